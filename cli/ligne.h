@@ -1,0 +1,42 @@
+// The headless tool's command line: landscape values, view values, outputs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/source_vue.h"
+#include "terrain/parametres.h"
+
+// The view dialog's fields as the command line sets them; defaults are the
+// dialog's initial values, and bounded fields are cut as the dialog cuts them.
+struct OptionsVue {
+  bool modeQuelvan = true;                 // --mode quelvan|carte
+  TModeDessin dessin = TModeDessin::Auto;  // --dessin
+  int32_t azimut = 30;                     // -360..360
+  int32_t elevation = 30;                  // 0..90
+  bool zoomAutomatique = true;             // --grossissement auto
+  std::string grossissement = "1";         // the zoom text otherwise
+  bool mer = true;
+  int32_t niveauMer = 0;                   // unbounded
+  int32_t regularite = 0;                  // 0: the iteration count; else cut to 1..iterations
+  int32_t lazimut = 0;                     // -360..360
+  int32_t lelevation = 35;                 // 0..90
+  int largeur = 591;                       // --taille LxH
+  int hauteur = 441;
+};
+
+struct LigneCommande {
+  ValeursQuelvan quelvan;
+  OptionsVue vue;
+  std::string hauteurs;  // --hauteurs FILE ("-" standard output)
+  std::string image;     // --image FILE.png
+  bool aide = false;
+  bool version = false;
+};
+
+// Reads the arguments (without the program name). Raises ErreurOption.
+LigneCommande LireLigne(const std::vector<std::string>& arguments);
+
+// The help text in full.
+std::string AideLigne();

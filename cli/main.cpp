@@ -1,0 +1,64 @@
+// quelvan-render: builds a landscape from the command line and writes its
+// heights or its picture, exactly as the program would show it.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/hauteurs.h"
+#include "cli/ligne.h"
+#include "cli/options.h"
+#include "render/erreur.h"
+#include "terrain/parametres.h"
+
+namespace {
+
+int Executer(const LigneCommande& l) {
+  if (l.aide) {
+    std::cout << AideLigne();
+    return 0;
+  }
+  if (l.version) {
+    std::cout << "quelvan-render " QUELVAN_VERSION "\n";
+    return 0;
+  }
+  if (l.hauteurs.empty() && l.image.empty()) {
+    std::cerr << "quelvan-render : rien à faire (--hauteurs ou --image ; --help pour l'aide)\n";
+    return 2;
+  }
+  CommandeConstruction(l.quelvan);
+  if (!l.hauteurs.empty()) {
+    if (l.hauteurs == "-") {
+      EcrireHauteursTexte(std::cout);
+      std::cout.flush();
+    } else {
+      std::ofstream f(l.hauteurs, std::ios::binary);
+      EcrireHauteursTexte(f);
+      f.close();
+      if (!f) {
+        std::cerr << "quelvan-render : impossible d'écrire " << l.hauteurs << "\n";
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  LigneCommande ligne;
+  try {
+    ligne = LireLigne(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const ErreurOption& e) {
+    std::cerr << "quelvan-render : " << e.what() << "\n";
+    return 2;
+  }
+  try {
+    return Executer(ligne);
+  } catch (const EErreur& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,62 @@
+// Option table parsing with messages that name the faulty option.
+#include "cli/options.h"
+
+#include <charconv>
+
+void AnalyserOptions(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& mot = arguments[i];
+    if (mot.size() < 3 || mot.compare(0, 2, "--") != 0)
+      throw ErreurOption("argument inattendu « " + mot + " »");
+    std::string nom = mot.substr(2);
+    std::string valeur;
+    bool valeurJointe = false;
+    if (const auto egal = nom.find('='); egal != std::string::npos) {
+      valeur = nom.substr(egal + 1);
+      nom.resize(egal);
+      valeurJointe = true;
+    }
+    const Option* option = nullptr;
+    for (const Option& o : table)
+      if (o.nom == nom) option = &o;
+    if (!option) throw ErreurOption("option inconnue --" + nom);
+    if (option->argument.empty()) {
+      if (valeurJointe) throw ErreurOption("--" + nom + " ne prend pas de valeur");
+    } else if (!valeurJointe) {
+      if (i + 1 >= arguments.size()) throw ErreurOption("--" + nom + " : valeur manquante");
+      valeur = arguments[++i];
+    }
+    option->lire(valeur);
+  }
+}
+
+std::string AideOptions(const std::vector<Option>& table) {
+  std::string texte;
+  for (const Option& o : table) {
+    std::string tete = "  --" + o.nom + (o.argument.empty() ? "" : " " + o.argument);
+    if (tete.size() < 30) tete.resize(30, ' ');
+    else tete += "\n" + std::string(30, ' ');
+    texte += tete + o.aide + "\n";
+  }
+  return texte;
+}
+
+int32_t EntierOption(const std::string& nom, const std::string& texte) {
+  const char* debut = texte.data();
+  const char* fin = debut + texte.size();
+  if (debut != fin && *debut == '+' && debut + 1 != fin && debut[1] != '-') ++debut;
+  int32_t valeur = 0;
+  const auto [p, ec] = std::from_chars(debut, fin, valeur);
+  if (debut == fin || ec != std::errc() || p != fin)
+    throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas un nombre entier sur 32 bits");
+  return valeur;
+}
+
+int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots) {
+  std::string liste;
+  for (size_t i = 0; i < mots.size(); ++i) {
+    if (mots[i] == texte) return static_cast<int>(i);
+    liste += (i ? "|" : "") + mots[i];
+  }
+  throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas l'un de " + liste);
+}

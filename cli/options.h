@@ -1,0 +1,36 @@
+// A small table-driven parser for long command-line options.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A malformed command line; the tool prints the message and exits with 2.
+class ErreurOption : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Option {
+  std::string nom;          // without the leading "--"
+  std::string argument;     // placeholder shown in the help; empty: a flag
+  std::string aide;         // one line of help, defaults and bounds included
+  std::function<void(const std::string&)> lire;  // receives the value ("" for a flag)
+};
+
+// Runs each option's reader in command-line order. Accepts "--nom valeur" and
+// "--nom=valeur". Unknown options, missing values and stray arguments raise
+// ErreurOption naming the option.
+void AnalyserOptions(const std::vector<std::string>& arguments, const std::vector<Option>& table);
+
+// The help text: one line per option.
+std::string AideOptions(const std::vector<Option>& table);
+
+// A 32-bit whole number in decimal ("+" or "-" allowed), or ErreurOption
+// naming the option.
+int32_t EntierOption(const std::string& nom, const std::string& texte);
+
+// One of the given words, or ErreurOption listing them.
+int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots);

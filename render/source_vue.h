@@ -1,0 +1,44 @@
+// What a render pass reads: the view and landscape settings, through one
+// interface that the desktop program implements on its dialogs' controls and
+// the headless tool on its command-line options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/bitmap.h"
+
+enum class TModeDessin { Auto, Triangles, Points, Lignes };
+
+// Each call reads the control afresh, as the pass does at each of its steps.
+// Spin-edit values come back as the field reads them (within its bounds).
+class SourceVue {
+ public:
+  virtual ~SourceVue() = default;
+  virtual int32_t Iter() = 0;              // landscape dialog's Iter
+  virtual int32_t Reg() = 0;
+  virtual bool ZoomAutomatique() = 0;      // CKauto
+  virtual std::string Grossissement() = 0; // the zoom text
+  virtual char SeparateurDecimal() = 0;    // the locale's decimal separator
+  virtual int32_t NiveauMer() = 0;
+  virtual bool Mer() = 0;                  // CKmer
+  virtual int32_t Azimut() = 0;
+  virtual int32_t Elevation() = 0;
+  virtual int32_t Lazimut() = 0;
+  virtual int32_t Lelevation() = 0;
+  virtual bool ModeQuelvan() = 0;          // ModeQuelvan1 checked
+  virtual TModeDessin ModeDessin() = 0;    // RBauto, RBtriangles, RBpoints, rbLignes
+};
+
+// Where a pass shows its frames: the image IMG in the window, or nothing.
+class HoteDessin {
+ public:
+  virtual ~HoteDessin() = default;
+  virtual int LargeurImage() = 0;
+  virtual int HauteurImage() = 0;
+  // Takes a copy of the frame; modifie bounds what changed since the
+  // previous presentation of this frame (the whole frame the first time).
+  virtual void Presenter(const TBitmap& trame, const TRect& modifie) = 0;
+  // Lets pending messages run; commands, and nested passes, may run here.
+  virtual void TraiterMessages() = 0;
+};

@@ -1,0 +1,75 @@
+// The headless tool's option handling.
+#include <gtest/gtest.h>
+
+#include "cli/ligne.h"
+#include "cli/options.h"
+
+namespace {
+LigneCommande Lire(std::vector<std::string> a) { return LireLigne(a); }
+}  // namespace
+
+TEST(Ligne, DefaultsAreTheDialogsInitialValues) {
+  const LigneCommande l = Lire({"--hauteurs", "-"});
+  EXPECT_EQ(l.quelvan.numero, 1);
+  EXPECT_EQ(l.quelvan.iter, 7);
+  EXPECT_EQ(l.quelvan.altitude, 70);
+  EXPECT_EQ(l.vue.regularite, 7);
+  EXPECT_EQ(l.vue.azimut, 30);
+  EXPECT_EQ(l.vue.lelevation, 35);
+  EXPECT_TRUE(l.vue.zoomAutomatique);
+  EXPECT_EQ(l.hauteurs, "-");
+}
+
+TEST(Ligne, ValuesBeyondBoundsReadAsTheDialogReadsThem) {
+  struct { std::vector<std::string> args; int32_t numero, iter, altitude, reg; } const cas[] = {
+      {{"--iterations", "12"}, 1, 9, 70, 9},
+      {{"--iterations=0"}, 1, 1, 70, 1},
+      {{"--altitude", "5"}, 1, 7, 10, 7},
+      {{"--altitude", "+2000"}, 1, 7, 1000, 7},
+      {{"--numero", "-2147483648"}, -2147483647 - 1, 7, 70, 7},
+      {{"--regularite", "8", "--iterations", "5"}, 1, 5, 70, 5},
+      {{"--iterations", "5", "--regularite", "0"}, 1, 5, 70, 1},
+      {{"--regularite", "3"}, 1, 7, 70, 3},
+  };
+  for (const auto& c : cas) {
+    const LigneCommande l = Lire(c.args);
+    EXPECT_EQ(l.quelvan.numero, c.numero) << c.args[0];
+    EXPECT_EQ(l.quelvan.iter, c.iter) << c.args[0];
+    EXPECT_EQ(l.quelvan.altitude, c.altitude) << c.args[0];
+    EXPECT_EQ(l.vue.regularite, c.reg) << c.args[0];
+  }
+}
+
+TEST(Ligne, MalformedInputNamesTheOption) {
+  struct { std::vector<std::string> args; std::string mot; } const cas[] = {
+      {{"--numero", "abc"}, "--numero"},
+      {{"--numero", "2147483648"}, "--numero"},
+      {{"--numero", "1.5"}, "--numero"},
+      {{"--numero", ""}, "--numero"},
+      {{"--numero", "+-3"}, "--numero"},
+      {{"--iterations"}, "--iterations"},
+      {{"--altitude", " 70"}, "--altitude"},
+      {{"--inconnue", "1"}, "--inconnue"},
+      {{"seul"}, "seul"},
+      {{"--mode", "vue"}, "--mode"},
+      {{"--taille", "10"}, "--taille"},
+      {{"--taille", "0x10"}, "--taille"},
+      {{"--help=oui"}, "--help"},
+  };
+  for (const auto& c : cas) {
+    try {
+      Lire(c.args);
+      ADD_FAILURE() << "accepted " << c.args[0];
+    } catch (const ErreurOption& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mot), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Ligne, HelpListsEveryOption) {
+  const std::string aide = AideLigne();
+  for (const char* o : {"--numero", "--iterations", "--altitude", "--hauteurs", "--image", "--mode", "--dessin",
+                        "--grossissement", "--mer", "--niveau-mer", "--regularite", "--lumiere-azimut",
+                        "--lumiere-elevation", "--taille", "--help", "--version"})
+    EXPECT_NE(aide.find(o), std::string::npos) << o;
+}
