@@ -1,0 +1,31 @@
+// The perspective view set-up and the projection of a grid point.
+#pragma once
+
+#include <cstdint>
+
+// The quantities a perspective renderer computes when it starts; constant
+// for the rest of its pass.
+struct TVue {
+  int16_t CX = 0, CY = 0;  // centre of the image
+  int16_t M = 0;           // centre index of the landscape
+  double a = 0, e = 0;     // azimuth, elevation in radians
+  double cosa = 0, sina = 0, sine = 0;
+  float G = 0;             // zoom factor
+  int16_t S = 1;           // step between drawn grid lines
+  int16_t D = -1;          // signed column step
+  int16_t I0 = 0, I1 = 0;  // first and last strip columns
+};
+
+// From the renderer's parameters, Taille and the image size (W x H).
+TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeur, int hauteur);
+
+// A screen position. Coordinates keep their full values (not cut to 16 bits),
+// clamped to +-LimiteEcran so that later arithmetic cannot overflow.
+struct TEcran {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+inline constexpr int32_t LimiteEcran = 1 << 28;
+
+// Screen position of grid point (r, c); reads Surface.
+TEcran Projeter(const TVue& vue, int r, int c);
