@@ -8,20 +8,29 @@
 
 std::function<void()> FinConstruction;
 
-float Hasard(float borne1, float borne2) {
-  const double u = AleaReel();
-  // Exact in double: u has 32 fractional bits and the span is below 2^17;
-  // extended keeps it exact too and is what the rest of the arithmetic uses.
-  const long double x = static_cast<long double>(borne1) +
-                        static_cast<long double>(u) * (static_cast<long double>(borne2) - borne1);
-  return static_cast<float>(nearbyintl(x));
+// Rounds a double to the nearest whole number, halves to the even
+// neighbour, in the default rounding mode: adding and removing 1.5 * 2^52
+// leaves no fractional bits. Exact for |x| < 2^51.
+static inline double ArrondiPair(double x) {
+  const double aimant = 0x1.8p52;
+  return (x + aimant) - aimant;  // IEEE semantics: never folded without fast-math
 }
 
-// The midpoint of two cells, stored in the cell, then displaced.
+float Hasard(float borne1, float borne2) {
+  const double u = AleaReel();
+  // Exact in double (so in any wider format): u has 32 fractional bits, the
+  // span is a whole number below 2^18 and the bounds are multiples of 0.5
+  // below 2^17, so the sum needs at most 50 significant bits.
+  const double x = static_cast<double>(borne1) + u * (static_cast<double>(borne2) - borne1);
+  return static_cast<float>(ArrondiPair(x));
+}
+
+// The midpoint of two cells, stored in the cell, then displaced. Every value
+// is a multiple of 0.5 below 2^17: sums and halves are exact in single.
 static inline void Deplacer(float& cellule, float a, float b, int32_t amplitude) {
-  cellule = static_cast<float>((static_cast<long double>(a) + b) * 0.5L);
-  const long double milieu = cellule;
-  cellule = Hasard(static_cast<float>(milieu - amplitude), static_cast<float>(milieu + amplitude));
+  const float milieu = (a + b) * 0.5f;
+  cellule = milieu;
+  cellule = Hasard(milieu - static_cast<float>(amplitude), milieu + static_cast<float>(amplitude));
 }
 
 void Construire(int16_t nbIterations, int16_t numero, int16_t taille) {
