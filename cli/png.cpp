@@ -1,0 +1,161 @@
+// PNG writing and text-chunk reading through libpng.
+#include "cli/png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// libpng reports errors by longjmp; the callback keeps the text so that the
+// exception can be raised once back in C++ frames.
+struct Diagnostic {
+  char message[256] = "";
+};
+
+void ErreurPng(png_structp png, png_const_charp texte) {
+  auto* d = static_cast<Diagnostic*>(png_get_error_ptr(png));
+  std::snprintf(d->message, sizeof d->message, "%s", texte);
+  png_longjmp(png, 1);
+}
+
+void AvertissementPng(png_structp, png_const_charp) {}
+
+struct Picture {
+  int largeur;
+  int hauteur;
+  int profondeur;    // bits per sample
+  int typeCouleur;   // PNG_COLOR_TYPE_*
+  png_bytep* lignes;
+  png_textp textes;
+  int nbTextes;
+};
+
+// No C++ object with a destructor lives in this frame, so the longjmp of
+// libpng skips nothing. Returns false with d.message set on failure.
+bool EcrireFlux(std::FILE* f, const Picture& p, Diagnostic& d) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &d, ErreurPng, AvertissementPng);
+  if (!png) {
+    std::snprintf(d.message, sizeof d.message, "libpng indisponible");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    if (!info && !d.message[0]) std::snprintf(d.message, sizeof d.message, "mémoire insuffisante");
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(p.largeur), static_cast<png_uint_32>(p.hauteur), p.profondeur,
+               p.typeCouleur, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (p.nbTextes) png_set_text(png, info, p.textes, p.nbTextes);
+  png_write_info(png, info);
+  png_write_image(png, p.lignes);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+void Ecrire(const std::string& chemin, int largeur, int hauteur, int profondeur, int typeCouleur,
+            std::vector<uint8_t>& octets, const std::vector<TexteFichier>& textes) {
+  const size_t pas = octets.size() / static_cast<size_t>(hauteur);
+  std::vector<png_bytep> lignes(static_cast<size_t>(hauteur));
+  for (size_t y = 0; y < lignes.size(); ++y) lignes[y] = octets.data() + y * pas;
+  std::vector<png_text> chunks(textes.size());
+  for (size_t i = 0; i < textes.size(); ++i) {
+    chunks[i] = png_text{};
+    chunks[i].compression = PNG_TEXT_COMPRESSION_NONE;
+    chunks[i].key = const_cast<char*>(textes[i].cle.c_str());
+    chunks[i].text = const_cast<char*>(textes[i].valeur.c_str());
+    chunks[i].text_length = textes[i].valeur.size();
+  }
+  const Picture p{largeur, hauteur, profondeur, typeCouleur, lignes.data(), chunks.data(),
+                  static_cast<int>(chunks.size())};
+  EcrireAtomique(chemin, [&](std::FILE* f) {
+    Diagnostic d;
+    if (!EcrireFlux(f, p, d)) throw EErreurEcriture("impossible d'écrire " + chemin + " : " + d.message);
+  });
+}
+
+void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
+  if (largeur < 1 || hauteur < 1 || largeur > 65535 || hauteur > 65535)
+    throw EErreurEcriture("impossible d'écrire " + chemin + " : taille d'image " + std::to_string(largeur) + "x" +
+                          std::to_string(hauteur) + " hors limites");
+}
+
+struct LecturePng {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+};
+
+// Reads the chunks up to and after the image data; text before and after
+// the pixels both count. Same longjmp discipline as EcrireFlux.
+bool LireFlux(std::FILE* f, LecturePng& l, Diagnostic& d) {
+  l.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, ErreurPng, AvertissementPng);
+  if (!l.png) {
+    std::snprintf(d.message, sizeof d.message, "libpng indisponible");
+    return false;
+  }
+  l.info = png_create_info_struct(l.png);
+  if (!l.info || setjmp(png_jmpbuf(l.png))) {
+    if (!d.message[0]) std::snprintf(d.message, sizeof d.message, "mémoire insuffisante");
+    return false;
+  }
+  png_set_user_limits(l.png, 65535, 65535);
+  png_init_io(l.png, f);
+  png_read_png(l.png, l.info, PNG_TRANSFORM_IDENTITY, nullptr);
+  return true;
+}
+
+}  // namespace
+
+void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
+                      const std::vector<TexteFichier>& textes) {
+  VerifierTaille(chemin, largeur, hauteur);
+  const size_t n = static_cast<size_t>(largeur) * static_cast<size_t>(hauteur);
+  std::vector<uint8_t> octets(n * 3);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = couleurs[i];
+    octets[3 * i] = static_cast<uint8_t>(c & 0xFF);
+    octets[3 * i + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+    octets[3 * i + 2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+  }
+  Ecrire(chemin, largeur, hauteur, 8, PNG_COLOR_TYPE_RGB, octets, textes);
+}
+
+void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
+                     const std::vector<TexteFichier>& textes) {
+  VerifierTaille(chemin, largeur, hauteur);
+  const size_t n = static_cast<size_t>(largeur) * static_cast<size_t>(hauteur);
+  std::vector<uint8_t> octets(n * 2);
+  for (size_t i = 0; i < n; ++i) {  // PNG samples are big-endian
+    octets[2 * i] = static_cast<uint8_t>(valeurs[i] >> 8);
+    octets[2 * i + 1] = static_cast<uint8_t>(valeurs[i] & 0xFF);
+  }
+  Ecrire(chemin, largeur, hauteur, 16, PNG_COLOR_TYPE_GRAY, octets, textes);
+}
+
+std::vector<TexteFichier> LireTextesPng(const std::string& chemin) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"), std::fclose);
+  if (!f) throw EErreurLecture("impossible de lire " + chemin + " : " + std::strerror(errno));
+  unsigned char signature[8] = {};
+  if (std::fread(signature, 1, sizeof signature, f.get()) != sizeof signature || png_sig_cmp(signature, 0, 8))
+    throw EErreurLecture("impossible de lire " + chemin + " : ce n'est pas un fichier PNG");
+  std::rewind(f.get());
+  Diagnostic d;
+  LecturePng l;
+  const bool lu = LireFlux(f.get(), l, d);
+  std::vector<TexteFichier> textes;
+  if (lu) {
+    png_textp t = nullptr;
+    const int n = png_get_text(l.png, l.info, &t, nullptr);
+    for (int i = 0; i < n; ++i) textes.push_back({t[i].key, t[i].text ? std::string(t[i].text) : std::string()});
+  }
+  png_destroy_read_struct(&l.png, &l.info, nullptr);
+  if (!lu) throw EErreurLecture("impossible de lire " + chemin + " : " + d.message);
+  return textes;
+}
