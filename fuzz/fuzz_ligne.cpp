@@ -1,0 +1,89 @@
+// Fuzzes the headless tool's command line: one argument per line of input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/ligne.h"
+#include "cli/options.h"
+
+namespace {
+
+void Exiger(bool condition, const char* quoi) {
+  if (!condition) {
+    std::fprintf(stderr, "fuzz_ligne: %s\n", quoi);
+    std::abort();
+  }
+}
+
+void Entre(int32_t v, int32_t min, int32_t max, const char* quoi) { Exiger(min <= v && v <= max, quoi); }
+
+// A plain reading of a 32-bit whole number: one optional sign, then digits.
+bool EntierReference(const std::string& t, int32_t& valeur) {
+  size_t i = 0;
+  bool negatif = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
+  if (i == t.size()) return false;
+  int64_t v = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+    v = v * 10 + (t[i] - '0');
+    if (v > int64_t{1} << 32) return false;
+  }
+  if (negatif) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  valeur = static_cast<int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  std::vector<std::string> arguments(1);
+  for (size_t i = 0; i < taille; ++i) {
+    if (donnees[i] == '\n') arguments.emplace_back();
+    else arguments.back().push_back(static_cast<char>(donnees[i]));
+  }
+  if (taille == 0) arguments.clear();
+
+  // "--numero" and one value: accepted exactly when the plain reading accepts it.
+  if (arguments.size() == 2 && arguments[0] == "--numero") {
+    int32_t attendu = 0;
+    const bool valide = EntierReference(arguments[1], attendu);
+    try {
+      const int32_t lu = LireLigne(arguments).quelvan.numero;
+      Exiger(valide && lu == attendu, "--numero accepted wrongly");
+    } catch (const ErreurOption&) {
+      Exiger(!valide, "--numero refused wrongly");
+    }
+  }
+
+  LigneCommande l;
+  try {
+    l = LireLigne(arguments);
+  } catch (const ErreurOption& e) {
+    Exiger(e.what()[0] != '\0', "empty message");
+    return 0;
+  }
+  // Anything else than ErreurOption escaping ends the run as a crash.
+  Entre(l.quelvan.iter, 1, 9, "iterations out of bounds");
+  Entre(l.quelvan.altitude, 10, 1000, "altitude out of bounds");
+  Entre(l.vue.azimut, -360, 360, "azimut out of bounds");
+  Entre(l.vue.elevation, 0, 90, "elevation out of bounds");
+  Entre(l.vue.lazimut, -360, 360, "lumiere-azimut out of bounds");
+  Entre(l.vue.lelevation, 0, 90, "lumiere-elevation out of bounds");
+  Entre(l.vue.regularite, 1, l.quelvan.iter, "regularite out of 1..iterations");
+  Entre(l.vue.largeur, 1, 8192, "width out of bounds");
+  Entre(l.vue.hauteur, 1, 8192, "height out of bounds");
+  Entre(static_cast<int32_t>(l.vue.dessin), 0, 3, "drawing mode out of the enumeration");
+  Exiger(l.image.empty() || (l.image.size() >= 5 && l.image.ends_with(".png")), "image name without .png");
+
+  // The same arguments read the same way twice.
+  const LigneCommande m = LireLigne(arguments);
+  Exiger(m.quelvan.numero == l.quelvan.numero && m.vue.niveauMer == l.vue.niveauMer &&
+             m.vue.grossissement == l.vue.grossissement && m.hauteurs == l.hauteurs,
+         "second reading differs");
+  return 0;
+}
