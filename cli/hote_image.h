@@ -1,0 +1,26 @@
+// Where the headless tool's render pass shows its frames: a picture in memory.
+#pragma once
+
+#include <vector>
+
+#include "render/source_vue.h"
+
+// Stands for the window's image: it starts black, the panel behind it, and
+// keeps a copy of the last frame presented. No messages ever wait.
+class HoteImage : public HoteDessin {
+ public:
+  HoteImage(int largeur, int hauteur);
+
+  int LargeurImage() override { return largeur_; }
+  int HauteurImage() override { return hauteur_; }
+  void Presenter(const TBitmap& trame, const TRect& modifie) override;
+  void TraiterMessages() override {}
+
+  // The picture on show, row by row, LargeurImage() colour values per row.
+  const std::vector<TColor>& Pixels() const { return pixels_; }
+
+ private:
+  int largeur_;
+  int hauteur_;
+  std::vector<TColor> pixels_;
+};
