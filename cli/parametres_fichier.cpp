@@ -1,0 +1,126 @@
+// Writing and strictly reading the parameter text of our files.
+#include "cli/parametres_fichier.h"
+
+#include <cstdio>
+
+#include "cli/empreinte.h"
+#include "cli/options.h"
+
+namespace {
+
+const char* const Cles[] = {"numero",        "iterations", "altitude",   "mode",           "dessin",
+                            "azimut",        "elevation",  "grossissement", "mer",         "niveau-mer",
+                            "regularite",    "lumiere-azimut", "lumiere-elevation", "taille"};
+constexpr size_t NbCles = sizeof Cles / sizeof Cles[0];
+
+bool Sur(unsigned char c) { return c > ' ' && c < 0x7F && c != '%' && c != '='; }
+
+std::string Encoder(const std::string& s) {
+  std::string r;
+  for (const unsigned char c : s) {
+    if (Sur(c)) {
+      r += static_cast<char>(c);
+    } else {
+      char x[4];
+      std::snprintf(x, sizeof x, "%%%02X", c);
+      r += x;
+    }
+  }
+  return r;
+}
+
+int Hexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool Decoder(const std::string& s, std::string& r) {
+  r.clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      if (!Sur(static_cast<unsigned char>(s[i]))) return false;
+      r += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size()) return false;
+    const int fort = Hexa(s[i + 1]);
+    const int faible = Hexa(s[i + 2]);
+    if (fort < 0 || faible < 0) return false;
+    r += static_cast<char>(fort * 16 + faible);
+    i += 2;
+  }
+  return true;
+}
+
+const char* Mot(TModeDessin d) {
+  switch (d) {
+    case TModeDessin::Triangles: return "triangles";
+    case TModeDessin::Points: return "points";
+    case TModeDessin::Lignes: return "lignes";
+    case TModeDessin::Auto: break;
+  }
+  return "auto";
+}
+
+}  // namespace
+
+std::string TexteParametres(const LigneCommande& l) {
+  const ValeursQuelvan& q = l.quelvan;
+  const OptionsVue& v = l.vue;
+  const int32_t reg = v.regularite == 0 || v.regularite > q.iter ? q.iter : v.regularite;
+  const std::string valeurs[NbCles] = {
+      std::to_string(q.numero),
+      std::to_string(q.iter),
+      std::to_string(q.altitude),
+      v.modeQuelvan ? "quelvan" : "carte",
+      Mot(v.dessin),
+      std::to_string(v.azimut),
+      std::to_string(v.elevation),
+      v.zoomAutomatique ? "auto" : Encoder(v.grossissement),
+      v.mer ? "oui" : "non",
+      std::to_string(v.niveauMer),
+      std::to_string(reg),
+      std::to_string(v.lazimut),
+      std::to_string(v.lelevation),
+      std::to_string(v.largeur) + "x" + std::to_string(v.hauteur),
+  };
+  std::string texte;
+  for (size_t i = 0; i < NbCles; ++i) {
+    if (i) texte += ' ';
+    texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
+  }
+  return texte;
+}
+
+bool LireTexteParametres(const std::string& texte, LigneCommande& l) {
+  try {
+    std::vector<std::string> arguments;
+    size_t debut = 0;
+    for (size_t i = 0; i < NbCles; ++i) {
+      const size_t fin = i + 1 < NbCles ? texte.find(' ', debut) : texte.size();
+      if (fin == std::string::npos) return false;
+      const std::string mot = texte.substr(debut, fin - debut);
+      const std::string cle = std::string(Cles[i]) + "=";
+      std::string valeur;
+      if (mot.compare(0, cle.size(), cle) != 0 || !Decoder(mot.substr(cle.size()), valeur)) return false;
+      arguments.push_back("--" + cle + valeur);
+      debut = fin + 1;
+    }
+    // The option table bounds and checks each value exactly as on the
+    // command line; a text that does not come back unchanged was not ours.
+    const LigneCommande lu = LireLigne(arguments);
+    if (TexteParametres(lu) != texte) return false;
+    l.quelvan = lu.quelvan;
+    l.vue = lu.vue;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<TexteFichier> TextesImage(const LigneCommande& l) {
+  return {{CleParametres, TexteParametres(l)},
+          {CleEmpreinte, TexteEmpreinte(EmpreinteAltitudes())},
+          {"Software", "quelvan-render " QUELVAN_VERSION}};
+}

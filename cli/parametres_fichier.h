@@ -1,0 +1,33 @@
+// The parameters that made a file, as the text stored in the file itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/ligne.h"
+#include "cli/png.h"
+
+// Keys of the text chunks (and of the comment lines of the other formats).
+inline constexpr const char* CleParametres = "quelvan-parametres";
+inline constexpr const char* CleEmpreinte = "quelvan-empreinte";
+
+// The landscape and view values as the options that give them, in a fixed
+// order, "nom=valeur" separated by one space:
+//   numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30
+//   elevation=30 grossissement=auto mer=oui niveau-mer=0 regularite=7
+//   lumiere-azimut=0 lumiere-elevation=35 taille=591x441
+// Values are printable ASCII: any other byte, and any of space, '%' and '=',
+// is written %XX (upper-case hexadecimal). The regularity is the one in
+// effect (the iteration count when none was given).
+std::string TexteParametres(const LigneCommande& l);
+
+// Reads such a text into l.quelvan and l.vue (nothing else is touched).
+// Accepts exactly what TexteParametres writes: every key once, in order,
+// every value within its bounds; anything else returns false and leaves l
+// as it was. Never throws.
+bool LireTexteParametres(const std::string& texte, LigneCommande& l);
+
+// The text chunks of every PNG file the tool writes, for the landscape in
+// use: the parameters, the check value of the heights (EmpreinteAltitudes)
+// and the program that wrote it.
+std::vector<TexteFichier> TextesImage(const LigneCommande& l);
