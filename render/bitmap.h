@@ -22,19 +22,37 @@ struct TRect {
 
 class TBitmap;
 
-// Drawing rules (every picture is exact and repeatable):
-// - FillRect and Rectangle cover Left <= x < Right, Top <= y < Bottom;
-//   Rectangle's outline is the border of that block in the pen colour.
-// - LineTo draws from the pen position up to the end point, leaving the end
-//   point out, then moves the pen there.
-// - Polygon fills the pixels whose centres lie inside (top-left rule for
-//   centres exactly on an edge) with the brush, then draws the closed outline
-//   with the pen, every vertex included: points on one line show as a line.
-// - Everything outside the bitmap is clipped, whatever the coordinates.
+// Drawing rules, so that every picture is exact and repeatable. Pixel (x, y)
+// is the unit square whose centre is (x + 1/2, y + 1/2).
+// - FillRect and Rectangle cover Left <= x < Right, Top <= y < Bottom; both
+//   first put reversed corners in order (swap x1, x2 when x2 < x1; y alike).
+//   Rectangle fills that block with the brush and draws its 1-pixel border
+//   (columns Left and Right-1, rows Top and Bottom-1) with the pen: a
+//   Rectangle whose pen and brush share a colour is exactly FillRect.
+// - LineTo draws the segment from the pen position towards (x, y) and moves
+//   the pen there. With n = max(|dx|, |dy|) it covers, for t = 0 .. n-1,
+//   (x0 + R(t dx / n), y0 + R(t dy / n)), R rounding halves towards
+//   +infinity: the end point is left out, a zero-length line draws nothing, and
+//   a segment covers the same pixels either way round (but for that end).
+// - Polygon fills the pixels whose centres lie inside, by the even-odd rule
+//   (for three points: inside the triangle); a centre exactly on an edge is
+//   inside when the edge is a left edge, outside on a right edge (top-left
+//   rule; with whole-number points no centre lies on a horizontal edge). Then
+//   it draws the closed outline with the pen: every edge by the LineTo rule,
+//   and every point, so points on one line show as that line and coinciding
+//   points as one pixel. It leaves the pen position alone.
+// - Everything outside the bitmap is clipped, whatever the int32 coordinates;
+//   the time spent is that of the visible part. SetPixel outside is ignored,
+//   Pixel outside gives clBlack.
+// - Every drawing operation widens the changed area by the bounding box of
+//   what it may have drawn, clipped to the bitmap.
 class TCanvas {
  public:
   struct TBrush { TColor Color = clWhite; } Brush;
   struct TPen { TColor Color = clBlack; } Pen;
+
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   void FillRect(const TRect& r);
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -51,6 +69,7 @@ class TCanvas {
   TPoint pen_{};
 };
 
+// A new bitmap is 0 x 0 with a white brush and a black pen.
 class TBitmap {
  public:
   TBitmap();
@@ -60,17 +79,20 @@ class TBitmap {
 
   int Width() const { return largeur_; }
   int Height() const { return hauteur_; }
-  // Resizing fills the whole bitmap with the canvas's brush colour.
+  // Resizing fills the whole bitmap with the canvas's brush colour and marks
+  // it all changed; setting the size it already has changes nothing. A
+  // negative size counts as 0.
   void SetWidth(int w);
   void SetHeight(int h);
 
   TCanvas Canvas;
 
-  // Row-major colour values, Width() per row.
+  // Row-major colour values, Width() per row, row 0 at the top.
   const TColor* Pixels() const { return pixels_.data(); }
   TColor* Pixels() { return pixels_.data(); }
 
-  // What was drawn since the last call of PrendreModifie, which resets it.
+  // What was drawn since the last call of PrendreModifie, which resets it;
+  // an empty result is {0, 0, 0, 0}.
   TRect PrendreModifie();
   void Marquer(const TRect& r);  // widen the changed area (clipped)
 
@@ -78,9 +100,12 @@ class TBitmap {
   static int Vivants();
 
  private:
+  friend class TCanvas;
   void Redimensionner(int w, int h);
   int largeur_ = 0;
   int hauteur_ = 0;
   std::vector<TColor> pixels_;
-  TRect modifie_{};
+  // Accumulated bounds; "nothing" is the reversed box that any union absorbs.
+  static constexpr TRect kRien{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  TRect modifie_ = kRien;
 };

@@ -1,0 +1,16 @@
+// 128-bit whole numbers for the rare exact set-ups that overflow 64 bits.
+#pragma once
+
+#include <cstdint>
+
+// Products of two int32 differences times a coordinate reach 2^65: this is the
+// width that holds them exactly. Used once per primitive, never per pixel.
+using Entier128 = __int128;
+
+inline Entier128 DivisionPlancher(Entier128 a, Entier128 b) {
+  Entier128 q = a / b;
+  if (a % b != 0 && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+inline Entier128 DivisionPlafond(Entier128 a, Entier128 b) { return -DivisionPlancher(-a, b); }

@@ -1,0 +1,55 @@
+// Segments of one-pixel lines, with the exact pixel rule and clipping.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "render/raster_cible.h"
+
+// The segment from a to b, n = max(|dx|, |dy|), covers the n pixels
+//   t = 0 .. n-1:  (a.x + R(t * dx / n), a.y + R(t * dy / n))
+// where R rounds halves towards +infinity (floor(v + 1/2)). b itself is left
+// out; a zero-length segment draws nothing. Because the tie rule depends only
+// on the point of the line, not on its direction, a segment covers the same
+// pixels either way round apart from the end left out.
+
+// Walks `compte` pixels from index `idx`: one step `majeur` each time, and one
+// step `mineur` whenever the error `e` (kept in [0, deuxN)) passes deuxN.
+inline void ParcourirLigne(TColor* pixels, int64_t idx, int64_t compte, int64_t majeur,
+                           int64_t mineur, int64_t e, int64_t deuxN, int64_t deuxM,
+                           TColor couleur) {
+  for (int64_t t = 0; t < compte; ++t) {
+    pixels[idx] = couleur;
+    idx += majeur;
+    e += deuxM;
+    if (e >= deuxN) {
+      e -= deuxN;
+      idx += mineur;
+    }
+  }
+}
+
+// The segment a -> b when both ends lie inside the bitmap, so no pixel needs a
+// bounds check. Does not widen the changed area.
+inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, int32_t x1,
+                                  int32_t y1, TColor couleur) {
+  const int32_t dx = x1 - x0;
+  const int32_t dy = y1 - y0;
+  const int32_t ax = std::abs(dx);
+  const int32_t ay = std::abs(dy);
+  const int64_t pasX = dx < 0 ? -1 : 1;
+  const int64_t pasY = dy < 0 ? -int64_t{c.largeur} : int64_t{c.largeur};
+  // The error is kept so that one test serves both signs of the minor step:
+  // a negative step starts one lower, which turns floor into the same tie rule.
+  if (ax >= ay) {
+    ParcourirLigne(c.pixels, int64_t{y0} * c.largeur + x0, ax, pasX, pasY, ax - (dy < 0 ? 1 : 0),
+                   2 * int64_t{ax}, 2 * int64_t{ay}, couleur);
+  } else {
+    ParcourirLigne(c.pixels, int64_t{y0} * c.largeur + x0, ay, pasY, pasX, ay - (dx < 0 ? 1 : 0),
+                   2 * int64_t{ay}, 2 * int64_t{ax}, couleur);
+  }
+}
+
+// The segment a -> b anywhere in int32, clipped; the time spent is that of its
+// visible pixels. Widens the changed area by what it draws.
+void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur);

@@ -1,0 +1,297 @@
+// The fast rasterisers against the per-pixel statement of the same rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas_reference.h"
+#include "render/bitmap.h"
+#include "render/raster_cible.h"
+#include "render/raster_ligne.h"
+#include "render/raster_polygone.h"
+#include "render/raster_triangle.h"
+
+namespace {
+
+// A fixed, portable sequence (splitmix64), so every run checks the same cases.
+class Hasard {
+ public:
+  explicit Hasard(uint64_t graine) : etat_(graine) {}
+  uint64_t Suivant() {
+    uint64_t z = (etat_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int64_t Entre(int64_t bas, int64_t haut) {  // bounds included
+    return bas + static_cast<int64_t>(Suivant() % static_cast<uint64_t>(haut - bas + 1));
+  }
+  int32_t Quelconque() { return static_cast<int32_t>(static_cast<uint32_t>(Suivant())); }
+
+ private:
+  uint64_t etat_;
+};
+
+// Points of the kinds a renderer and its extremes produce, for a W x H bitmap.
+std::vector<TPoint> PointsAuHasard(Hasard& h, int n, int w, int hauteur) {
+  std::vector<TPoint> p(static_cast<size_t>(n));
+  auto petit = [&](int64_t bas, int64_t haut) { return static_cast<int32_t>(h.Entre(bas, haut)); };
+  constexpr int32_t kBornes[] = {INT32_MIN, INT32_MIN + 1, -(1 << 29) - 1, -(1 << 29),
+                                 -(1 << 29) + 1, -(1 << 28), -1, 0, 1, (1 << 28),
+                                 (1 << 29) - 1, (1 << 29), (1 << 29) + 1, INT32_MAX - 1,
+                                 INT32_MAX};
+  const int sorte = static_cast<int>(h.Entre(0, 9));
+  switch (sorte) {
+    case 0:
+    case 1:
+    case 2: {  // a few pixels, like most of the renderer's triangles
+      const int32_t x = petit(-3, w + 2), y = petit(-3, hauteur + 2);
+      for (TPoint& q : p) q = {x + petit(-2, 2), y + petit(-2, 2)};
+      break;
+    }
+    case 3:  // across the bitmap and a little beyond
+      for (TPoint& q : p) q = {petit(-8, w + 8), petit(-8, hauteur + 8)};
+      break;
+    case 4:  // mostly outside
+      for (TPoint& q : p) q = {petit(-300, 300), petit(-300, 300)};
+      break;
+    case 5:  // anywhere in int32
+      for (TPoint& q : p) q = {h.Quelconque(), h.Quelconque()};
+      break;
+    case 6:  // the limits of the fast paths, mixed with points nearby
+      for (TPoint& q : p) {
+        q = {h.Entre(0, 2) == 0 ? petit(-2, w + 2) : kBornes[h.Entre(0, 14)],
+             h.Entre(0, 2) == 0 ? petit(-2, hauteur + 2) : kBornes[h.Entre(0, 14)]};
+      }
+      break;
+    case 7: {  // on one line, or coinciding
+      const int32_t x = petit(-4, w + 4), y = petit(-4, hauteur + 4);
+      const int32_t dx = petit(-3, 3), dy = petit(-3, 3);
+      for (TPoint& q : p) {
+        const int32_t k = petit(-6, 6);
+        q = {x + k * dx, y + k * dy};
+      }
+      break;
+    }
+    case 8: {  // long and thin: one point far away
+      for (TPoint& q : p) q = {petit(-2, w + 2), petit(-2, hauteur + 2)};
+      p[static_cast<size_t>(h.Entre(0, n - 1))] = {petit(-(1 << 20), 1 << 20),
+                                                   petit(-(1 << 20), 1 << 20)};
+      break;
+    }
+    default:  // one point anywhere
+      for (TPoint& q : p) q = {petit(-3, w + 3), petit(-3, hauteur + 3)};
+      p[0] = {h.Quelconque(), h.Quelconque()};
+      break;
+  }
+  return p;
+}
+
+std::string Decrire(const std::vector<TPoint>& p) {
+  std::ostringstream s;
+  for (const TPoint& q : p) s << "(" << q.x << "," << q.y << ") ";
+  return s.str();
+}
+
+// A black bitmap of w x h, sized the way a frame is.
+void Noircir(TBitmap& b, int w, int h) {
+  b.Canvas.Brush.Color = clBlack;
+  b.SetHeight(h);
+  b.SetWidth(w);
+}
+
+TColor CouleurAuHasard(Hasard& h) { return static_cast<TColor>(h.Entre(1, 0xFFFFFF)); }
+
+// The pixels under test with guard rows above and below, which must stay as
+// they are: a clipping fault would write there before it shows inside.
+constexpr TColor kGarde = 0xABCDEF;
+constexpr int kRangsGarde = 3;
+
+struct Banc {
+  int largeur, hauteur;
+  std::vector<TColor> memoire;
+  TRect modifie{};
+  ImageReference ref;
+  Banc(int w, int h)
+      : largeur(w), hauteur(h),
+        memoire(static_cast<size_t>(w) * static_cast<size_t>(h + 2 * kRangsGarde), kGarde),
+        ref(w, h, clBlack) {
+    std::fill(Pixels(), Pixels() + w * h, clBlack);
+  }
+  TColor* Pixels() { return memoire.data() + kRangsGarde * largeur; }
+  RasterCible Cible() { return RasterCible{Pixels(), largeur, hauteur, &modifie}; }
+  bool GardesIntactes() {
+    const auto garde = [](TColor c) { return c == kGarde; };
+    return std::all_of(memoire.begin(), memoire.begin() + kRangsGarde * largeur, garde) &&
+           std::all_of(memoire.end() - kRangsGarde * largeur, memoire.end(), garde);
+  }
+  bool Pareils() {
+    return GardesIntactes() && std::equal(ref.pixels.begin(), ref.pixels.end(), Pixels());
+  }
+};
+
+struct Polygone {
+  std::vector<TPoint> p;
+  TColor plume, brosse;
+};
+
+Polygone PolygoneAuHasard(Hasard& hasard, int n, int w, int h) {
+  const int points =
+      n > 0 ? n : (hasard.Entre(0, 3) > 0 ? 3 : static_cast<int>(hasard.Entre(1, 7)));
+  Polygone q{PointsAuHasard(hasard, points, w, h), CouleurAuHasard(hasard), 0};
+  q.brosse = hasard.Entre(0, 3) == 0 ? q.plume : CouleurAuHasard(hasard);
+  return q;
+}
+
+// Draws `combien` random polygons of `n` points (n = 0: 3 mostly, else 1 to 7)
+// with the rasterisers and with the reference, comparing after each.
+void ComparerPolygones(uint64_t graine, int w, int h, int combien, int n) {
+  Hasard hasard(graine);
+  Banc banc(w, h);
+  for (int i = 0; i < combien; ++i) {
+    const Polygone q = PolygoneAuHasard(hasard, n, w, h);
+    const int points = static_cast<int>(q.p.size());
+    if (points == 3) {
+      DessinerTriangle(banc.Cible(), q.p.data(), q.brosse, q.plume);
+    } else {
+      RemplirPolygone(banc.Cible(), q.p.data(), points, q.brosse);
+      TracerContour(banc.Cible(), q.p.data(), points, q.plume);
+    }
+    banc.ref.Polygone(q.p.data(), points, q.plume, q.brosse);
+    ASSERT_TRUE(banc.Pareils()) << "polygon " << i << ": " << Decrire(q.p);
+  }
+}
+
+}  // namespace
+
+TEST(Differentiel, PetitsBitmapsEtPolygonesDeToutesSortes) {
+  ComparerPolygones(1, 23, 17, 30000, 0);
+}
+
+TEST(Differentiel, TrianglesSurUnBitmapPlusGrand) {
+  ComparerPolygones(2, 61, 47, 3000, 3);
+}
+
+TEST(Differentiel, PolygonesAQuatreSommetsEtPlus) {
+  for (int n = 4; n <= 9; ++n) ComparerPolygones(10 + static_cast<uint64_t>(n), 19, 13, 2000, n);
+}
+
+// The same through the canvas, with its own choice of path.
+TEST(Differentiel, ParLeCanevas) {
+  Hasard hasard(6);
+  TBitmap bitmap;
+  Noircir(bitmap, 23, 17);
+  ImageReference ref(23, 17, clBlack);
+  for (int i = 0; i < 5000; ++i) {
+    const Polygone q = PolygoneAuHasard(hasard, 0, 23, 17);
+    bitmap.Canvas.Pen.Color = q.plume;
+    bitmap.Canvas.Brush.Color = q.brosse;
+    bitmap.Canvas.Polygon(q.p.data(), static_cast<int>(q.p.size()));
+    ref.Polygone(q.p.data(), static_cast<int>(q.p.size()), q.plume, q.brosse);
+    ASSERT_TRUE(std::equal(ref.pixels.begin(), ref.pixels.end(), bitmap.Pixels()))
+        << "polygon " << i << ": " << Decrire(q.p);
+  }
+}
+
+// The fill alone, so that no fault hides under an outline: the triangle path
+// and the general path both against the centre test.
+TEST(Differentiel, RemplissageSeul) {
+  Hasard hasard(3);
+  Banc rapide(23, 17);
+  Banc general(23, 17);
+  for (int i = 0; i < 30000; ++i) {
+    const std::vector<TPoint> p = PointsAuHasard(hasard, 3, 23, 17);
+    const TColor c = CouleurAuHasard(hasard);
+    RemplirTriangle(rapide.Cible(), p.data(), c);
+    RemplirPolygone(general.Cible(), p.data(), 3, c);
+    rapide.ref.RemplirPolygone(p.data(), 3, c);
+    ASSERT_TRUE(rapide.Pareils()) << "triangle " << i << ": " << Decrire(p);
+    ASSERT_TRUE(general.GardesIntactes() && std::equal(rapide.ref.pixels.begin(),
+                                                       rapide.ref.pixels.end(), general.Pixels()))
+        << "general path, triangle " << i << ": " << Decrire(p);
+  }
+}
+
+TEST(Differentiel, Lignes) {
+  Hasard hasard(4);
+  Banc banc(23, 17);
+  for (int i = 0; i < 100000; ++i) {
+    const std::vector<TPoint> p = PointsAuHasard(hasard, 2, 23, 17);
+    const TColor c = CouleurAuHasard(hasard);
+    TracerLigne(banc.Cible(), p[0], p[1], c);
+    banc.ref.Ligne(p[0], p[1], c);
+    ASSERT_TRUE(banc.Pareils()) << "line " << i << ": " << Decrire(p);
+  }
+}
+
+TEST(Differentiel, Rectangles) {
+  Hasard hasard(5);
+  TBitmap bitmap;
+  Noircir(bitmap, 23, 17);
+  ImageReference ref(23, 17, clBlack);
+  for (int i = 0; i < 5000; ++i) {
+    const std::vector<TPoint> p = PointsAuHasard(hasard, 2, 23, 17);
+    const TColor plume = CouleurAuHasard(hasard);
+    const TColor brosse = hasard.Entre(0, 3) == 0 ? plume : CouleurAuHasard(hasard);
+    bitmap.Canvas.Pen.Color = plume;
+    bitmap.Canvas.Brush.Color = brosse;
+    if (i % 2 == 0) {
+      bitmap.Canvas.Rectangle(p[0].x, p[0].y, p[1].x, p[1].y);
+      ref.Rectangle(p[0].x, p[0].y, p[1].x, p[1].y, plume, brosse);
+    } else {
+      bitmap.Canvas.FillRect({p[0].x, p[0].y, p[1].x, p[1].y});
+      ref.RemplirRect(p[0].x, p[0].y, p[1].x, p[1].y, brosse);
+    }
+    ASSERT_TRUE(std::equal(ref.pixels.begin(), ref.pixels.end(), bitmap.Pixels()))
+        << "rectangle " << i << ": " << Decrire(p);
+  }
+}
+
+// Centres on a slanted edge: kept on a left edge, left out on a right edge, so
+// two triangles sharing a diagonal cover every centre of the square once.
+TEST(RegleHautGauche, DiagonaleCommune) {
+  const std::vector<TPoint> dessous[] = {{{0, 0}, {4, 0}, {0, 4}}, {{0, 4}, {4, 0}, {0, 0}}};
+  const std::vector<TPoint> dessus[] = {{{4, 0}, {4, 4}, {0, 4}}, {{0, 4}, {4, 4}, {4, 0}}};
+  for (const auto& a : dessous) {
+    for (const auto& b : dessus) {
+      Banc ba(4, 4), bb(4, 4);
+      RemplirTriangle(ba.Cible(), a.data(), clWhite);
+      RemplirTriangle(bb.Cible(), b.data(), clWhite);
+      int dansA = 0, dansB = 0;
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+          const bool pa = ba.Pixels()[y * 4 + x] == clWhite;
+          const bool pb = bb.Pixels()[y * 4 + x] == clWhite;
+          EXPECT_NE(pa, pb) << x << "," << y;
+          dansA += pa;
+          dansB += pb;
+          // The centres on the diagonal x + y = 3 belong to the upper triangle.
+          if (x + y == 3) {
+            EXPECT_TRUE(pb) << x << "," << y;
+          }
+        }
+      }
+      EXPECT_EQ(dansA, 6);
+      EXPECT_EQ(dansB, 10);
+    }
+  }
+}
+
+// Even-odd: going round a square twice fills nothing inside the outline.
+TEST(RegleHautGauche, PairImpairPourPlusDeTroisPoints) {
+  TBitmap b;
+  Noircir(b, 8, 8);
+  const TPoint p[] = {{0, 0}, {7, 0}, {7, 7}, {0, 7}, {0, 0}, {7, 0}, {7, 7}, {0, 7}};
+  b.Canvas.Brush.Color = clWhite;
+  b.Canvas.Pen.Color = clWhite;
+  b.Canvas.Polygon(p, 8);
+  for (int y = 1; y < 7; ++y) {
+    for (int x = 1; x < 7; ++x) EXPECT_EQ(b.Canvas.Pixel(x, y), clBlack);
+  }
+  EXPECT_EQ(b.Canvas.Pixel(0, 3), clWhite);
+  EXPECT_EQ(b.Canvas.Pixel(7, 7), clWhite);
+}

@@ -1,0 +1,42 @@
+// What the two parameter dialogs share: the modal showing with its two
+// results, the focus kept between showings, and the pieces they are built of.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QRect>
+
+class QLabel;
+class QPushButton;
+class TSpinEdit;
+
+class TDialogueModal : public QDialog {
+  Q_OBJECT
+ public:
+  // Shows the dialog centred on the screen and waits until it closes.
+  // mrOk only through the first button; anything else (the second button,
+  // Escape, the close box, the application ending) gives mrCancel.
+  int ShowModal();
+
+ protected:
+  TDialogueModal(QWidget* parent, const char* titre, int largeur, int hauteur);
+  // Where the focus goes at the first showing.
+  void SetPremierChamp(QWidget* champ) { focus_ = champ; }
+  // The first button closes with mrOk and is the default (Enter); the
+  // second one closes with mrCancel.
+  QPushButton* BoutonOk(const char* texte, const QRect& place);
+  QPushButton* BoutonAnnuler(const char* texte, const QRect& place);
+  void done(int resultat) override;
+
+ private:
+  QPointer<QWidget> focus_;
+};
+
+// A right-aligned label.
+QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place);
+// A spin edit as designed: bounds (both 0: unbounded), step, initial value.
+TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
+                     int32_t initial, const QRect& place);
+// Stores a hint with a control. The program shows no hints, so they are kept
+// out of the tooltip and status-tip machinery that would display them.
+void Conseil(QWidget* controle, const char* texte);

@@ -1,0 +1,39 @@
+// The landscape parameters dialog: number, iteration count, maximal altitude.
+#include "ui/optquelvan.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/spin_edit.h"
+
+TFOPTquelvan* FOPTquelvan = nullptr;
+
+TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 214, 155) {
+  Bevel1 = new QFrame(this);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel1->setGeometry(7, 7, 202, 111);
+
+  // The labels stand beside their fields but are tied to none: their
+  // accelerator letters are shown and move no focus.
+  Label1 = Etiquette(this, "&Quelvan n° :", QRect(69, 20, 60, 13));
+  Label2 = Etiquette(this, "Nombre d'&itérations :", QRect(33, 52, 96, 13));
+  Label3 = Etiquette(this, "&Altitude maximale", QRect(48, 85, 81, 13));
+  Numero = ChampSpin(this, 0, 0, 1, 1, QRect(133, 20, 59, 22));
+  Iter = ChampSpin(this, 1, 9, 1, 7, QRect(133, 52, 40, 22));
+  Altitude = ChampSpin(this, 10, 1000, 10, 70, QRect(133, 85, 60, 22));
+  Conseil(Label2, "Définition du quelvan");
+  Conseil(Iter, "Définition du quelvan");
+  Conseil(Label3, "Taux de diminution de la différence d'altitude");
+  Conseil(Altitude, "Taux de diminution de la différence d'altitude");
+
+  BitBtn1 = BoutonOk("Reconstruire", QRect(7, 124, 98, 29));
+  BitBtn2 = BoutonAnnuler("Utiliser", QRect(112, 126, 97, 27));
+
+  setTabOrder(Numero->Edit(), Iter->Edit());
+  setTabOrder(Iter->Edit(), Altitude->Edit());
+  setTabOrder(Altitude->Edit(), BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+  SetPremierChamp(Numero->Edit());
+}

@@ -1,0 +1,123 @@
+// The view parameters dialog: angles, zoom, sea, regularity, light, drawing mode.
+#include "ui/optvue.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/spin_edit.h"
+
+TFOPTvue* FOPTvue = nullptr;
+
+namespace {
+
+QGroupBox* Groupe(QWidget* parent, const char* titre, const QRect& place) {
+  auto* g = new QGroupBox(QString::fromUtf8(titre), parent);
+  g->setGeometry(place);
+  return g;
+}
+
+QCheckBox* Case(QWidget* parent, const char* texte, const QRect& place) {
+  auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
+  c->setGeometry(place);
+  c->setChecked(true);
+  return c;
+}
+
+QRadioButton* Bouton(QWidget* parent, const char* texte, const char* conseil, int haut) {
+  auto* r = new QRadioButton(QString::fromUtf8(texte), parent);
+  r->setGeometry(8, haut, 113, 17);
+  Conseil(r, conseil);
+  return r;
+}
+
+// A label whose accelerator moves the focus to its field.
+QLabel* EtiquetteDe(QWidget* champ, const char* texte, const QRect& place) {
+  QLabel* l = Etiquette(champ->parentWidget(), texte, place);
+  l->setBuddy(champ);
+  return l;
+}
+
+}  // namespace
+
+TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la vue", 460, 257) {
+  GroupBox1 = Groupe(this, "Angle de vue", QRect(7, 7, 228, 111));
+  Azimut = ChampSpin(GroupBox1, -360, 360, 10, 30, QRect(91, 20, 46, 22));
+  Label1 = EtiquetteDe(Azimut->Edit(), "&Azimut [°]:", QRect(8, 20, 79, 21));
+  Elevation = ChampSpin(GroupBox1, 0, 90, 10, 30, QRect(91, 52, 46, 22));
+  Label2 = EtiquetteDe(Elevation->Edit(), "&Elévation [°]:", QRect(8, 52, 79, 21));
+  CKauto = Case(GroupBox1, "A&utomatique", QRect(143, 85, 79, 20));
+  Grossissement = new QLineEdit(QStringLiteral("1"), GroupBox1);
+  Grossissement->setGeometry(91, 85, 33, 21);
+  Label3 = EtiquetteDe(Grossissement, "&Grossissement :", QRect(8, 85, 79, 20));
+
+  GroupBox2 = Groupe(this, "Quelvan", QRect(241, 7, 216, 78));
+  NiveauMer = ChampSpin(GroupBox2, 0, 0, 10, 0, QRect(114, 20, 52, 22));
+  Label4 = EtiquetteDe(NiveauMer->Edit(), "&Niveau de la mer :", QRect(8, 20, 105, 21));
+  CKmer = Case(GroupBox2, "&Mer", QRect(172, 20, 40, 21));
+  Reg = ChampSpin(GroupBox2, 1, 9, 1, 7, QRect(114, 46, 46, 22));
+  Label5 = EtiquetteDe(Reg->Edit(), "&Régularité :", QRect(8, 46, 101, 19));
+  Conseil(Label5, "Taille des mailles du réseau");
+  Conseil(Reg, "Taille des mailles du réseau");
+
+  GroupBox3 = Groupe(this, "Lumière", QRect(7, 124, 228, 85));
+  Lazimut = ChampSpin(GroupBox3, -360, 360, 90, 0, QRect(80, 20, 46, 22));
+  Label6 = EtiquetteDe(Lazimut->Edit(), "A&zimut [°]:", QRect(8, 20, 65, 21));
+  Lelevation = ChampSpin(GroupBox3, 0, 90, 10, 35, QRect(80, 52, 46, 22));
+  Label7 = EtiquetteDe(Lelevation->Edit(), "E&lévation [°]:", QRect(8, 52, 65, 21));
+  CKlauto = Case(GroupBox3, "Au&tomatique", QRect(145, 20, 78, 21));
+
+  GroupBox4 = Groupe(this, "Mode de représentation", QRect(240, 88, 217, 121));
+  RBauto = Bouton(GroupBox4, "Automati&que", "Le programme choisit la meilleur représentation", 16);
+  RBtriangles = Bouton(GroupBox4, "Trian&gles", "Lent : à utiliser à basse régularité.", 40);
+  RBpoints = Bouton(GroupBox4, "&Points", "Rapide : à utiliser à hautre régularité (>7)", 64);
+  rbLignes = Bouton(GroupBox4, "&Lignes", "Très rapide : mode \"brouillon\"", 88);
+  RBauto->setChecked(true);
+
+  BitBtn1 = BoutonOk("Redessiner", QRect(241, 222, 104, 27));
+  BitBtn2 = BoutonAnnuler("Utiliser", QRect(352, 224, 107, 25));
+
+  // The automatic boxes start ticked, so the rows they govern start greyed.
+  for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Grossissement),
+                     static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label7),
+                     static_cast<QWidget*>(Lazimut), static_cast<QWidget*>(Lelevation)})
+    w->setEnabled(false);
+
+  // The four groups in turn, with "Redessiner" before the drawing modes.
+  const QList<QWidget*> ordre = {
+      Azimut->Edit(),  Elevation->Edit(), CKauto,      Grossissement, NiveauMer->Edit(), CKmer,
+      Reg->Edit(),     Lazimut->Edit(),   Lelevation->Edit(), CKlauto, BitBtn1,          RBauto,
+      RBtriangles,     RBpoints,          rbLignes,    BitBtn2};
+  for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+  SetPremierChamp(Azimut->Edit());
+
+  connect(CKauto, &QCheckBox::clicked, this, &TFOPTvue::CKautoClick);
+  connect(CKlauto, &QCheckBox::clicked, this, &TFOPTvue::CKlautoClick);
+  connect(CKmer, &QCheckBox::clicked, this, &TFOPTvue::CKmerClick);
+  connect(Azimut, &TSpinEdit::Change, this, &TFOPTvue::AzimutChange);
+}
+
+void TFOPTvue::CKautoClick() {
+  Label3->setEnabled(!CKauto->isChecked());
+  Grossissement->setEnabled(!CKauto->isChecked());
+}
+
+void TFOPTvue::CKlautoClick() {
+  const bool manuel = !CKlauto->isChecked();
+  Label6->setEnabled(manuel);
+  Label7->setEnabled(manuel);
+  Lazimut->setEnabled(manuel);
+  Lelevation->setEnabled(manuel);
+}
+
+void TFOPTvue::CKmerClick() {
+  Label4->setEnabled(CKmer->isChecked());
+  NiveauMer->setEnabled(CKmer->isChecked());
+}
+
+void TFOPTvue::AzimutChange() {
+  if (CKlauto->isChecked()) Lazimut->SetValue(Azimut->Value());
+}
