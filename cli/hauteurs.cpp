@@ -1,12 +1,58 @@
-// Height exports of the headless tool.
+// Height exports of the headless tool: the choice of format and the text one.
 #include "cli/hauteurs.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
+#include "cli/ecriture.h"
+#include "cli/empreinte.h"
+#include "cli/formats_16bits.h"
+#include "cli/formats_maillage.h"
+#include "cli/options.h"
+#include "cli/parametres_fichier.h"
+#include "cli/png.h"
 #include "terrain/grille.h"
 
-void EcrireHauteursTexte(std::ostream& sortie) {
+namespace {
+
+// What the 16-bit samples stand for, as a text chunk or comment.
+TexteFichier TexteEchelle(Echelle e) {
+  return {"quelvan-echelle", "0=" + std::to_string(e.min) + " 65535=" + std::to_string(e.max)};
+}
+
+std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
+  std::vector<std::string> lignes;
+  for (const TexteFichier& t : textes) lignes.push_back(t.cle + ": " + t.valeur);
+  return lignes;
+}
+
+// 80 bytes at most, whatever the number: the landscape values and the check
+// value; the view values do not shape a mesh.
+std::string EnteteStl(const LigneCommande& l) {
+  return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
+         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteAltitudes());
+}
+
+}  // namespace
+
+FormatHauteurs FormatDepuisNom(const std::string& chemin) {
+  if (chemin == "-") return FormatHauteurs::Texte;
+  const auto point = chemin.rfind('.');
+  std::string fin = point == std::string::npos || chemin.find('/', point) != std::string::npos ? "" : chemin.substr(point);
+  for (char& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  struct {
+    const char* fin;
+    FormatHauteurs format;
+  } const formats[] = {{".txt", FormatHauteurs::Texte}, {".pgm", FormatHauteurs::Pgm}, {".png", FormatHauteurs::Png},
+                       {".r16", FormatHauteurs::R16},   {".obj", FormatHauteurs::Obj}, {".stl", FormatHauteurs::Stl}};
+  for (const auto& f : formats)
+    if (fin == f.fin && chemin.size() > fin.size()) return f.format;
+  throw ErreurOption("--hauteurs : « " + chemin +
+                     " » : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
+}
+
+void EcrireHauteursTexte(std::FILE* sortie) {
   std::string ligne;
   char nombre[16];
   for (int r = 0; r <= Taille; ++r) {
@@ -17,6 +63,41 @@ void EcrireHauteursTexte(std::ostream& sortie) {
       ligne += nombre;
     }
     ligne += '\n';
-    sortie << ligne;
+    std::fputs(ligne.c_str(), sortie);
+  }
+}
+
+void EcrireHauteurs(const LigneCommande& l) {
+  const std::string& chemin = l.hauteurs;
+  const FormatHauteurs format = FormatDepuisNom(chemin);
+  std::vector<TexteFichier> textes = TextesImage(l);
+  const int cote = Taille + 1;
+  switch (format) {
+    case FormatHauteurs::Texte:
+      EcrireAtomique(chemin, [&](std::FILE* f) {
+        for (const std::string& c : Commentaires(textes)) std::fprintf(f, "# %s\n", c.c_str());
+        EcrireHauteursTexte(f);
+      });
+      break;
+    case FormatHauteurs::Obj:
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, Commentaires(textes)); });
+      break;
+    case FormatHauteurs::Stl:
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, EnteteStl(l)); });
+      break;
+    case FormatHauteurs::Pgm:
+    case FormatHauteurs::Png:
+    case FormatHauteurs::R16: {
+      const Echelle e = EchelleAltitudes();
+      const std::vector<uint16_t> valeurs = Altitudes16(e);
+      textes.push_back(TexteEchelle(e));
+      if (format == FormatHauteurs::Png)
+        EcrirePngGris16(chemin, cote, cote, valeurs.data(), textes);
+      else if (format == FormatHauteurs::Pgm)
+        EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePgm(f, valeurs, Commentaires(textes)); });
+      else
+        EcrireAtomique(chemin, [&](std::FILE* f) { EcrireR16(f, valeurs); });
+      break;
+    }
   }
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cli/depuis.h"
+#include "cli/hauteurs.h"
 #include "cli/options.h"
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<Option> Table(LigneCommande& l) {
        [&v](const std::string& s) { v.azimut = Borne(EntierOption("azimut", s), -360, 360); }},
       {"elevation", "N", "élévation de la vue en degrés, 0 à 90 ; défaut 30",
        [&v](const std::string& s) { v.elevation = Borne(EntierOption("elevation", s), 0, 90); }},
-      {"grossissement", "auto|REEL", "grossissement, automatique ou un réel ; défaut auto",
+      {"grossissement", "auto|REEL", "grossissement, automatique ou un réel (point décimal, quelle que soit la langue) ; défaut auto",
        [&v](const std::string& s) {
          v.zoomAutomatique = s == "auto";
          if (!v.zoomAutomatique) v.grossissement = s;
@@ -55,15 +57,29 @@ std::vector<Option> Table(LigneCommande& l) {
          v.largeur = l;
          v.hauteur = h;
        }},
-      {"hauteurs", "FICHIER", "écrire les altitudes (- : sortie standard ; .txt)",
+      {"hauteurs", "FICHIER", "écrire les altitudes ; le format suit la fin du nom : .txt (texte), "
+       ".pgm, .png, .r16 (16 bits, du plus bas 0 au plus haut 65535), .obj, .stl (maillages) ; - : texte sur la sortie standard",
        [&l](const std::string& s) {
          if (s.empty()) throw ErreurOption("--hauteurs : nom de fichier vide");
+         FormatDepuisNom(s);
          l.hauteurs = s;
        }},
+      {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
+       [&l](const std::string&) { l.empreinte = true; }},
+      {"depuis", "FICHIER.png", "reprendre les valeurs du quelvan et de la vue d'un PNG écrit par quelvan-render ; "
+       "les options qui suivent l'emportent",
+       [&l](const std::string& s) { AppliquerDepuis(s, l); }},
       {"image", "FICHIER.png", "dessiner le quelvan dans une image PNG",
        [&l](const std::string& s) {
          if (s.empty()) throw ErreurOption("--image : nom de fichier vide");
+         if (s.size() < 5 || s.compare(s.size() - 4, 4, ".png") != 0)
+           throw ErreurOption("--image : « " + s + " » ne se termine pas par .png");
          l.image = s;
+       }},
+      {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",
+       [&l](const std::string& s) {
+         if (s.empty()) throw ErreurOption("--journal : nom de fichier vide");
+         l.journal = s;
        }},
       {"help", "", "afficher cette aide", [&l](const std::string&) { l.aide = true; }},
       {"version", "", "afficher la version", [&l](const std::string&) { l.version = true; }},

@@ -29,10 +29,12 @@ struct OptionsVue {
 struct LigneCommande {
   ValeursQuelvan quelvan;
   OptionsVue vue;
-  std::string hauteurs;  // --hauteurs FILE ("-" standard output)
+  std::string hauteurs;  // --hauteurs FILE: .txt .pgm .png .r16 .obj .stl ("-" standard output)
   std::string image;     // --image FILE.png
+  std::string journal;   // --journal FILE: the facets of the --image pass
   bool aide = false;
   bool version = false;
+  bool empreinte = false;  // --empreinte: print the check value of the heights
 };
 
 // Reads the arguments (without the program name). Raises ErreurOption.

@@ -1,13 +1,16 @@
 // quelvan-render: builds a landscape from the command line and writes its
 // heights or its picture, exactly as the program would show it.
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/ecriture.h"
+#include "cli/empreinte.h"
 #include "cli/hauteurs.h"
 #include "cli/ligne.h"
 #include "cli/options.h"
+#include "cli/parametres_fichier.h"
 #include "render/erreur.h"
 #include "terrain/parametres.h"
 
@@ -22,25 +25,21 @@ int Executer(const LigneCommande& l) {
     std::cout << "quelvan-render " QUELVAN_VERSION "\n";
     return 0;
   }
-  if (l.hauteurs.empty() && l.image.empty()) {
-    std::cerr << "quelvan-render : rien à faire (--hauteurs ou --image ; --help pour l'aide)\n";
+  if (l.hauteurs.empty() && l.image.empty() && !l.empreinte) {
+    std::cerr << "quelvan-render : rien à faire (--hauteurs, --image ou --empreinte ; --help pour l'aide)\n";
     return 2;
   }
   CommandeConstruction(l.quelvan);
-  if (!l.hauteurs.empty()) {
-    if (l.hauteurs == "-") {
-      EcrireHauteursTexte(std::cout);
-      std::cout.flush();
-    } else {
-      std::ofstream f(l.hauteurs, std::ios::binary);
-      EcrireHauteursTexte(f);
-      f.close();
-      if (!f) {
-        std::cerr << "quelvan-render : impossible d'écrire " << l.hauteurs << "\n";
-        return 1;
-      }
+  if (l.hauteurs == "-") {
+    EcrireHauteursTexte(stdout);
+    if (std::fflush(stdout) != 0) {
+      std::cerr << "quelvan-render : impossible d'écrire les altitudes sur la sortie standard\n";
+      return 1;
     }
+  } else if (!l.hauteurs.empty()) {
+    EcrireHauteurs(l);
   }
+  if (l.empreinte) std::cout << TexteEmpreinte(EmpreinteAltitudes()) << std::endl;
   return 0;
 }
 
@@ -59,6 +58,9 @@ int main(int argc, char** argv) {
     return Executer(ligne);
   } catch (const EErreur& e) {
     std::cerr << e.what() << "\n";
+    return 1;
+  } catch (const EErreurEcriture& e) {
+    std::cerr << "quelvan-render : " << e.what() << "\n";
     return 1;
   }
 }

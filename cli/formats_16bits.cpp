@@ -1,0 +1,68 @@
+// 16-bit height samples and their PGM and raw files.
+#include "cli/formats_16bits.h"
+
+#include <cmath>
+
+#include "terrain/grille.h"
+
+namespace {
+
+int32_t Hauteur(int r, int c) { return static_cast<int32_t>(llrintf(Altitudes[r][c])); }
+
+void EcrireOctets(std::FILE* f, const std::vector<uint8_t>& octets) {
+  std::fwrite(octets.data(), 1, octets.size(), f);
+}
+
+}  // namespace
+
+Echelle EchelleAltitudes() {
+  Echelle e{Hauteur(0, 0), Hauteur(0, 0)};
+  for (int r = 0; r <= Taille; ++r)
+    for (int c = 0; c <= Taille; ++c) {
+      const int32_t h = Hauteur(r, c);
+      if (h < e.min) e.min = h;
+      if (h > e.max) e.max = h;
+    }
+  return e;
+}
+
+uint16_t Valeur16(int32_t h, Echelle e) {
+  if (e.max <= e.min) return 0;
+  const int64_t numerateur = (static_cast<int64_t>(h) - e.min) * 65535;
+  const int64_t denominateur = static_cast<int64_t>(e.max) - e.min;
+  int64_t q = numerateur / denominateur;
+  const int64_t reste2 = 2 * (numerateur % denominateur);
+  if (reste2 > denominateur || (reste2 == denominateur && (q & 1))) ++q;
+  return static_cast<uint16_t>(q);
+}
+
+std::vector<uint16_t> Altitudes16(Echelle e) {
+  std::vector<uint16_t> v;
+  v.reserve(static_cast<size_t>(Taille + 1) * static_cast<size_t>(Taille + 1));
+  for (int r = 0; r <= Taille; ++r)
+    for (int c = 0; c <= Taille; ++c) v.push_back(Valeur16(Hauteur(r, c), e));
+  return v;
+}
+
+void EcrirePgm(std::FILE* f, const std::vector<uint16_t>& valeurs, const std::vector<std::string>& commentaires) {
+  std::fputs("P5\n", f);
+  for (const std::string& c : commentaires) std::fprintf(f, "# %s\n", c.c_str());
+  std::fprintf(f, "%d %d\n65535\n", Taille + 1, Taille + 1);
+  std::vector<uint8_t> octets;
+  octets.reserve(2 * valeurs.size());
+  for (const uint16_t v : valeurs) {
+    octets.push_back(static_cast<uint8_t>(v >> 8));
+    octets.push_back(static_cast<uint8_t>(v & 0xFF));
+  }
+  EcrireOctets(f, octets);
+}
+
+void EcrireR16(std::FILE* f, const std::vector<uint16_t>& valeurs) {
+  std::vector<uint8_t> octets;
+  octets.reserve(2 * valeurs.size());
+  for (const uint16_t v : valeurs) {
+    octets.push_back(static_cast<uint8_t>(v & 0xFF));
+    octets.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  EcrireOctets(f, octets);
+}

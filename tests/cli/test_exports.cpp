@@ -1,0 +1,378 @@
+// Height exports read back with their own parsers (libpng for PNG), atomic
+// writes that fail cleanly, and --depuis rebuilding the same landscape.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "../terrain/depart.h"
+#include "cli/depuis.h"
+#include "cli/ecriture.h"
+#include "cli/empreinte.h"
+#include "cli/formats_16bits.h"
+#include "cli/hauteurs.h"
+#include "cli/options.h"
+#include "cli/parametres_fichier.h"
+#include "cli/png.h"
+#include "terrain/parametres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void Poser(const fs::path& p, const std::string& contenu) { std::ofstream(p, std::ios::binary) << contenu; }
+
+int H(int r, int c) { return static_cast<int>(Altitudes[r][c]); }
+
+// A 9 x 9 landscape with view values away from the defaults, built afresh.
+class Export : public DepuisDemarrage {
+ protected:
+  void SetUp() override {
+    DepuisDemarrage::SetUp();
+    dossier_ = fs::temp_directory_path() / ("quelvan-export-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    l_ = LireLigne({"--numero", "-12345", "--iterations", "3", "--altitude", "250", "--mode", "carte",
+                    "--azimut", "-45", "--niveau-mer", "-7", "--regularite", "2", "--taille", "64x48"});
+    CommandeConstruction(l_.quelvan);
+    min_ = max_ = H(0, 0);
+    for (int r = 0; r <= Taille; ++r)
+      for (int c = 0; c <= Taille; ++c) min_ = std::min(min_, H(r, c)), max_ = std::max(max_, H(r, c));
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  fs::path Ecrire(const std::string& nom) {
+    l_.hauteurs = (dossier_ / nom).string();
+    EcrireHauteurs(l_);
+    return l_.hauteurs;
+  }
+  // Within half a step of the exact linear map, ends exact.
+  void AttendreEchelle(const std::vector<uint32_t>& v) const {
+    ASSERT_EQ(v.size(), 81u);
+    for (int r = 0; r <= 8; ++r)
+      for (int c = 0; c <= 8; ++c) {
+        const double exact = (H(r, c) - min_) * 65535.0 / (max_ - min_);
+        EXPECT_LE(std::fabs(v[r * 9 + c] - exact), 0.5) << r << "," << c;
+        if (H(r, c) == min_) {
+          EXPECT_EQ(v[r * 9 + c], 0u);
+        }
+        if (H(r, c) == max_) {
+          EXPECT_EQ(v[r * 9 + c], 65535u);
+        }
+      }
+  }
+  std::string Empreinte() const { return TexteEmpreinte(EmpreinteAltitudes()); }
+
+  fs::path dossier_;
+  LigneCommande l_;
+  int min_ = 0, max_ = 0;
+};
+
+// The "# key: value" lines of a text header.
+std::map<std::string, std::string> Commentaires(std::istream& in) {
+  std::map<std::string, std::string> m;
+  std::string ligne;
+  while (in.peek() == '#' && std::getline(in, ligne)) {
+    const auto deux = ligne.find(": ");
+    if (deux != std::string::npos) m[ligne.substr(2, deux - 2)] = ligne.substr(deux + 2);
+  }
+  return m;
+}
+
+struct PngLu {
+  png_uint_32 largeur = 0, hauteur = 0;
+  int profondeur = 0, type = 0;
+  std::vector<uint32_t> echantillons;  // the first sample of each pixel
+  std::map<std::string, std::string> textes;
+};
+
+PngLu LirePng(const fs::path& p) {
+  PngLu lu;
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return lu;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return PngLu{};
+  }
+  png_init_io(png, f);
+  png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_get_IHDR(png, info, &lu.largeur, &lu.hauteur, &lu.profondeur, &lu.type, nullptr, nullptr, nullptr);
+  png_bytepp lignes = png_get_rows(png, info);
+  const int canaux = png_get_channels(png, info);
+  for (png_uint_32 y = 0; y < lu.hauteur; ++y)
+    for (png_uint_32 x = 0; x < lu.largeur; ++x) {
+      const png_bytep s = lignes[y] + x * canaux * (lu.profondeur / 8);
+      lu.echantillons.push_back(lu.profondeur == 16 ? s[0] * 256u + s[1] : s[0]);
+    }
+  png_textp t;
+  const int n = png_get_text(png, info, &t, nullptr);
+  for (int i = 0; i < n; ++i) lu.textes[t[i].key] = t[i].text;
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return lu;
+}
+
+uint32_t Le32(const std::string& s, size_t i) {
+  uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = v * 256 + static_cast<unsigned char>(s[i + k]);
+  return v;
+}
+float LeFloat(const std::string& s, size_t i) {
+  const uint32_t b = Le32(s, i);
+  float x;
+  std::memcpy(&x, &b, 4);
+  return x;
+}
+
+int Lancer(const std::string& arguments) {
+  const int etat = std::system((std::string(QUELVAN_RENDER) + " " + arguments + " 2>/dev/null >/dev/null").c_str());
+  return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+}
+
+}  // namespace
+
+TEST_F(Export, SixteenBitFormatsMapLowestToZeroAndHighestToFullScale) {
+  ASSERT_LT(min_, max_);
+  const std::string echelle = "0=" + std::to_string(min_) + " 65535=" + std::to_string(max_);
+
+  std::ifstream pgm(Ecrire("h.pgm"), std::ios::binary);
+  std::string magie;
+  std::getline(pgm, magie);
+  EXPECT_EQ(magie, "P5");
+  auto notes = Commentaires(pgm);
+  EXPECT_EQ(notes["quelvan-parametres"], TexteParametres(l_));
+  EXPECT_EQ(notes["quelvan-empreinte"], Empreinte());
+  EXPECT_EQ(notes["quelvan-echelle"], echelle);
+  int largeur = 0, hauteur = 0, maxval = 0;
+  pgm >> largeur >> hauteur >> maxval;
+  pgm.get();
+  EXPECT_EQ(largeur, 9);
+  EXPECT_EQ(hauteur, 9);
+  EXPECT_EQ(maxval, 65535);
+  std::vector<uint32_t> depuisPgm;
+  for (int c1, c2; (c1 = pgm.get()) != EOF && (c2 = pgm.get()) != EOF;) depuisPgm.push_back(c1 * 256u + c2);
+  AttendreEchelle(depuisPgm);
+
+  const PngLu png = LirePng(Ecrire("h.png"));
+  EXPECT_EQ(png.largeur, 9u);
+  EXPECT_EQ(png.profondeur, 16);
+  EXPECT_EQ(png.type, PNG_COLOR_TYPE_GRAY);
+  EXPECT_EQ(png.echantillons, depuisPgm);
+  EXPECT_EQ(png.textes.at("quelvan-parametres"), TexteParametres(l_));
+  EXPECT_EQ(png.textes.at("quelvan-empreinte"), Empreinte());
+  EXPECT_EQ(png.textes.at("quelvan-echelle"), echelle);
+
+  const std::string r16 = Lire(Ecrire("h.r16"));
+  ASSERT_EQ(r16.size(), 2u * 81);
+  std::vector<uint32_t> depuisR16;
+  for (size_t i = 0; i < r16.size(); i += 2)
+    depuisR16.push_back(static_cast<unsigned char>(r16[i]) + 256u * static_cast<unsigned char>(r16[i + 1]));
+  EXPECT_EQ(depuisR16, depuisPgm);
+}
+
+TEST(Echelle16, HalvesGoToTheEvenSampleAndFlatGridsGiveZero) {
+  struct { int32_t h, min, max; uint16_t attendu; } const cas[] = {
+      {1, 0, 2, 32768},  // 32767.5
+      {1, 0, 6, 10922},  // 10922.5
+      {5, 0, 6, 54612},  // 54612.5
+      {-51100, -51100, 51100, 0},  {51100, -51100, 51100, 65535}, {0, -51100, 51100, 32768},
+      {7, 7, 7, 0},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Valeur16(c.h, {c.min, c.max}), c.attendu) << c.h << " " << c.min << " " << c.max;
+}
+
+TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
+  std::ifstream txt(Ecrire("h.txt"));
+  auto notes = Commentaires(txt);
+  EXPECT_EQ(notes["quelvan-parametres"], TexteParametres(l_));
+  EXPECT_EQ(notes["quelvan-empreinte"], Empreinte());
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0, v; c <= 8; ++c) {
+      ASSERT_TRUE(txt >> v);
+      EXPECT_EQ(v, H(r, c));
+    }
+}
+
+TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
+  std::ifstream obj(Ecrire("h.obj"));
+  auto notes = Commentaires(obj);
+  EXPECT_EQ(notes["quelvan-parametres"], TexteParametres(l_));
+  EXPECT_EQ(notes["quelvan-empreinte"], Empreinte());
+  struct P { double x, y, z; };
+  std::vector<P> v, vn;
+  std::vector<std::array<int, 3>> faces;
+  for (std::string ligne; std::getline(obj, ligne);) {
+    std::istringstream in(ligne);
+    std::string mot;
+    in >> mot;
+    P p{};
+    if (mot == "v" && in >> p.x >> p.y >> p.z) v.push_back(p);
+    if (mot == "vn" && in >> p.x >> p.y >> p.z) vn.push_back(p);
+    if (mot == "f") {
+      std::array<int, 3> f{};
+      for (int& i : f) {
+        std::string s;
+        in >> s;
+        i = std::stoi(s);
+        EXPECT_EQ(s, std::to_string(i) + "//" + std::to_string(i));
+      }
+      faces.push_back(f);
+    }
+  }
+  ASSERT_EQ(v.size(), 81u);
+  ASSERT_EQ(vn.size(), 81u);
+  ASSERT_EQ(faces.size(), 128u);
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0; c <= 8; ++c) {
+      const P& p = v[r * 9 + c];
+      EXPECT_EQ(p.x, c);
+      EXPECT_EQ(p.y, H(r, c));
+      EXPECT_EQ(p.z, r);
+      const P& n = vn[r * 9 + c];
+      EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0, 1e-5);
+      EXPECT_GT(n.y, 0);
+    }
+  for (const auto& f : faces) {
+    const P &a = v[f[0] - 1], &b = v[f[1] - 1], &c = v[f[2] - 1];
+    const double ny = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+    EXPECT_GT(ny, 0) << "face " << f[0] << " " << f[1] << " " << f[2];
+  }
+}
+
+TEST_F(Export, StlHeaderNamesTheLandscapeAndTrianglesFaceUp) {
+  const std::string stl = Lire(Ecrire("h.stl"));
+  ASSERT_EQ(stl.size(), 84u + 50u * 128);
+  const std::string tete = stl.substr(0, 80);
+  EXPECT_EQ(tete.substr(0, tete.find('\0')),
+            "quelvan numero=-12345 iterations=3 altitude=250 empreinte=" + Empreinte());
+  EXPECT_EQ(Le32(stl, 80), 128u);
+  std::map<std::pair<int, int>, float> hauteurs;
+  for (size_t t = 0; t < 128; ++t) {
+    const size_t o = 84 + 50 * t;
+    EXPECT_GT(LeFloat(stl, o + 8), 0.0f);
+    for (int k = 0; k < 3; ++k) {
+      const size_t s = o + 12 + 12 * k;
+      hauteurs[{8 - static_cast<int>(LeFloat(stl, s + 4)), static_cast<int>(LeFloat(stl, s))}] = LeFloat(stl, s + 8);
+    }
+  }
+  ASSERT_EQ(hauteurs.size(), 81u);
+  for (const auto& [rc, h] : hauteurs) EXPECT_EQ(h, H(rc.first, rc.second));
+}
+
+TEST_F(Export, DepuisRebuildsTheSameLandscapeFromAPngHeightmap) {
+  const std::string empreinte = Empreinte();
+  const fs::path png = Ecrire("h.png");
+  ReinitialiserTerrain();
+  const LigneCommande l = LireLigne({"--depuis", png.string(), "--azimut", "10"});
+  EXPECT_EQ(l.quelvan.numero, -12345);
+  EXPECT_EQ(l.vue.niveauMer, -7);
+  EXPECT_FALSE(l.vue.modeQuelvan);
+  EXPECT_EQ(l.vue.azimut, 10);  // given after --depuis: wins
+  EXPECT_EQ(LireLigne({"--azimut", "10", "--depuis", png.string()}).vue.azimut, -45);
+  CommandeConstruction(l.quelvan);
+  EXPECT_EQ(Empreinte(), empreinte);
+
+  // The tool itself, through a file of its own.
+  const fs::path copie = dossier_ / "copie.png";
+  ASSERT_EQ(Lancer("--depuis " + png.string() + " --hauteurs " + copie.string()), 0);
+  EXPECT_EQ(LirePng(copie).textes.at("quelvan-empreinte"), empreinte);
+  EXPECT_EQ(LirePng(copie).textes.at("quelvan-parametres"), TexteParametres(l_));
+}
+
+TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
+  const fs::path png = Ecrire("h.png");
+  const std::string octets = Lire(png);
+  Poser(dossier_ / "tronque.png", octets.substr(0, octets.size() / 2));
+  Poser(dossier_ / "texte.png", "P5 not a png\n");
+  const uint32_t noir[4] = {};
+  EcrirePngCouleur((dossier_ / "etranger.png").string(), 2, 2, noir, {{"Comment", "hello"}});
+  EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{CleParametres, "numero=1 iterations=99"}});
+  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png"}) {
+    const std::string chemin = (dossier_ / nom).string();
+    try {
+      LireLigne({"--depuis", chemin});
+      ADD_FAILURE() << nom;
+    } catch (const ErreurOption& e) {
+      EXPECT_NE(std::string(e.what()).find("--depuis"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Lancer("--depuis " + chemin + " --empreinte"), 2) << nom;
+  }
+}
+
+TEST(Exports, UnknownEndingIsRefusedNamingTheOption) {
+  for (const char* nom : {"h.jpg", "h", "h.png.bak", "dossier.obj/h", ".r16"}) {
+    try {
+      LireLigne({"--hauteurs", nom});
+      ADD_FAILURE() << nom;
+    } catch (const ErreurOption& e) {
+      EXPECT_NE(std::string(e.what()).find("--hauteurs"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(FormatDepuisNom("A.PNG"), FormatHauteurs::Png);
+  EXPECT_EQ(FormatDepuisNom("-"), FormatHauteurs::Texte);
+  EXPECT_EQ(Lancer("--hauteurs h.tiff"), 2);
+}
+
+TEST_F(Export, FailedWriteLeavesTheOlderFileAndNoTemporary) {
+  const fs::path cible = dossier_ / "ancien.pgm";
+  Poser(cible, "older");
+  // A writer that fails, and a stream whose descriptor goes away so that the
+  // error shows only at the flush, as with a full disk.
+  const std::function<void(std::FILE*)> fautes[] = {
+      [](std::FILE* f) {
+        std::fputs("half a new file", f);
+        throw EErreurEcriture("disque plein");
+      },
+      [](std::FILE* f) {
+        std::fputs("half a new file", f);
+        ::close(fileno(f));
+      },
+  };
+  for (const auto& faute : fautes) EXPECT_THROW(EcrireAtomique(cible.string(), faute), EErreurEcriture);
+  EXPECT_EQ(Lire(cible), "older");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator{}), 1);
+
+  Poser(dossier_ / "fichier", "x");
+  fs::create_directory(dossier_ / "dossier.pgm");
+  const std::string cas[] = {(dossier_ / "dossier.pgm").string(), (dossier_ / "absent" / "h.pgm").string(),
+                             (dossier_ / "fichier" / "h.pgm").string(), "/proc/version/h.pgm"};
+  for (const std::string& chemin : cas) {
+    EXPECT_THROW(EcrireAtomique(chemin, [](std::FILE* f) { std::fputs("x", f); }), EErreurEcriture) << chemin;
+    EXPECT_EQ(Lancer("--iterations 2 --hauteurs " + chemin), 1) << chemin;
+  }
+  EXPECT_EQ(Lire(dossier_ / "fichier"), "x");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator{}), 3);
+}
+
+TEST_F(Export, ReplacedFileKeepsItsModeAndHasTheNewContents) {
+  const fs::path cible = dossier_ / "h.txt";
+  Poser(cible, "older");
+  ::chmod(cible.c_str(), 0640);
+  Ecrire("h.txt");
+  struct stat etat;
+  ASSERT_EQ(::stat(cible.c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0640u);
+  EXPECT_EQ(Lire(cible).rfind("# quelvan-parametres: ", 0), 0u);
+}

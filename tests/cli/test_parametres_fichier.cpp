@@ -1,0 +1,107 @@
+// The parameter text of written files and the check value of the heights.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../terrain/depart.h"
+#include "cli/empreinte.h"
+#include "cli/parametres_fichier.h"
+#include "terrain/parametres.h"
+
+namespace {
+
+const std::string Defaut =
+    "numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30 elevation=30 grossissement=auto "
+    "mer=oui niveau-mer=0 regularite=7 lumiere-azimut=0 lumiere-elevation=35 taille=591x441";
+
+}  // namespace
+
+TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
+  const std::vector<std::vector<std::string>> lignes = {
+      {},
+      {"--numero", "-2147483648", "--iterations", "9", "--altitude", "1000", "--mode", "carte", "--dessin",
+       "lignes", "--azimut", "-360", "--elevation", "0", "--grossissement", "2.5", "--mer", "non", "--niveau-mer",
+       "2147483647", "--regularite", "4", "--lumiere-azimut", "360", "--lumiere-elevation", "90", "--taille",
+       "1x8192"},
+      {"--grossissement", "1 5%=\xC3\xA9\n"},  // any bytes survive
+      {"--grossissement", ""},
+      {"--dessin", "points", "--iterations", "2"},
+  };
+  EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
+  for (const auto& a : lignes) {
+    const LigneCommande l = LireLigne(a);
+    const std::string texte = TexteParametres(l);
+    for (const unsigned char c : texte) EXPECT_TRUE(c >= ' ' && c < 0x7F) << texte;
+    LigneCommande lu;
+    lu.hauteurs = "garde.pgm";
+    ASSERT_TRUE(LireTexteParametres(texte, lu)) << texte;
+    EXPECT_EQ(TexteParametres(lu), texte);
+    EXPECT_EQ(lu.vue.grossissement, l.vue.zoomAutomatique ? "1" : l.vue.grossissement);
+    EXPECT_EQ(lu.hauteurs, "garde.pgm");  // outputs are not parameters
+  }
+}
+
+TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
+  const auto remplacer = [](std::string de, std::string par) {
+    std::string s = Defaut;
+    s.replace(s.find(de), de.size(), par);
+    return s;
+  };
+  const std::string cas[] = {
+      "",
+      " ",
+      Defaut + " ",
+      " " + Defaut,
+      Defaut + " hauteurs=x.pgm",
+      Defaut.substr(0, Defaut.size() - 4),  // "taille=591"
+      remplacer("iterations=7", "iterations=12"),      // out of bounds: not ours
+      remplacer("iterations=7", "iterations=+7"),
+      remplacer("iterations=7", "iterations=07"),
+      remplacer("numero=1", "numero=99999999999"),
+      remplacer("regularite=7", "regularite=8"),       // beyond the iteration count
+      remplacer("mode=quelvan", "mode=Quelvan"),
+      remplacer("azimut=30 elevation", "elevation=30 azimut"),
+      remplacer("altitude=70 ", "altitude=70  "),
+      remplacer("altitude=70 ", "altitude=70\t"),
+      remplacer("grossissement=auto", "grossissement=%4"),
+      remplacer("grossissement=auto", "grossissement=%zz"),
+      remplacer("grossissement=auto", "grossissement=1%2e5"),  // lower-case hexadecimal
+      remplacer("grossissement=auto", "grossissement=a=b"),
+      remplacer("taille=591x441", "taille=0x441"),
+      remplacer("taille=591x441", "taille=591x"),
+      remplacer("numero=1", std::string("numero=1\0", 9)),
+      remplacer("numero=", "depuis=x.png numero="),
+      remplacer("mer=oui", "mer"),
+  };
+  for (const std::string& texte : cas) {
+    LigneCommande l;
+    l.quelvan.numero = 42;
+    EXPECT_FALSE(LireTexteParametres(texte, l)) << texte;
+    EXPECT_EQ(l.quelvan.numero, 42);
+  }
+}
+
+TEST_F(DepuisDemarrage, EmpreinteIsFnv1a64OfTheWholeHeightsLittleEndian) {
+  // Landscape 1, one iteration, altitude 70: rows (0 5 0) (-7 2 -4) (0 -3 0),
+  // hashed by an independent FNV-1a over the int32 bytes.
+  CommandeConstruction({1, 1, 70});
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[0][0] = -0.0f;  // the sign of a zero is not a height
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[3][3] = 99.0f;  // outside the landscape in use
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[2][2] = 1.0f;
+  EXPECT_NE(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  EXPECT_EQ(TexteEmpreinte(0xABCull), "0000000000000abc");
+}
+
+TEST(TextesImage, HoldTheParametersTheCheckValueAndTheProgram) {
+  ReinitialiserTerrain();
+  CommandeConstruction({1, 1, 70});
+  const auto textes = TextesImage(LireLigne({"--iterations", "1"}));
+  ASSERT_EQ(textes.size(), 3u);
+  EXPECT_EQ(textes[0].cle, "quelvan-parametres");
+  EXPECT_EQ(textes[1].cle, "quelvan-empreinte");
+  EXPECT_EQ(textes[1].valeur, "7fc821706c31d8e9");
+  EXPECT_EQ(textes[2].valeur, "quelvan-render " QUELVAN_VERSION);
+}
