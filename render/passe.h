@@ -3,10 +3,24 @@
 
 #include <cstdint>
 
+#include "render/facette.h"
 #include "render/source_vue.h"
 
 // Stops a running pass after its current row; cleared by every pass.
 extern bool Interrompu;
+
+// The projected size d of one mesh step at the centre of the landscape, from
+// which the automatic mode picks triangles (d > 1) or points. The screen
+// coordinates of its two ends are whole numbers kept at their full value, so
+// that no zoom, however large, makes a far point look near.
+struct TTailleProjetee {
+  long double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  float d = 0;
+};
+TTailleProjetee TailleProjetee(int16_t h, int16_t s, float z);
+
+// The automatic zoom for a dialog iteration count n: 240 / 2^n * 1.5.
+float GrossissementAutomatique(uint8_t n);
 
 class TRendu {
  public:
@@ -22,7 +36,12 @@ class TRendu {
   void DessinLignes();
   void DessinCarte(int16_t reg, float z, float niveauMer);
 
+  // From now on the triangle and point renderers append what they draw to
+  // *journal (nullptr: nothing is kept).
+  void Journaliser(TJournal* journal) { journal_ = journal; }
+
  private:
   SourceVue& source_;
   HoteDessin& hote_;
+  TJournal* journal_ = nullptr;
 };

@@ -1,0 +1,73 @@
+// The map renderer: the grid seen from above as squares, green by height, sea blue.
+#include <cstdint>
+
+#include "render/dessin_arrondi.h"
+#include "render/dessin_carte.h"
+#include "render/passe.h"
+#include "render/trame.h"
+#include "terrain/grille.h"
+
+TEchelleCarte EchelleCarte(float haut, float bas) {
+  TEchelleCarte e;
+  // An empty range (everything under water, or one value throughout) has
+  // no scale: every land cell then takes level 0.
+  if (haut != bas) {
+    e.echelle = static_cast<float>(-255.0L / (static_cast<long double>(haut) - bas));
+  }
+  e.decalage = -haut;
+  return e;
+}
+
+int16_t TeinteCarte(const TEchelleCarte& e, float v) {
+  const long double t = (static_cast<long double>(v) + e.decalage) * e.echelle;
+  // Bounded before the rounding, so that a far value cannot wrap round.
+  if (!(t >= 0)) return 0;
+  if (t >= 255) return 255;
+  return static_cast<int16_t>(std::llrintl(t));
+}
+
+void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
+  TTrame trame(hote_);
+  TCanvas& canvas = trame.Canvas();
+  const int16_t s = Maille(Taille, reg);
+  // The extremes cover the whole array: leftovers of a larger landscape count.
+  float haut = -3.4e38f;
+  float bas = 3.4e38f;
+  for (int p = 0; p < CoteGrille; ++p) {
+    for (int q = 0; q < CoteGrille; ++q) {
+      const float v = Surface[p][q];
+      if (v > haut) haut = v;
+      if (v < bas) bas = v;
+    }
+  }
+  if (source_.Mer()) haut = -niveauMer;  // what a flooded cell holds
+  const TEchelleCarte echelle = EchelleCarte(haut, bas);
+  if (s < 1 || s > Taille) return;  // no strip would stay within the grid
+
+  const float mer = -niveauMer;
+  const long double zl = z;
+  const long double cote = s * zl;
+  const int16_t derniereBande = static_cast<int16_t>(Taille - s);
+  int16_t q = 0;
+  do {
+    // A nested construction may have shrunk Taille: a column below 0 is
+    // outside the grid and its strip stays empty.
+    const int c = Taille - q;
+    if (c >= 0) {
+      const int32_t y1 = ArrondiEcran(q * zl + 10);
+      const int32_t y2 = ArrondiEcran(q * zl + 10 + cote);
+      int16_t p = s;
+      do {
+        const float v = Surface[p][c];
+        const TColor couleur = mer > v ? Vert(TeinteCarte(echelle, v)) : clBlue;
+        canvas.Brush.Color = couleur;
+        canvas.Pen.Color = couleur;
+        canvas.Rectangle(ArrondiEcran(p * zl + 10), y1, ArrondiEcran(p * zl + 10 + cote), y2);
+        p = static_cast<int16_t>(p + s);
+      } while (static_cast<int32_t>(p - Taille) * s <= 0);
+    }
+    trame.FinRangee();
+    if (Interrompu) break;
+    q = static_cast<int16_t>(q + s);
+  } while (static_cast<int32_t>(q - derniereBande) * s <= 0);
+}

@@ -1,0 +1,32 @@
+// The line renderer: one green polyline per grid column in a fixed oblique
+// view, drawn to the end whatever Interrompu says.
+#include "render/dessin_arrondi.h"
+#include "render/passe.h"
+#include "render/trame.h"
+#include "terrain/grille.h"
+
+namespace {
+
+// 20 + R(2c + S[r, c] / 2): the height lifts a point by half its value.
+int32_t YLigne(int16_t r, int16_t c) {
+  const long double y = static_cast<long double>(2 * c) + static_cast<long double>(Surface[r][c]) / 2;
+  return 20 + ArrondiEcran(y);
+}
+
+}  // namespace
+
+void TRendu::DessinLignes() {
+  TTrame trame(hote_);
+  TCanvas& canvas = trame.Canvas();
+  canvas.Pen.Color = clGreen;
+  // The column count is fixed here; each column reads Taille afresh for its
+  // rows, and both stay within 0..512 whatever a nested pass does.
+  const int16_t derniereColonne = Taille;
+  for (int16_t c = 0; c <= derniereColonne; ++c) {
+    const int32_t x = 10 + 2 * c;
+    canvas.MoveTo(x, YLigne(0, c));
+    const int16_t derniereRangee = Taille;
+    for (int16_t r = 0; r <= derniereRangee; ++r) canvas.LineTo(x + 3 * r, YLigne(r, c));
+    trame.FinRangee();
+  }
+}

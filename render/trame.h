@@ -1,0 +1,30 @@
+// The frame of one renderer: its bitmap, sized to the image, shown after every row.
+#pragma once
+
+#include "render/bitmap.h"
+#include "render/source_vue.h"
+
+// Owns the bitmap for the whole of one renderer and releases it however the
+// renderer ends. The image size is taken once, here: a host resized during
+// the pass keeps the frame at its first size.
+class TTrame {
+ public:
+  explicit TTrame(HoteDessin& hote);
+  TTrame(const TTrame&) = delete;
+  TTrame& operator=(const TTrame&) = delete;
+
+  TBitmap& Bitmap() { return bitmap_; }
+  TCanvas& Canvas() { return bitmap_.Canvas; }
+  int Largeur() const { return largeur_; }
+  int Hauteur() const { return hauteur_; }
+
+  // End of a row: shows what was drawn, then lets pending messages (and any
+  // nested pass) run. Testing Interrompu is left to the renderer.
+  void FinRangee();
+
+ private:
+  HoteDessin& hote_;
+  TBitmap bitmap_;
+  int hauteur_ = 0;
+  int largeur_ = 0;
+};

@@ -1,0 +1,158 @@
+// The map renderer: squares seen from above, the green scale of TeinteCarte,
+// and grids whose colour range is empty.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "faux_vue.h"
+#include "render/dessin_carte.h"
+#include "terrain/parametres.h"
+
+namespace {
+
+class Carte : public Rendu {
+ protected:
+  // Landscape 1 of `iter` iterations, shown in map mode at its automatic zoom.
+  void CarteDe(int iter) {
+    CommandeConstruction({1, iter, 70});
+    source.modeQuelvan = false;
+    source.iter = iter;
+    source.reg = iter;
+  }
+};
+
+TEST_F(Carte, GreenLevelsBetweenTopAndBottom) {
+  struct { float haut, bas, v; int16_t niveau; } const cas[] = {
+      // Top 0, bottom -200: the scale -1.275 is held as -1.2749999761...
+      {0, -200, -100, 127}, {0, -200, -1, 1}, {0, -200, -200, 255}, {0, -200, 0, 0},
+      // Sea at 50, highest ground 300.
+      {-50, -300, -51, 1}, {-50, -300, -150, 102}, {-50, -300, -300, 255},
+      // Outside the range: held within 0..255.
+      {-50, -300, 10, 0}, {-50, -300, -400, 255},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(TeinteCarte(EchelleCarte(c.haut, c.bas), c.v), c.niveau) << c.haut << " " << c.v;
+  }
+  EXPECT_EQ(EchelleCarte(0, -200).echelle, -1.275f);
+  EXPECT_EQ(TeinteCarte(EchelleCarte(-7, -7), -7), 0);  // empty range: level 0
+}
+
+TEST_F(Carte, FirstSquareAndLastStripWithOneStepMesh) {
+  GrillePlate(128, 0);
+  Surface[1][128] = -100;  // shown by the first square
+  Surface[64][1] = -100;   // in the last strip, column 1
+  hote = FauxHote(400, 400);
+  source.mer = false;
+  rendu.DessinCarte(7, 2.8125f, -100000);
+  EXPECT_EQ(hote.presentations, 128);
+  const TColor haut = Vert(255);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const bool premier = x >= 13 && x < 16 && y >= 10 && y < 13;
+      const bool dernier = x >= 190 && x < 193 && y >= 367 && y < 370;
+      ASSERT_EQ(hote.Pixel(x, y), premier || dernier ? haut : clBlack) << x << "," << y;
+    }
+}
+
+TEST_F(Carte, FourSquaresOf180PixelsWithRegularity1) {
+  GrillePlate(128, 0);
+  Surface[64][128] = -10;
+  Surface[128][128] = -20;
+  Surface[64][64] = -30;
+  Surface[128][64] = -40;
+  Surface[500][500] = -50;  // a leftover cell: the bottom of the scale
+  hote = FauxHote(600, 400);
+  source.mer = false;
+  rendu.DessinCarte(1, 2.8125f, -100000);
+  EXPECT_EQ(hote.presentations, 2);
+  const TEchelleCarte e = EchelleCarte(0, -50);
+  struct { int x, y; float v; } const carres[] = {
+      {190, 10, -10}, {370, 10, -20}, {190, 190, -30}, {370, 190, -40}};
+  for (const auto& c : carres) {
+    const TColor attendu = Vert(TeinteCarte(e, c.v));
+    EXPECT_EQ(hote.Pixel(c.x, c.y), attendu);
+    EXPECT_EQ(hote.Pixel(c.x + 179, c.y + 179), attendu);
+  }
+  EXPECT_EQ(hote.Pixel(189, 10), clBlack);
+  EXPECT_EQ(hote.Pixel(550, 10), clBlack);
+  EXPECT_EQ(hote.Pixel(190, 370), clBlack);
+}
+
+TEST_F(Carte, SeaIsBlueAndTheCoastIsLevel0) {
+  CarteDe(5);
+  source.niveauMer = 0;
+  hote = FauxHote(400, 400);
+  rendu.Dessiner();
+  int bleus = 0, verts = 0;
+  for (TColor p : hote.image) {
+    bleus += p == clBlue;
+    verts += p != clBlue && p != clBlack;
+    ASSERT_TRUE(p == clBlue || (p & ~0xFF00u) == 0) << p;
+  }
+  EXPECT_GT(bleus, 1000);
+  EXPECT_GT(verts, 1000);
+  // With the sea off every drawn square is land, and the highest gets 255.
+  source.mer = false;
+  rendu.Dessiner();
+  bool plusHaut = false;
+  for (TColor p : hote.image) {
+    ASSERT_NE(p, clBlue);
+    plusHaut |= p == Vert(255);
+  }
+  EXPECT_TRUE(plusHaut);
+}
+
+TEST_F(Carte, AnEmptyColourRangeStillDrawsTheMap) {
+  // Everything under water: blue squares, no division by zero.
+  CarteDe(4);
+  source.niveauMer = 1000;
+  rendu.Dessiner();
+  EXPECT_EQ(hote.presentations, 16);
+  EXPECT_EQ(hote.Pixel(40, 40), clBlue);
+  // One value throughout, sea off: all land at level 0.
+  ReinitialiserTerrain();
+  Taille = 16;
+  source.mer = false;
+  hote = FauxHote();
+  EXPECT_NO_THROW(rendu.Dessiner());
+  EXPECT_EQ(hote.presentations, 16);
+  for (TColor p : hote.image) ASSERT_EQ(p, Vert(0));
+}
+
+TEST_F(Carte, AHigherLeftoverCellDarkensTheMap) {
+  GrillePlate(2, -100);
+  Surface[2][2] = -200;
+  source.mer = false;
+  rendu.DessinCarte(1, 30, -100000);
+  const TColor sans = hote.Pixel(80, 20);  // row 2, column 2: the highest ground
+  EXPECT_EQ(sans, Vert(255));
+  Surface[300][400] = -400;
+  rendu.DessinCarte(1, 30, -100000);
+  EXPECT_EQ(hote.Pixel(80, 20), Vert(TeinteCarte(EchelleCarte(0, -400), -200)));
+  EXPECT_LT(hote.Pixel(80, 20), sans);
+}
+
+TEST_F(Carte, AnInterruptionKeepsThePartialMap) {
+  CarteDe(5);
+  hote.messages = [](int n) { if (n == 3) Interrompu = true; };
+  rendu.Dessiner();
+  EXPECT_EQ(hote.presentations, 3);
+  // Zoom 11.25: three strips fill y from 10 to R(3 * 11.25 + 10) = 44.
+  EXPECT_NE(hote.Pixel(30, 43), clBlack);
+  EXPECT_EQ(hote.Pixel(30, 44), clBlack);
+}
+
+TEST_F(Carte, Pictures) {
+  struct { TReglages r; uint64_t empreinte; } const cas[] = {
+      {{5, 5}, 9514165578927407180u},
+      {{6, 6, 30, 30, true, 30}, 12663901737975341856u},
+      {{6, 3, 30, 30, false}, 682974498528286003u},
+      {{4, 4, 30, 30, true, -40}, 3200219504296132798u},
+  };
+  source.modeQuelvan = false;
+  for (const auto& c : cas) {
+    EXPECT_EQ(EmpreintePasse(c.r), c.empreinte) << static_cast<int>(&c - cas);
+  }
+}
+
+}  // namespace
