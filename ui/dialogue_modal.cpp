@@ -2,6 +2,7 @@
 // results, the focus kept between showings, and the pieces they are built of.
 #include "ui/dialogue_modal.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -10,11 +11,20 @@
 #include "ui/resultat.h"
 #include "ui/spin_edit.h"
 
+namespace {
+constexpr int TaillePolice = 10;
+}  // namespace
+
 TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, int hauteur)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QString::fromUtf8(titre));
   setFixedSize(largeur, hauteur);
+  // The controls sit at designed pixel positions; a font of the designed
+  // size keeps the captions within them.
+  QFont police = font();
+  police.setPixelSize(TaillePolice);
+  setFont(police);
 }
 
 int TDialogueModal::ShowModal() {
@@ -47,11 +57,35 @@ void TDialogueModal::done(int resultat) {
   QDialog::done(resultat);
 }
 
-QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place) {
-  auto* l = new QLabel(QString::fromUtf8(texte), parent);
-  l->setGeometry(place);
+namespace {
+
+// A caption wider than its designed place, in the platform's font, grows to
+// the left: the label stays right-aligned against its field.
+QLabel* Placer(QLabel* l, const QRect& place) {
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QRect r = place;
+  const int largeur = l->sizeHint().width();
+  if (largeur > r.width()) r.setLeft(qMax(0, r.right() + 1 - largeur));
+  l->setGeometry(r);
   return l;
+}
+
+}  // namespace
+
+QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place) {
+  return Placer(new QLabel(QString::fromUtf8(texte), parent), place);
+}
+
+QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place) {
+  // Without a buddy a label shows its ampersand as it stands; rich text
+  // underlines the letter instead.
+  QString riche = QString::fromUtf8(texte).toHtmlEscaped();
+  const qsizetype i = riche.indexOf(u'&');  // escaped as "&amp;" followed by the letter
+  if (i >= 0 && i + 5 < riche.size()) riche = riche.left(i) + "<u>" + riche.mid(i + 5, 1) + "</u>" + riche.mid(i + 6);
+  auto* l = new QLabel(parent);
+  l->setTextFormat(Qt::RichText);
+  l->setText(riche);
+  return Placer(l, place);
 }
 
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,

@@ -32,8 +32,11 @@ class TDialogueModal : public QDialog {
   QPointer<QWidget> focus_;
 };
 
-// A right-aligned label.
+// A right-aligned label; give it a buddy for its accelerator to work.
 QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place);
+// A right-aligned label tied to no control: its accelerator letter is
+// underlined all the same, and the key does nothing.
+QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place);
 // A spin edit as designed: bounds (both 0: unbounded), step, initial value.
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
                      int32_t initial, const QRect& place);

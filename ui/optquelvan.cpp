@@ -15,11 +15,10 @@ TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel1->setGeometry(7, 7, 202, 111);
 
-  // The labels stand beside their fields but are tied to none: their
-  // accelerator letters are shown and move no focus.
-  Label1 = Etiquette(this, "&Quelvan n° :", QRect(69, 20, 60, 13));
-  Label2 = Etiquette(this, "Nombre d'&itérations :", QRect(33, 52, 96, 13));
-  Label3 = Etiquette(this, "&Altitude maximale", QRect(48, 85, 81, 13));
+  // The labels stand beside their fields but are tied to none.
+  Label1 = EtiquetteSeule(this, "&Quelvan n° :", QRect(69, 20, 60, 13));
+  Label2 = EtiquetteSeule(this, "Nombre d'&itérations :", QRect(33, 52, 96, 13));
+  Label3 = EtiquetteSeule(this, "&Altitude maximale", QRect(48, 85, 81, 13));
   Numero = ChampSpin(this, 0, 0, 1, 1, QRect(133, 20, 59, 22));
   Iter = ChampSpin(this, 1, 9, 1, 7, QRect(133, 52, 40, 22));
   Altitude = ChampSpin(this, 10, 1000, 10, 70, QRect(133, 85, 60, 22));

@@ -1,12 +1,12 @@
 // The whole-number field with up and down arrows used for every numeric setting.
 #pragma once
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
-class QAbstractButton;
-class QLineEdit;
 class QToolButton;
 class TChampSpin;
 
