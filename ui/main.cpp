@@ -1,12 +1,16 @@
-// The program block: the application, the main window, the message loop.
+// The program block: the application, its three windows, the message loop.
 #include <QApplication>
 
+#include "ui/fenetres.h"
 #include "ui/princ.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  TFprinc fenetre;
-  Fprinc = &fenetre;
-  fenetre.show();
-  return app.exec();
+  QApplication application(argc, argv);
+  CreerFenetres();
+  Fprinc->show();
+  const int code = application.exec();
+  // Only now: the loop ends after any running pass has returned, so nothing
+  // still on the stack draws in a window that is gone.
+  DetruireFenetres();
+  return code;
 }

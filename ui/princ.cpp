@@ -1,9 +1,242 @@
-// The main window: a black picture area under the menu bar.
+// The main window, its menu and its commands.
 #include "ui/princ.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "render/erreur.h"
+#include "render/passe.h"
+#include "terrain/construire.h"
+#include "terrain/parametres.h"
+#include "ui/optquelvan.h"
+#include "ui/optvue.h"
+#include "ui/resultat.h"
 
 TFprinc* Fprinc = nullptr;
 
+namespace {
+
+// The designed client area; the panel's border takes two pixels on each side,
+// which leaves IMG its designed 591 x 441.
+constexpr int LargeurClient = 595;
+constexpr int HauteurClient = 445;
+constexpr int GaucheFenetre = 243;
+constexpr int HautFenetre = 117;
+
+QAction* Element(QMenu* menu, const char* texte, const char* aide) {
+  QAction* a = menu->addAction(QString::fromUtf8(texte));
+  a->setStatusTip(QString::fromUtf8(aide));
+  return a;
+}
+
+}  // namespace
+
 TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Quelvan 3D"));
-  setGeometry(243, 117, 595, 445);
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Panel1->setLineWidth(2);
+  QPalette noir = Panel1->palette();
+  noir.setColor(QPalette::Window, Qt::black);
+  noir.setColor(QPalette::WindowText, Qt::black);
+  Panel1->setPalette(noir);
+  Panel1->setAutoFillBackground(true);
+  auto* disposition = new QVBoxLayout(Panel1);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  IMG = new TImage(Panel1);
+  disposition->addWidget(IMG);
+  setCentralWidget(Panel1);
+  connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
+
+  CreerMenu();
+
+  // The client area below the menu bar keeps its designed size.
+  resize(LargeurClient, HauteurClient + MainMenu1->sizeHint().height());
+  move(GaucheFenetre, HautFenetre);
+
+  FinConstruction = [this] {
+    ActiverVue();
+    Dessiner();
+  };
 }
+
+TFprinc::~TFprinc() {
+  // A construction after this window is gone must not reach it.
+  FinConstruction = nullptr;
+  if (Fprinc == this) Fprinc = nullptr;
+}
+
+void TFprinc::CreerMenu() {
+  MainMenu1 = menuBar();
+
+  Quelvan1 = MainMenu1->addMenu(QStringLiteral("&Quelvan"));
+  Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
+  Construction1 = Element(Quelvan1, "&Construction", "");
+  Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
+  Interrompre1 = Element(Quelvan1, "&Interrompre", "Interrompre le dessin en cours d'affichage");
+  Interrompre1->setShortcut(QKeySequence(Qt::Key_Delete));
+  N1 = Quelvan1->addSeparator();
+  Quitter1 = Element(Quelvan1, "&Quitter", "Quitter le programme");
+  Quitter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  Vue1 = MainMenu1->addMenu(QStringLiteral("&Vue"));
+  ModeQuelvan1 = Element(Vue1, "Mode &Quelvan", "Affichage en perspective cavalière avec effets d'ombre");
+  ModeCarte1 = Element(Vue1, "Mode &Carte", "Affichage en format carte topographique avec courbes de niveau");
+  modes_ = new QActionGroup(this);
+  modes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (QAction* mode : {ModeQuelvan1, ModeCarte1}) {
+    mode->setCheckable(true);
+    modes_->addAction(mode);
+  }
+  ModeQuelvan1->setChecked(true);
+  N3 = Vue1->addSeparator();
+  Rafrachir1 = Element(Vue1, "&Rafraîchir", "Redessiner l'image");
+  N2 = Vue1->addSeparator();
+  Pointdevue1 = Element(Vue1, "Para&mètres", "Modifier les paramètres de dessin");
+  Pointdevue1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+
+  // No landscape yet: the menu and every item in it, shortcuts included, are
+  // inert until the first construction.
+  Vue1->menuAction()->setEnabled(false);
+  for (QAction* a : Vue1->actions()) a->setEnabled(false);
+
+  connect(Construction1, &QAction::triggered, this, &TFprinc::Construction1Click);
+  connect(Paramtres1, &QAction::triggered, this, &TFprinc::Paramtres1Click);
+  connect(Interrompre1, &QAction::triggered, this, &TFprinc::Interrompre1Click);
+  connect(Quitter1, &QAction::triggered, this, &TFprinc::Quitter1Click);
+  connect(ModeQuelvan1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
+  connect(ModeCarte1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
+  connect(Rafrachir1, &QAction::triggered, this, &TFprinc::Rafrachir1Click);
+  connect(Pointdevue1, &QAction::triggered, this, &TFprinc::Pointdevue1Click);
+}
+
+void TFprinc::ActiverVue() {
+  Vue1->menuAction()->setEnabled(true);
+  for (QAction* a : Vue1->actions()) a->setEnabled(true);
+}
+
+bool TFprinc::VueActive() const { return Vue1->menuAction()->isEnabled(); }
+
+// Errors never leave a command: they would cross the event loop. The command
+// is abandoned, its message shown, and the program carries on.
+template <typename F>
+void TFprinc::Commande(F&& corps) {
+  try {
+    corps();
+  } catch (const EErreur& e) {
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(e.what()));
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(e.what()));
+  }
+}
+
+void TFprinc::Dessiner() {
+  TRendu rendu(*this, *this);
+  rendu.Dessiner();
+}
+
+void TFprinc::Construction1Click() {
+  Commande([] {
+    ValeursQuelvan valeurs;
+    valeurs.altitude = FOPTquelvan->Altitude->Value();
+    valeurs.numero = FOPTquelvan->Numero->Value();
+    valeurs.iter = FOPTquelvan->Iter->Value();
+    CommandeConstruction(valeurs, [](int16_t nbIterations) {
+      // Bound first, so the new value is never cut to the previous bound.
+      FOPTvue->Reg->SetMaxValue(nbIterations);
+      FOPTvue->Reg->SetValue(nbIterations);
+    });
+  });
+}
+
+void TFprinc::Paramtres1Click() {
+  Commande([this] {
+    if (FOPTquelvan->ShowModal() == mrOk) Construction1Click();
+  });
+}
+
+void TFprinc::Pointdevue1Click() {
+  Commande([this] {
+    if (FOPTvue->ShowModal() == mrOk) Dessiner();
+  });
+}
+
+void TFprinc::Quitter1Click() {
+  // The main loop ends when control returns to it, so a running pass first
+  // goes on to its end or to an interruption, with the window still on show
+  // and Del still at hand. (quit() would close the windows at once.)
+  QCoreApplication::exit(0);
+}
+
+void TFprinc::Rafrachir1Click() {
+  Commande([this] { Dessiner(); });
+}
+
+void TFprinc::Interrompre1Click() { Interrompu = true; }
+
+void TFprinc::IMGMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
+  if (bouton == Qt::RightButton && VueActive()) Pointdevue1Click();
+}
+
+void TFprinc::MNUChangementMode() {
+  Commande([this] {
+    // Checking the chosen item unchecks the other; an item already checked
+    // redraws all the same.
+    if (auto* mode = qobject_cast<QAction*>(sender())) mode->setChecked(true);
+    Dessiner();
+  });
+}
+
+void TFprinc::closeEvent(QCloseEvent* e) {
+  // The close box is "&Quitter": the window goes when the program ends.
+  e->ignore();
+  Quitter1Click();
+}
+
+int32_t TFprinc::Iter() { return FOPTquelvan->Iter->Value(); }
+int32_t TFprinc::Reg() { return FOPTvue->Reg->Value(); }
+bool TFprinc::ZoomAutomatique() { return FOPTvue->CKauto->isChecked(); }
+std::string TFprinc::Grossissement() { return FOPTvue->Grossissement->text().toStdString(); }
+
+char TFprinc::SeparateurDecimal() {
+  const QString point = QLocale().decimalPoint();
+  // A separator beyond one byte cannot be typed into the zoom as one char.
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
+  return '.';
+}
+
+int32_t TFprinc::NiveauMer() { return FOPTvue->NiveauMer->Value(); }
+bool TFprinc::Mer() { return FOPTvue->CKmer->isChecked(); }
+int32_t TFprinc::Azimut() { return FOPTvue->Azimut->Value(); }
+int32_t TFprinc::Elevation() { return FOPTvue->Elevation->Value(); }
+int32_t TFprinc::Lazimut() { return FOPTvue->Lazimut->Value(); }
+int32_t TFprinc::Lelevation() { return FOPTvue->Lelevation->Value(); }
+bool TFprinc::ModeQuelvan() { return ModeQuelvan1->isChecked(); }
+
+TModeDessin TFprinc::ModeDessin() {
+  if (FOPTvue->RBauto->isChecked()) return TModeDessin::Auto;
+  if (FOPTvue->RBtriangles->isChecked()) return TModeDessin::Triangles;
+  if (FOPTvue->RBpoints->isChecked()) return TModeDessin::Points;
+  return TModeDessin::Lignes;
+}
+
+int TFprinc::LargeurImage() { return IMG->width(); }
+int TFprinc::HauteurImage() { return IMG->height(); }
+
+void TFprinc::Presenter(const TBitmap& trame, const TRect& modifie) {
+  IMG->Presenter(trame, modifie);
+  emit Presente();
+}
+
+void TFprinc::TraiterMessages() { QCoreApplication::processEvents(); }

@@ -1,0 +1,76 @@
+// What the window tests share: the program's three windows in their start-up
+// state, and a way to answer a modal dialog while a command waits for it.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "render/passe.h"
+#include "terrain/construire.h"
+#include "terrain/grille.h"
+#include "ui/fenetres.h"
+#include "ui/optquelvan.h"
+#include "ui/optvue.h"
+#include "ui/princ.h"
+
+// The three windows as the program block creates them, after the terrain
+// state has been put back to its start-up values.
+inline bool OuvrirFenetres() {
+  ReinitialiserTerrain();
+  Interrompu = false;
+  CreerFenetres();
+  Fprinc->show();
+  if (!QTest::qWaitForWindowExposed(Fprinc)) return false;
+  Fprinc->activateWindow();
+  return QTest::qWaitForWindowActive(Fprinc);
+}
+
+// Runs commande; the first modal window that shows up meanwhile is handed to
+// reponse, which must close it. Returns that window (null if none showed up).
+inline QWidget* PendantModal(const std::function<void()>& commande,
+                             const std::function<void(QWidget*)>& reponse) {
+  QWidget* vu = nullptr;
+  QTimer guet;
+  guet.setInterval(5);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || vu != nullptr) return;
+    vu = modal;
+    guet.stop();
+    reponse(modal);
+  });
+  guet.start();
+  commande();
+  // A command that opens nothing returns at once: give a dialog the time to
+  // show up anyway, so that "nothing opened" is a real observation.
+  if (vu == nullptr) QTest::qWait(30);
+  guet.stop();
+  return vu;
+}
+
+// Counts the frames shown in the window while the object lives; apres runs
+// each time, with the count, straight after the frame is shown.
+class CompteurTrames {
+ public:
+  explicit CompteurTrames(std::function<void(int)> apres = {}) : apres_(std::move(apres)) {
+    lien_ = QObject::connect(Fprinc, &TFprinc::Presente, [this] {
+      ++n_;
+      if (apres_) apres_(n_);
+    });
+  }
+  ~CompteurTrames() { QObject::disconnect(lien_); }
+  int N() const { return n_; }
+
+ private:
+  std::function<void(int)> apres_;
+  QMetaObject::Connection lien_;
+  int n_ = 0;
+};
+
+// Posts f to run from the message processing of the running pass, the way a
+// user's command arrives: not from inside the presentation itself.
+inline void EnAttente(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }

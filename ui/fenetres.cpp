@@ -1,0 +1,21 @@
+// The program's three windows.
+#include "ui/fenetres.h"
+
+#include "ui/optquelvan.h"
+#include "ui/optvue.h"
+#include "ui/princ.h"
+
+void CreerFenetres() {
+  Fprinc = new TFprinc;
+  FOPTvue = new TFOPTvue;
+  FOPTquelvan = new TFOPTquelvan;
+}
+
+void DetruireFenetres() {
+  delete FOPTquelvan;
+  FOPTquelvan = nullptr;
+  delete FOPTvue;
+  FOPTvue = nullptr;
+  delete Fprinc;  // also clears Fprinc and FinConstruction
+  Fprinc = nullptr;
+}
