@@ -12,66 +12,12 @@ namespace {
 // 2^62: |dx|, |dy| < 2^30 times a doubled offset under 2^31, twice.
 constexpr int64_t kPlageSure = int64_t{1} << 29;
 
-inline bool DansPlageSure(TPoint q) {
-  return static_cast<uint64_t>(int64_t{q.x} + kPlageSure) < static_cast<uint64_t>(2 * kPlageSure) &&
-         static_cast<uint64_t>(int64_t{q.y} + kPlageSure) < static_cast<uint64_t>(2 * kPlageSure);
-}
-
-// Edge a -> b of a triangle turned so that its inside is where every edge
-// function is positive. At the doubled centre (2x+1, 2y+1):
-//   E = (bx - ax) * (2y + 1 - 2ay) - (by - ay) * (2x + 1 - 2ax).
-// A left edge (by < ay) keeps the centres that lie exactly on it; the others
-// lose them through the bias of -1, so "inside" is E + biais >= 0.
-struct Arete {
-  int64_t pasX;
-  int64_t pasY;
-  int64_t valeur;  // at the first pixel of the box, bias included
-
-  Arete(TPoint a, TPoint b, int64_t x, int64_t y) {
-    const int64_t dx = int64_t{b.x} - a.x;
-    const int64_t dy = int64_t{b.y} - a.y;
-    pasX = -2 * dy;
-    pasY = 2 * dx;
-    valeur = dx * (2 * y + 1 - 2 * int64_t{a.y}) - dy * (2 * x + 1 - 2 * int64_t{a.x}) -
-             (dy < 0 ? 0 : 1);
-  }
-};
-
-void RemplirBoite(const RasterCible& c, TPoint a, TPoint b, TPoint d, int32_t x0, int32_t y0,
-                  int32_t x1, int32_t y1, TColor couleur) {
-  const Arete e0(a, b, x0, y0);
-  const Arete e1(b, d, x0, y0);
-  const Arete e2(d, a, x0, y0);
-  int64_t ligne0 = e0.valeur, ligne1 = e1.valeur, ligne2 = e2.valeur;
-  TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
-  for (int32_t y = y0; y < y1; ++y) {
-    int64_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
-    for (int32_t x = x0; x < x1; ++x) {
-      if ((w0 | w1 | w2) >= 0) ligne[x] = couleur;
-      w0 += e0.pasX;
-      w1 += e1.pasX;
-      w2 += e2.pasX;
-    }
-    ligne0 += e0.pasY;
-    ligne1 += e1.pasY;
-    ligne2 += e2.pasY;
-    ligne += c.largeur;
-  }
-}
-
-// The fill within the box [xMin, xMax] x [yMin, yMax] of the three points,
-// which lie in the safe range; centres inside the box have x in [xMin, xMax).
-void RemplirTriangleSur(const RasterCible& c, TPoint a, TPoint b, TPoint d, int32_t xMin,
-                        int32_t yMin, int32_t xMax, int32_t yMax, TColor couleur) {
-  const int64_t aire = (int64_t{b.x} - a.x) * (int64_t{d.y} - a.y) -
-                       (int64_t{b.y} - a.y) * (int64_t{d.x} - a.x);
-  if (aire == 0) return;
-  if (aire < 0) std::swap(b, d);
-  const int32_t x0 = std::max(xMin, 0);
-  const int32_t y0 = std::max(yMin, 0);
-  const int32_t x1 = std::min(xMax, c.largeur);
-  const int32_t y1 = std::min(yMax, c.hauteur);
-  if (x0 < x1 && y0 < y1) RemplirBoite(c, a, b, d, x0, y0, x1, y1, couleur);
+inline bool DansPlageSure(const TPoint* p) {
+  const auto dedans = [](int32_t v) {
+    return static_cast<uint64_t>(int64_t{v} + kPlageSure) < static_cast<uint64_t>(2 * kPlageSure);
+  };
+  return dedans(p[0].x) & dedans(p[0].y) & dedans(p[1].x) & dedans(p[1].y) & dedans(p[2].x) &
+         dedans(p[2].y);
 }
 
 struct Boite {
@@ -84,12 +30,172 @@ struct Boite {
   bool Dehors(const RasterCible& c) const {
     return xMax < 0 || yMax < 0 || xMin >= c.largeur || yMin >= c.hauteur;
   }
+  bool Dedans(const RasterCible& c) const {
+    return xMin >= 0 && yMin >= 0 && xMax < c.largeur && yMax < c.hauteur;
+  }
 };
 
-// The outline, with unchecked segments when the box lies inside the bitmap.
-void TracerContourTriangle(const RasterCible& c, const TPoint* p, const Boite& boite,
-                           TColor plume) {
-  if (boite.xMin >= 0 && boite.yMin >= 0 && boite.xMax < c.largeur && boite.yMax < c.hauteur) {
+// Edge a -> b of a triangle turned so that its inside is where every edge
+// function is positive. At the doubled centre (2x+1, 2y+1):
+//   E = (bx - ax) * (2y + 1 - 2ay) - (by - ay) * (2x + 1 - 2ax).
+// A left edge (by < ay) keeps the centres that lie exactly on it; the others
+// lose them through the bias of -1, so "inside" is E + biais >= 0.
+struct Arete {
+  int64_t pasX;
+  int64_t pasY;
+  int64_t valeur;  // at the pixel (x, y) given, bias included
+
+  Arete(TPoint a, TPoint b, int64_t x, int64_t y) {
+    const int64_t dx = int64_t{b.x} - a.x;
+    const int64_t dy = int64_t{b.y} - a.y;
+    pasX = -2 * dy;
+    pasY = 2 * dx;
+    valeur = dx * (2 * y + 1 - 2 * int64_t{a.y}) - dy * (2 * x + 1 - 2 * int64_t{a.x}) -
+             (dy < 0 ? 0 : 1);
+  }
+};
+
+// All ones where the three edge values say "inside", else zero.
+inline TColor Masque(int64_t w0, int64_t w1, int64_t w2) {
+  return static_cast<TColor>(~((w0 | w1 | w2) >> 63));
+}
+
+// Stores without a branch: tiny triangles are inside or not at random.
+inline void Poser(TColor& pixel, TColor couleur, TColor masque) {
+  pixel = (pixel & ~masque) | (couleur & masque);
+}
+
+// The three edges of a, b, d, turned to positive area; false when flat.
+struct Aretes {
+  TPoint a, b, d;
+  bool plat;
+  explicit Aretes(const TPoint* p) : a(p[0]) {
+    const int64_t aire = (int64_t{p[1].x} - a.x) * (int64_t{p[2].y} - a.y) -
+                         (int64_t{p[1].y} - a.y) * (int64_t{p[2].x} - a.x);
+    // Swapped by a mask: the orientation of tiny triangles is random.
+    const int32_t echange = static_cast<int32_t>(aire >> 63);
+    const int32_t ex = (p[1].x ^ p[2].x) & echange;
+    const int32_t ey = (p[1].y ^ p[2].y) & echange;
+    b = {p[1].x ^ ex, p[1].y ^ ey};
+    d = {p[2].x ^ ex, p[2].y ^ ey};
+    plat = aire == 0;
+  }
+};
+
+// The fill over [x0, x1) x [y0, y1), clipped to the bitmap and not empty.
+void RemplirBoite(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0, int32_t x1,
+                  int32_t y1, TColor couleur) {
+  const Arete e0(t.a, t.b, x0, y0);
+  const Arete e1(t.b, t.d, x0, y0);
+  const Arete e2(t.d, t.a, x0, y0);
+  int64_t ligne0 = e0.valeur, ligne1 = e1.valeur, ligne2 = e2.valeur;
+  TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
+  for (int32_t y = y0; y < y1; ++y) {
+    int64_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
+    for (int32_t x = x0; x < x1; ++x) {
+      Poser(ligne[x], couleur, Masque(w0, w1, w2));
+      w0 += e0.pasX;
+      w1 += e1.pasX;
+      w2 += e2.pasX;
+    }
+    ligne0 += e0.pasY;
+    ligne1 += e1.pasY;
+    ligne2 += e2.pasY;
+    ligne += c.largeur;
+  }
+}
+
+// The fill of any box that meets the bitmap: centres have x in [xMin, xMax).
+void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite, TColor couleur) {
+  const Aretes t(p);
+  if (t.plat) return;
+  const int32_t x0 = std::max(boite.xMin, 0);
+  const int32_t y0 = std::max(boite.yMin, 0);
+  const int32_t x1 = std::min(boite.xMax, c.largeur);
+  const int32_t y1 = std::min(boite.yMax, c.hauteur);
+  if (x0 < x1 && y0 < y1) RemplirBoite(c, t, x0, y0, x1, y1, couleur);
+}
+
+// Triangles whose points all lie within a 3 x 3 block of pixels: with the
+// block's corner as origin each point is one of 9, so 729 triangles in all.
+// Their pixels come from a table worked out once by the general rasterisers:
+// bit k (pixel k % 3, k / 3) of `contour` for the pen, of `remplissage` for
+// the brush.
+struct Minuscule {
+  uint16_t contour;
+  uint16_t remplissage;
+};
+
+struct TableMinuscules {
+  Minuscule cas[729];
+
+  TableMinuscules() {
+    TColor pixels[9];
+    TRect modifie{};
+    const RasterCible cible{pixels, 3, 3, &modifie};
+    for (int i = 0; i < 729; ++i) {
+      const TPoint p[3] = {{i % 3, i / 3 % 3}, {i / 9 % 3, i / 27 % 3}, {i / 81 % 3, i / 243}};
+      std::fill(pixels, pixels + 9, 0u);
+      RemplirPolygone(cible, p, 3, 1u);
+      TracerContour(cible, p, 3, 2u);
+      cas[i] = {0, 0};
+      for (int k = 0; k < 9; ++k) {
+        if (pixels[k] == 2u) cas[i].contour |= static_cast<uint16_t>(1u << k);
+        if (pixels[k] == 1u) cas[i].remplissage |= static_cast<uint16_t>(1u << k);
+      }
+    }
+  }
+};
+
+const TableMinuscules kMinuscules;
+
+// The block at (x, y) lies inside the bitmap. Nine stores without a branch:
+// which of them draw is as random as the triangles.
+inline void DessinerMinuscule(const RasterCible& c, const TPoint* p, int32_t x, int32_t y,
+                              TColor brosse, TColor plume) {
+  const int indice = (p[0].x - x) + 3 * (p[0].y - y) + 9 * (p[1].x - x) + 27 * (p[1].y - y) +
+                     81 * (p[2].x - x) + 243 * (p[2].y - y);
+  const Minuscule m = kMinuscules.cas[indice];
+  TColor* const coin = c.pixels + int64_t{y} * c.largeur + x;
+  const TColor ecart = plume ^ brosse;
+  for (int k = 0; k < 9; ++k) {
+    TColor& pixel = coin[(k / 3) * int64_t{c.largeur} + k % 3];
+    const TColor surContour = -static_cast<TColor>((m.contour >> k) & 1u);
+    const TColor ecrit = surContour | -static_cast<TColor>((m.remplissage >> k) & 1u);
+    Poser(pixel, brosse ^ (ecart & surContour), ecrit);
+  }
+}
+
+}  // namespace
+
+void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
+  if (!DansPlageSure(p)) {
+    RemplirPolygone(c, p, 3, couleur);
+    return;
+  }
+  const Boite boite(p);
+  if (boite.Dehors(c)) return;
+  RemplirDansBoite(c, p, boite, couleur);
+  c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax - 1, boite.yMax - 1);
+}
+
+void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
+  const Boite boite(p);
+  // The hot path first: a block of 3 x 3 inside the bitmap (so also in range).
+  if (int64_t{boite.xMax} - boite.xMin <= 2 && int64_t{boite.yMax} - boite.yMin <= 2 && boite.xMin >= 0 &&
+      boite.yMin >= 0 && boite.xMin < c.largeur - 2 && boite.yMin < c.hauteur - 2) {
+    DessinerMinuscule(c, p, boite.xMin, boite.yMin, brosse, plume);
+    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
+    return;
+  }
+  if (!DansPlageSure(p)) {
+    RemplirPolygone(c, p, 3, brosse);
+    TracerContour(c, p, 3, plume);
+    return;
+  }
+  if (boite.Dehors(c)) return;
+  RemplirDansBoite(c, p, boite, brosse);
+  if (boite.Dedans(c)) {
     TracerLigneInterieure(c, p[0].x, p[0].y, p[1].x, p[1].y, plume);
     TracerLigneInterieure(c, p[1].x, p[1].y, p[2].x, p[2].y, plume);
     TracerLigneInterieure(c, p[2].x, p[2].y, p[0].x, p[0].y, plume);
@@ -98,24 +204,6 @@ void TracerContourTriangle(const RasterCible& c, const TPoint* p, const Boite& b
     c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
   } else {
     TracerContour(c, p, 3, plume);
+    c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax, boite.yMax);
   }
-}
-
-}  // namespace
-
-void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
-  if (!DansPlageSure(p[0]) || !DansPlageSure(p[1]) || !DansPlageSure(p[2])) {
-    RemplirPolygone(c, p, 3, couleur);
-    return;
-  }
-  const Boite boite(p);
-  if (boite.Dehors(c)) return;
-  RemplirTriangleSur(c, p[0], p[1], p[2], boite.xMin, boite.yMin, boite.xMax, boite.yMax,
-                     couleur);
-  c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax - 1, boite.yMax - 1);
-}
-
-void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
-  RemplirTriangle(c, p, brosse);
-  TracerContourTriangle(c, p, Boite(p), plume);
 }
