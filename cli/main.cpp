@@ -8,6 +8,7 @@
 #include "cli/ecriture.h"
 #include "cli/empreinte.h"
 #include "cli/hauteurs.h"
+#include "cli/image.h"
 #include "cli/ligne.h"
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
@@ -40,6 +41,7 @@ int Executer(const LigneCommande& l) {
     EcrireHauteurs(l);
   }
   if (l.empreinte) std::cout << TexteEmpreinte(EmpreinteAltitudes()) << std::endl;
+  if (!l.image.empty()) return EcrireImage(l, TextesImage(l));
   return 0;
 }
 

@@ -1,0 +1,52 @@
+// One render pass of the headless tool, into a PNG file and a facet journal.
+#include "cli/image.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "cli/hote_image.h"
+#include "cli/source_ligne.h"
+#include "render/erreur.h"
+#include "render/passe.h"
+
+namespace {
+
+// One line per entry, in drawing order: "colour x0 y0" for a point, with
+// "x1 y1 x2 y2" added for a triangle.
+bool EcrireJournal(const std::string& chemin, const TJournal& journal) {
+  std::ofstream f(chemin, std::ios::binary);
+  for (const TFacette& t : journal) {
+    f << t.couleur;
+    for (int i = 0; i < t.n; ++i) f << ' ' << t.p[i].x << ' ' << t.p[i].y;
+    f << '\n';
+  }
+  f.close();
+  return static_cast<bool>(f);
+}
+
+}  // namespace
+
+int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes) {
+  SourceLigne source(l);
+  HoteImage hote(l.vue.largeur, l.vue.hauteur);
+  TRendu rendu(source, hote);
+  TJournal journal;
+  if (!l.journal.empty()) rendu.Journaliser(&journal);
+  try {
+    rendu.Dessiner();
+  } catch (const EErreur& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  try {
+    EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
+  } catch (const EErreurEcriture& e) {
+    std::cerr << "quelvan-render : " << e.what() << "\n";
+    return 1;
+  }
+  if (!l.journal.empty() && !EcrireJournal(l.journal, journal)) {
+    std::cerr << "quelvan-render : impossible d'écrire " << l.journal << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,176 @@
+// The headless tool's pictures: exit statuses, image size, and the same pixels as a pass in process.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/render/faux_vue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sortie {
+  int statut = -1;
+  std::string erreurs;
+};
+
+// A scratch directory of this test alone.
+class Outil : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::temp_directory_path() /
+               ("quelvan-image-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dossier_);
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+
+  Sortie Lancer(const std::vector<std::string>& arguments) const {
+    std::string commande = "'" QUELVAN_RENDER "'";
+    for (const std::string& a : arguments) commande += " '" + a + "'";
+    const std::string erreurs = Chemin("stderr.txt");
+    commande += " >/dev/null 2>'" + erreurs + "'";
+    Sortie s;
+    const int brut = std::system(commande.c_str());
+    s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    std::ifstream f(erreurs);
+    std::stringstream t;
+    t << f.rdbuf();
+    s.erreurs = t.str();
+    return s;
+  }
+
+  fs::path dossier_;
+};
+
+struct Image {
+  int largeur = 0;
+  int hauteur = 0;
+  std::vector<TColor> pixels;  // red + 256 green + 65536 blue
+};
+
+Image LirePng(const std::string& chemin) {
+  png_image lu{};
+  lu.version = PNG_IMAGE_VERSION;
+  Image image;
+  if (!png_image_begin_read_from_file(&lu, chemin.c_str())) return image;
+  lu.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> octets(PNG_IMAGE_SIZE(lu));
+  if (!png_image_finish_read(&lu, nullptr, octets.data(), 0, nullptr)) return image;
+  image.largeur = static_cast<int>(lu.width);
+  image.hauteur = static_cast<int>(lu.height);
+  for (size_t i = 0; i + 2 < octets.size(); i += 3)
+    image.pixels.push_back(octets[i] + 256u * octets[i + 1] + 65536u * octets[i + 2]);
+  return image;
+}
+
+TEST_F(Outil, BadViewValuesExitWith2AndWriteNothing) {
+  struct { std::vector<std::string> args; std::string mot; } const cas[] = {
+      {{"--azimut", "abc"}, "--azimut"},
+      {{"--elevation", "1.5"}, "--elevation"},
+      {{"--dessin", "cubes"}, "--dessin"},
+      {{"--mer", "peut-être"}, "--mer"},
+      {{"--taille", "0x441"}, "--taille"},
+      {{"--niveau-mer", "99999999999"}, "--niveau-mer"},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> a = c.args;
+    a.insert(a.end(), {"--image", Chemin("vue.png")});
+    const Sortie s = Lancer(a);
+    EXPECT_EQ(s.statut, 2) << c.mot;
+    EXPECT_NE(s.erreurs.find(c.mot), std::string::npos) << s.erreurs;
+    EXPECT_FALSE(fs::exists(Chemin("vue.png"))) << c.mot;
+  }
+}
+
+TEST_F(Outil, ImageNameMustEndInPng) {
+  for (const std::string nom : {"vue.jpg", "vue", "vue.png.txt", "vuepng"}) {
+    const Sortie s = Lancer({"--image", Chemin(nom)});
+    EXPECT_EQ(s.statut, 2) << nom;
+    EXPECT_NE(s.erreurs.find("--image"), std::string::npos) << s.erreurs;
+    EXPECT_FALSE(fs::exists(Chemin(nom))) << nom;
+  }
+}
+
+TEST_F(Outil, ErrorsOfThePassExitWith1AndWriteNothing) {
+  struct { std::vector<std::string> args; std::string message; } const cas[] = {
+      {{"--grossissement", "abc"}, "'abc' is not a valid floating point value\n"},
+      {{"--grossissement", "abc", "--mode", "carte"}, "'abc' is not a valid floating point value\n"},
+      // The command line's decimal separator is '.', whatever the locale.
+      {{"--grossissement", "1,5"}, "'1,5' is not a valid floating point value\n"},
+      {{"--grossissement", "1e39"}, "Floating point overflow\n"},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> a = c.args;
+    a.insert(a.end(), {"--image", Chemin("vue.png"), "--journal", Chemin("vue.txt")});
+    const Sortie s = Lancer(a);
+    EXPECT_EQ(s.statut, 1) << c.message;
+    EXPECT_EQ(s.erreurs, c.message);
+    EXPECT_FALSE(fs::exists(Chemin("vue.png"))) << c.message;
+    EXPECT_FALSE(fs::exists(Chemin("vue.txt"))) << c.message;
+  }
+}
+
+TEST_F(Outil, PictureHasTheSizeAsked) {
+  struct { std::string taille; int largeur, hauteur; std::vector<std::string> mode; } const cas[] = {
+      {"200x150", 200, 150, {}},
+      {"1x1", 1, 1, {}},
+      {"640x37", 640, 37, {"--mode", "carte"}},
+      {"", 591, 441, {"--dessin", "points"}},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> a = {"--iterations", "4", "--image", Chemin("vue.png")};
+    if (!c.taille.empty()) a.insert(a.end(), {"--taille", c.taille});
+    a.insert(a.end(), c.mode.begin(), c.mode.end());
+    ASSERT_EQ(Lancer(a).statut, 0) << c.taille;
+    const Image image = LirePng(Chemin("vue.png"));
+    EXPECT_EQ(image.largeur, c.largeur) << c.taille;
+    EXPECT_EQ(image.hauteur, c.hauteur) << c.taille;
+    fs::remove(Chemin("vue.png"));
+  }
+}
+
+// The tool must show exactly what the window shows after "&Construction"
+// from start-up with the dialogs' initial values.
+TEST_F(Outil, DefaultPictureIsTheWindowsPicture) {
+  for (const bool perspective : {true, false}) {
+    std::vector<std::string> a = {"--image", Chemin("vue.png")};
+    if (!perspective) a.insert(a.end(), {"--mode", "carte"});
+    ASSERT_EQ(Lancer(a).statut, 0);
+    const Image outil = LirePng(Chemin("vue.png"));
+
+    ReinitialiserTerrain();
+    Interrompu = false;
+    FausseSource dialogues;  // as designed
+    dialogues.modeQuelvan = perspective;
+    FauxHote fenetre(591, 441);
+    TRendu rendu(dialogues, fenetre);
+    FinConstruction = [&rendu] { rendu.Dessiner(); };
+    CommandeConstruction(ValeursQuelvan{});
+    FinConstruction = nullptr;
+
+    ASSERT_EQ(outil.largeur, 591);
+    ASSERT_EQ(outil.hauteur, 441);
+    ASSERT_EQ(outil.pixels.size(), fenetre.image.size());
+    size_t differents = 0;
+    for (size_t i = 0; i < outil.pixels.size(); ++i) differents += outil.pixels[i] != fenetre.image[i];
+    EXPECT_EQ(differents, 0u) << (perspective ? "perspective" : "carte");
+    // Not a blank picture that would match anything.
+    size_t noirs = 0;
+    for (const TColor c : outil.pixels) noirs += c == clBlack;
+    EXPECT_LT(noirs, outil.pixels.size() * 3 / 4);
+    fs::remove(Chemin("vue.png"));
+  }
+}
+
+}  // namespace
