@@ -301,6 +301,21 @@ TEST_F(Export, DepuisRebuildsTheSameLandscapeFromAPngHeightmap) {
   EXPECT_EQ(LirePng(copie).textes.at("quelvan-parametres"), TexteParametres(l_));
 }
 
+TEST_F(Export, DepuisRedrawsAPictureByteForByte) {
+  const std::string a = (dossier_ / "a.png").string(), b = (dossier_ / "b.png").string();
+  ASSERT_EQ(Lancer("--numero 9 --iterations 4 --mode carte --niveau-mer 5 --taille 80x70 --image " + a), 0);
+  ASSERT_EQ(Lancer("--depuis " + a + " --image " + b), 0);
+  EXPECT_EQ(Lire(b), Lire(a));
+  const PngLu lu = LirePng(a);
+  EXPECT_EQ(lu.largeur, 80u);
+  EXPECT_EQ(lu.profondeur, 8);
+  EXPECT_EQ(lu.type, PNG_COLOR_TYPE_RGB);
+  EXPECT_EQ(lu.textes.at("quelvan-parametres").rfind("numero=9 iterations=4 altitude=70 mode=carte ", 0), 0u);
+  ReinitialiserTerrain();
+  CommandeConstruction({9, 4, 70});
+  EXPECT_EQ(lu.textes.at("quelvan-empreinte"), Empreinte());
+}
+
 TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
   const fs::path png = Ecrire("h.png");
   const std::string octets = Lire(png);
