@@ -8,6 +8,7 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
+#include "fuzz/entier_reference.h"
 
 namespace {
 
@@ -19,24 +20,6 @@ void Exiger(bool condition, const char* quoi) {
 }
 
 void Entre(int32_t v, int32_t min, int32_t max, const char* quoi) { Exiger(min <= v && v <= max, quoi); }
-
-// A plain reading of a 32-bit whole number: one optional sign, then digits.
-bool EntierReference(const std::string& t, int32_t& valeur) {
-  size_t i = 0;
-  bool negatif = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
-  if (i == t.size()) return false;
-  int64_t v = 0;
-  for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9') return false;
-    v = v * 10 + (t[i] - '0');
-    if (v > int64_t{1} << 32) return false;
-  }
-  if (negatif) v = -v;
-  if (v < INT32_MIN || v > INT32_MAX) return false;
-  valeur = static_cast<int32_t>(v);
-  return true;
-}
 
 }  // namespace
 
@@ -51,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   // "--numero" and one value: accepted exactly when the plain reading accepts it.
   if (arguments.size() == 2 && arguments[0] == "--numero") {
     int32_t attendu = 0;
-    const bool valide = EntierReference(arguments[1], attendu);
+    const bool valide = EntierReference(arguments[1], false, attendu);
     try {
       const int32_t lu = LireLigne(arguments).quelvan.numero;
       Exiger(valide && lu == attendu, "--numero accepted wrongly");
