@@ -90,10 +90,13 @@ void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
 struct LecturePng {
   png_structp png = nullptr;
   png_infop info = nullptr;
+  png_bytep ligne = nullptr;  // one row at a time, from png_malloc
 };
 
-// Reads the chunks up to and after the image data; text before and after
-// the pixels both count. Same longjmp discipline as EcrireFlux.
+// Reads the whole file, so that a file cut short or with damaged pixels is
+// refused, but keeps a single row: a header that claims a huge picture costs
+// no memory. Text before and after the pixels both count. Same longjmp
+// discipline as EcrireFlux.
 bool LireFlux(std::FILE* f, LecturePng& l, Diagnostic& d) {
   l.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, ErreurPng, AvertissementPng);
   if (!l.png) {
@@ -107,7 +110,14 @@ bool LireFlux(std::FILE* f, LecturePng& l, Diagnostic& d) {
   }
   png_set_user_limits(l.png, 65535, 65535);
   png_init_io(l.png, f);
-  png_read_png(l.png, l.info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_read_info(l.png, l.info);
+  const int passes = png_set_interlace_handling(l.png);
+  png_read_update_info(l.png, l.info);
+  const png_uint_32 hauteur = png_get_image_height(l.png, l.info);
+  l.ligne = static_cast<png_bytep>(png_malloc(l.png, png_get_rowbytes(l.png, l.info)));
+  for (int p = 0; p < passes; ++p)
+    for (png_uint_32 y = 0; y < hauteur; ++y) png_read_row(l.png, l.ligne, nullptr);
+  png_read_end(l.png, l.info);
   return true;
 }
 
@@ -155,6 +165,7 @@ std::vector<TexteFichier> LireTextesPng(const std::string& chemin) {
     const int n = png_get_text(l.png, l.info, &t, nullptr);
     for (int i = 0; i < n; ++i) textes.push_back({t[i].key, t[i].text ? std::string(t[i].text) : std::string()});
   }
+  if (l.ligne) png_free(l.png, l.ligne);
   png_destroy_read_struct(&l.png, &l.info, nullptr);
   if (!lu) throw EErreurLecture("impossible de lire " + chemin + " : " + d.message);
   return textes;

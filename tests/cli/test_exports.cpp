@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <array>
 #include <cmath>
@@ -144,6 +145,24 @@ float LeFloat(const std::string& s, size_t i) {
   float x;
   std::memcpy(&x, &b, 4);
   return x;
+}
+
+// A sound header for 65535 x 65535 pixels, our parameters, and almost no
+// pixel data: refused, without the memory such a picture would need.
+std::string PngGeant(const std::string& parametres) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  const auto chunk = [&png](const std::string& type, const std::string& donnees) {
+    for (int k = 3; k >= 0; --k) png += static_cast<char>(donnees.size() >> (8 * k));
+    const std::string corps = type + donnees;
+    png += corps;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(corps.data()), static_cast<uInt>(corps.size()));
+    for (int k = 3; k >= 0; --k) png += static_cast<char>(crc >> (8 * k));
+  };
+  chunk("IHDR", std::string("\0\0\xff\xff\0\0\xff\xff\x08\x02\0\0\0", 13));
+  chunk("tEXt", std::string(CleParametres) + '\0' + parametres);
+  chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8));
+  chunk("IEND", "");
+  return png;
 }
 
 int Lancer(const std::string& arguments) {
@@ -324,7 +343,8 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
   const uint32_t noir[4] = {};
   EcrirePngCouleur((dossier_ / "etranger.png").string(), 2, 2, noir, {{"Comment", "hello"}});
   EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{CleParametres, "numero=1 iterations=99"}});
-  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png"}) {
+  Poser(dossier_ / "geant.png", PngGeant(TexteParametres(l_)));
+  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "geant.png"}) {
     const std::string chemin = (dossier_ / nom).string();
     try {
       LireLigne({"--depuis", chemin});

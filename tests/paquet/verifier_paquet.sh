@@ -65,5 +65,5 @@ done
 code=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$bin/quelvan" >/dev/null 2>&1 || code=$?
 [ "$code" -eq 124 ] || { echo "quelvan did not start (status $code)" >&2; exit 1; }
-if [ -z "$racine" ]; then man -w quelvan-render >/dev/null; fi
+if [ -z "$racine" ] && command -v man >/dev/null; then man -w quelvan-render >/dev/null; fi
 echo "package ok: $deb"
