@@ -28,6 +28,7 @@ TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, 
 }
 
 int TDialogueModal::ShowModal() {
+  if (isVisible()) return mrCancel;  // already open further up the stack
   if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
   if (focus_) focus_->setFocus(Qt::OtherFocusReason);
   const int resultat = exec();

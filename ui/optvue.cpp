@@ -70,6 +70,11 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
   Label7 = EtiquetteDe(GroupBox3, Lelevation->Edit(), "E&lévation [°]:", QRect(8, 52, 65, 21));
   CKlauto = Case(GroupBox3, "Au&tomatique", QRect(145, 20, 78, 21));
 
+  // "Trian&gles" shares its letter with "&Grossissement :", "&Lignes" with
+  // "E&lévation [°]:". A disabled label takes no key, so while the zoom or the
+  // light is automatic the radio button alone owns the letter and the key
+  // selects it; while both are enabled, each press moves the focus to the
+  // next owner in turn and selects nothing.
   GroupBox4 = Groupe(this, "Mode de représentation", QRect(240, 88, 217, 121));
   RBauto = Bouton(GroupBox4, "Automati&que", "Le programme choisit la meilleur représentation", 16);
   RBtriangles = Bouton(GroupBox4, "Trian&gles", "Lent : à utiliser à basse régularité.", 40);

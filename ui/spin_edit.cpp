@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,6 +75,15 @@ class TChampSpin : public QLineEdit {
       return;
     }
     QLineEdit::keyPressEvent(e);
+  }
+
+  // Text composed by an input method is typed text too.
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (Imprimable(e->commitString()) && !Accepte(e->commitString())) {
+      spin_->Refuser();
+      e->setCommitString(QString());
+    }
+    QLineEdit::inputMethodEvent(e);
   }
 
   void focusInEvent(QFocusEvent* e) override {

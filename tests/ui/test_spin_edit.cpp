@@ -1,6 +1,7 @@
 // The spin edit driven through its real widgets: reading, arrows, typing, focus.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -54,6 +55,7 @@ class TestSpinEdit : public QObject {
   void frappe_data();
   void frappe();
   void collerNeFiltrePas();
+  void methodeDeSaisieFiltree();
   void sortie_data();
   void sortie();
   void entreeSelectionneTout();
@@ -250,6 +252,20 @@ void TestSpinEdit::collerNeFiltrePas() {
   QTest::keyClick(banc.spin->Edit(), Qt::Key_Delete);
   QCOMPARE(banc.spin->Text(), QString());
   QCOMPARE(bips.count(), 0);
+}
+
+void TestSpinEdit::methodeDeSaisieFiltree() {
+  Banc banc(0, 0);
+  banc.spin->SetText(QString());
+  banc.Entrer();
+  QSignalSpy bips(banc.spin, &TSpinEdit::Refus);
+  for (const char* compose : {"\u00e9", "4"}) {
+    QInputMethodEvent e;
+    e.setCommitString(QString::fromUtf8(compose));
+    QApplication::sendEvent(banc.spin->Edit(), &e);
+  }
+  QCOMPARE(banc.spin->Text(), QStringLiteral("4"));
+  QCOMPARE(bips.count(), 1);
 }
 
 // Leaving a bounded field rewrites a number out of bounds, and only that.
