@@ -340,6 +340,8 @@ def verifier(outil, dossier, nom, r):
     if p.returncode != 0:
         return f"exit {p.returncode}: {p.stderr.strip()}"
     dessin = dessiner(r)
+    if not nom.startswith(dessin.renderer):
+        return f"the case meant for another renderer draws {dessin.renderer}"
     l, h, pixels = lire_png(png)
     if (l, h) != (r.largeur, r.hauteur):
         return f"size {l}x{h}, expected {r.largeur}x{r.hauteur}"
@@ -375,6 +377,7 @@ CAS = [
                         taille=(200, 150))),
     ("carte-sans-mer", dict(numero=-7, iterations=4, mode="carte", mer="non", altitude=300)),
     ("carte-basse", dict(numero=99, iterations=3, mode="carte", niveau_mer=-20, grossissement="21.5")),
+    ("carte-fine", dict(numero=2024, iterations=6, mode="carte", grossissement="1.3", lumiere_azimut=77)),
     # Points: one pixel per cell, blue draws for flooded cells.
     ("points-45", dict(numero=42, iterations=6, dessin="points", azimut=45, elevation=60)),
     ("points-135", dict(numero=3, iterations=5, dessin="points", azimut=135, elevation=10, grossissement="3.7",
@@ -382,6 +385,9 @@ CAS = [
     ("points-m100", dict(numero=77, iterations=4, dessin="points", azimut=-100, elevation=90, mer="non",
                          lumiere_azimut=120, lumiere_elevation=60)),
     ("points-auto", dict(numero=6, iterations=6, grossissement="0.5", niveau_mer=35)),
+    ("points-hors-cadre", dict(numero=500, iterations=6, dessin="points", grossissement="40", azimut=250,
+                               elevation=60, taille=(200, 150))),
+    ("points-m90", dict(numero=-32768, iterations=6, dessin="points", azimut=-90, elevation=45)),
     # Triangles: shades from the light, sea blues in draw order.
     ("triangles-250", dict(numero=2, iterations=5, dessin="triangles", azimut=250, elevation=10,
                            lumiere_azimut=-45, lumiere_elevation=20)),
@@ -390,6 +396,9 @@ CAS = [
                            grossissement="9.25", niveau_mer=-20, taille=(200, 150))),
     ("triangles-reg", dict(numero=8, iterations=3, dessin="triangles", azimut=-100, elevation=30, regularite=2,
                            lumiere_azimut=300, lumiere_elevation=80, grossissement="37")),
+    ("triangles-90", dict(numero=123, iterations=5, azimut=90, elevation=45, niveau_mer=35, lumiere_azimut=-300)),
+    ("triangles-fins", dict(numero=9, iterations=6, dessin="triangles", grossissement="0.7", azimut=45, elevation=10,
+                            niveau_mer=-20, lumiere_azimut=200, lumiere_elevation=5)),
     ("triangles-sans-mer", dict(numero=31, iterations=5, azimut=100, elevation=0, mer="non", lumiere_elevation=90,
                                 lumiere_azimut=180)),
 ]
