@@ -3,9 +3,11 @@
 
 #include <string>
 
-// The text as a decimal real (leading and trailing blanks allowed, the given
-// decimal separator, an optional exponent), stored in single precision.
-// Raises EConversion "'%s' is not a valid floating point value" for text that
-// is no number ("nan" and "inf" included), EDepassement beyond the
-// single-precision range.
+// The text as a decimal real, correctly rounded to single precision: leading
+// and trailing spaces, an optional sign, digits with at most one decimal
+// separator (the one given, no other) and at least one digit, then an
+// optional exponent (e or E, optional sign, digits). Raises EConversion
+// "'%s' is not a valid floating point value" for any other text ("", "nan",
+// "inf", hexadecimal included) and EDepassement for a value that rounds
+// beyond the single-precision range; tiny values become subnormal or 0.
 float StrToFloat(const std::string& texte, char separateur);

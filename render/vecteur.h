@@ -17,12 +17,22 @@ extern TVecteur Lumiere;
 void ProduitVectoriel(const TVecteur& A, const TVecteur& B, TVecteur& R);
 // Single-precision sum, X then Y then Z, each step rounded to single.
 float ProduitScalaire(const TVecteur& A, const TVecteur& B);
+// ProduitScalaire bit for bit, faster: mostly in double precision.
+float ProduitScalaireRapide(const TVecteur& A, const TVecteur& B);
 // Square root of the ProduitScalaire-style sum of squares, in single.
 float Norme(const TVecteur& V);
 
 // The shade 0..255 of the facet through three shading points (row, column,
 // rounded height), as written: the literal arithmetic.
+// Three points on one line (a zero normal) raise the processor's
+// division fault as an EErreur.
 uint8_t Ombre(TVecteur A, TVecteur B, TVecteur C);
+
+// Ombre's last steps, shared with OmbreRapide. c = q / n rounded to single
+// (EErreur for n = 0, EDepassement beyond single precision), and the shade:
+// the low 8 bits of Round((c + 1) * 255) in extended precision.
+float CosinusOmbre(long double q, float n);
+uint8_t Teinte(float c);
 
 // A shading point with whole-number coordinates: row, column, and the height
 // Round(Surface[row][column]).
@@ -33,5 +43,7 @@ struct TPointOmbre {
 };
 
 // The same shade as Ombre((r, c, h)...) bit for bit, computed faster from
-// whole numbers (exact 64-bit cross product). Proved equal by a differential test.
+// whole numbers (exact 64-bit cross product). Any row, column and height is
+// accepted: outside |r|, |c| <= 2^19 and |h| <= 2^24, where the single-
+// precision forms stop being exact, it is the literal Ombre.
 uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbre& C);

@@ -16,7 +16,10 @@ struct TVue {
   int16_t I0 = 0, I1 = 0;  // first and last strip columns
 };
 
-// From the renderer's parameters, Taille and the image size (W x H).
+// From the renderer's parameters, Taille and the image size (W x H). The
+// angles are 3.1415926 * degrees / 180 in extended precision stored as
+// doubles; cosa, sina and sine are the extended-precision cosine and sines
+// of those doubles, stored as doubles.
 TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeur, int hauteur);
 
 // A screen position. Coordinates keep their full values (not cut to 16 bits),
@@ -27,5 +30,6 @@ struct TEcran {
 };
 inline constexpr int32_t LimiteEcran = 1 << 28;
 
-// Screen position of grid point (r, c); reads Surface.
+// Screen position of grid point (r, c), r and c in 0..512; reads Surface.
+// Formed in extended precision in the written order, Surface / 10 included.
 TEcran Projeter(const TVue& vue, int r, int c);

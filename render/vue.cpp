@@ -1,0 +1,57 @@
+// The perspective view set-up and the projection of a grid point.
+#include "render/vue.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "render/dessin_arrondi.h"
+#include "render/trigonometrie.h"
+#include "terrain/grille.h"
+
+namespace {
+
+// R(x) of a whole-number quotient, its low 16 bits.
+int16_t Moitie(int x) { return static_cast<int16_t>(std::llrintl(static_cast<long double>(x) / 2)); }
+
+// Degrees to radians: the product with the decimal pi first, then the
+// quotient, stored as a double.
+double Radians(float degres) { return static_cast<double>(PiDecimal * degres / 180); }
+
+}  // namespace
+
+TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeur, int hauteur) {
+  TVue vue;
+  vue.CY = Moitie(hauteur);
+  vue.CX = Moitie(largeur);
+  vue.M = Moitie(Taille);
+  vue.a = Radians(azimut);
+  vue.e = Radians(elevation);
+  // The extended-precision cosine and sines of the stored doubles, each
+  // stored as a double.
+  vue.cosa = static_cast<double>(CosEtendu(vue.a));
+  vue.sina = static_cast<double>(SinEtendu(vue.a));
+  vue.sine = static_cast<double>(SinEtendu(vue.e));
+  vue.G = g;
+  vue.S = Maille(Taille, reg);
+  if (vue.cosa >= 0) {
+    vue.I0 = static_cast<int16_t>(Taille - vue.S);
+    vue.I1 = 0;
+    vue.D = static_cast<int16_t>(-vue.S);
+  } else {
+    vue.I0 = vue.S;
+    vue.I1 = Taille;
+    vue.D = vue.S;
+  }
+  return vue;
+}
+
+TEcran Projeter(const TVue& vue, int r, int c) {
+  const int32_t u = r - vue.M;
+  const int32_t v = vue.M - c;
+  const long double ul = u;
+  const long double vl = v;
+  const long double x = (ul * vue.cosa - vl * vue.sina) * vue.G + vue.CX;
+  const long double hauteur = static_cast<long double>(Surface[r][c]) / 10.0f;
+  const long double y = ((vl * vue.cosa + ul * vue.sina) * vue.sine + hauteur) * vue.G + vue.CY;
+  return {ArrondiEcran(x), ArrondiEcran(y)};
+}
