@@ -141,34 +141,43 @@ TEST_F(Outil, PictureHasTheSizeAsked) {
 }
 
 // The tool must show exactly what the window shows after "&Construction"
-// from start-up with the dialogs' initial values.
+// from start-up with the dialogs' initial values, whichever renderer draws.
 TEST_F(Outil, DefaultPictureIsTheWindowsPicture) {
-  for (const bool perspective : {true, false}) {
-    std::vector<std::string> a = {"--image", Chemin("vue.png")};
-    if (!perspective) a.insert(a.end(), {"--mode", "carte"});
-    ASSERT_EQ(Lancer(a).statut, 0);
+  struct { std::vector<std::string> args; bool modeQuelvan; TModeDessin mode; } const cas[] = {
+      {{}, true, TModeDessin::Auto},
+      {{"--mode", "carte"}, false, TModeDessin::Auto},
+      {{"--dessin", "points"}, true, TModeDessin::Points},
+      {{"--dessin", "lignes"}, true, TModeDessin::Lignes},
+  };
+  for (const auto& c : cas) {
+    const std::string nom = c.args.empty() ? "défauts" : c.args[1];
+    std::vector<std::string> a = c.args;
+    a.insert(a.end(), {"--image", Chemin("vue.png")});
+    ASSERT_EQ(Lancer(a).statut, 0) << nom;
     const Image outil = LirePng(Chemin("vue.png"));
 
     ReinitialiserTerrain();
     Interrompu = false;
     FausseSource dialogues;  // as designed
-    dialogues.modeQuelvan = perspective;
+    dialogues.modeQuelvan = c.modeQuelvan;
+    dialogues.mode = c.mode;
     FauxHote fenetre(591, 441);
     TRendu rendu(dialogues, fenetre);
     FinConstruction = [&rendu] { rendu.Dessiner(); };
     CommandeConstruction(ValeursQuelvan{});
     FinConstruction = nullptr;
 
-    ASSERT_EQ(outil.largeur, 591);
-    ASSERT_EQ(outil.hauteur, 441);
-    ASSERT_EQ(outil.pixels.size(), fenetre.image.size());
+    ASSERT_EQ(outil.largeur, 591) << nom;
+    ASSERT_EQ(outil.hauteur, 441) << nom;
+    ASSERT_EQ(outil.pixels.size(), fenetre.image.size()) << nom;
     size_t differents = 0;
-    for (size_t i = 0; i < outil.pixels.size(); ++i) differents += outil.pixels[i] != fenetre.image[i];
-    EXPECT_EQ(differents, 0u) << (perspective ? "perspective" : "carte");
-    // Not a blank picture that would match anything.
-    size_t noirs = 0;
-    for (const TColor c : outil.pixels) noirs += c == clBlack;
-    EXPECT_LT(noirs, outil.pixels.size() * 3 / 4);
+    size_t dessines = 0;  // not a blank picture that would match anything
+    for (size_t i = 0; i < outil.pixels.size(); ++i) {
+      differents += outil.pixels[i] != fenetre.image[i];
+      dessines += outil.pixels[i] != clBlack;
+    }
+    EXPECT_EQ(differents, 0u) << nom;
+    EXPECT_GT(dessines, 5000u) << nom;
     fs::remove(Chemin("vue.png"));
   }
 }
