@@ -14,7 +14,7 @@ struct Echelle {
 
 Echelle EchelleAltitudes();
 
-// R((h - min) * 65535 / (max - min)), halves to even, in exact integer
+// For min <= h <= max: R((h - min) * 65535 / (max - min)), halves to even, in exact integer
 // arithmetic: min gives 0, max gives 65535. All heights equal: 0.
 uint16_t Valeur16(int32_t h, Echelle e);
 
