@@ -23,23 +23,37 @@ int16_t TeinteCarte(const TEchelleCarte& e, float v) {
   // Bounded before the rounding, so that a far value cannot wrap round.
   if (!(t >= 0)) return 0;
   if (t >= 255) return 255;
-  return static_cast<int16_t>(std::llrintl(t));
+  return static_cast<int16_t>(static_cast<double>(ArrondiEntier(t)));
 }
+
+namespace {
+
+// The largest and smallest values of the whole array, in the order of the
+// rows and of the columns within them.
+void Extremes(float& haut, float& bas) {
+  float h = -3.4e38f;
+  float b = 3.4e38f;
+  for (int p = 0; p < CoteGrille; ++p) {
+    const float* rangee = Surface[p];
+    for (int q = 0; q < CoteGrille; ++q) {
+      const float v = rangee[q];
+      if (v > h) h = v;
+      if (v < b) b = v;
+    }
+  }
+  haut = h;
+  bas = b;
+}
+
+}  // namespace
 
 void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
   TTrame trame(hote_);
   TCanvas& canvas = trame.Canvas();
   const int16_t s = Maille(Taille, reg);
   // The extremes cover the whole array: leftovers of a larger landscape count.
-  float haut = -3.4e38f;
-  float bas = 3.4e38f;
-  for (int p = 0; p < CoteGrille; ++p) {
-    for (int q = 0; q < CoteGrille; ++q) {
-      const float v = Surface[p][q];
-      if (v > haut) haut = v;
-      if (v < bas) bas = v;
-    }
-  }
+  float haut, bas;
+  Extremes(haut, bas);
   if (source_.Mer()) haut = -niveauMer;  // what a flooded cell holds
   const TEchelleCarte echelle = EchelleCarte(haut, bas);
   if (s < 1 || s > Taille) return;  // no strip would stay within the grid
@@ -48,6 +62,11 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
   const long double zl = z;
   const long double cote = s * zl;
   const int16_t derniereBande = static_cast<int16_t>(Taille - s);
+  // The squares' left and right edges depend on the row alone: each is
+  // rounded once, for the first strip that reaches it.
+  int32_t gauche[CoteGrille];
+  int32_t droite[CoteGrille];
+  int bords = 0;
   int16_t q = 0;
   do {
     // A nested construction may have shrunk Taille: a column below 0 is
@@ -57,13 +76,20 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
       const int32_t y1 = ArrondiEcran(q * zl + 10);
       const int32_t y2 = ArrondiEcran(q * zl + 10 + cote);
       int16_t p = s;
+      int k = 1;
       do {
+        for (; bords <= k; ++bords) {
+          const long double x = static_cast<int16_t>(bords * s) * zl + 10;
+          gauche[bords] = ArrondiEcran(x);
+          droite[bords] = ArrondiEcran(x + cote);
+        }
         const float v = Surface[p][c];
         const TColor couleur = mer > v ? Vert(TeinteCarte(echelle, v)) : clBlue;
         canvas.Brush.Color = couleur;
         canvas.Pen.Color = couleur;
-        canvas.Rectangle(ArrondiEcran(p * zl + 10), y1, ArrondiEcran(p * zl + 10 + cote), y2);
+        canvas.Rectangle(gauche[k], y1, droite[k], y2);
         p = static_cast<int16_t>(p + s);
+        ++k;
       } while (static_cast<int32_t>(p - Taille) * s <= 0);
     }
     trame.FinRangee();

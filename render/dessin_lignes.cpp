@@ -8,9 +8,12 @@
 namespace {
 
 // 20 + R(2c + S[r, c] / 2): the height lifts a point by half its value.
+// Formed in double, it rounds as in extended precision: with |S / 2| >= 1/4
+// the sum of 2c <= 1024 and a half of a single needs under 40 bits, so it is
+// exact; below that both sums lie within 1/4 of 2c and round to it.
 int32_t YLigne(int16_t r, int16_t c) {
-  const long double y = static_cast<long double>(2 * c) + static_cast<long double>(Surface[r][c]) / 2;
-  return 20 + ArrondiEcran(y);
+  const double y = static_cast<double>(2 * c) + static_cast<double>(Surface[r][c]) / 2;
+  return 20 + ArrondiEcranDouble(y);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // strips, each grid point projected once, and the sea colour.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "render/couleur.h"
+#include "render/dessin_arrondi.h"
 #include "render/passe.h"
 #include "render/trame.h"
 #include "render/vecteur.h"
@@ -19,25 +22,22 @@
 struct TPointGrille {
   TEcran ecran;
   TPointOmbre ombre;
-  bool entier = true;  // the rounded height fits OmbreRapide's whole numbers
+  int32_t entier = 1;  // the rounded height fits OmbreRapide's whole numbers
 };
 
 // No height the sea pass writes comes near this; a larger one (a grid set by
 // hand) takes the literal Ombre instead of the whole-number one.
 inline constexpr float LimiteOmbreRapide = 16777216.0f;  // 2^24
 
-inline TPointGrille PointGrille(const TVue& vue, int r, int c) {
-  TPointGrille p;
+// Written in place: building a copy and moving it costs more than the
+// projection's arithmetic.
+inline void PlacerPoint(TPointGrille& p, const TVue& vue, int r, int c) {
   p.ecran = Projeter(vue, r, c);
   const float h = Surface[r][c];
   p.ombre.r = r;
   p.ombre.c = c;
-  if (std::fabs(h) < LimiteOmbreRapide) {
-    p.ombre.h = static_cast<int32_t>(std::nearbyint(h));
-  } else {
-    p.entier = false;
-  }
-  return p;
+  p.entier = std::fabs(h) < LimiteOmbreRapide;
+  p.ombre.h = p.entier ? static_cast<int32_t>(ArrondiDouble(h)) : 0;
 }
 
 // The shade of the facet through three grid points, in the order given.
@@ -50,12 +50,53 @@ inline uint8_t OmbrePoints(const TPointGrille& a, const TPointGrille& b, const T
   return Ombre(vecteur(a), vecteur(b), vecteur(c));
 }
 
+// The shades of one pass. S and D are fixed for the pass, so the shade of a
+// facet depends only on the rounded height differences from its P1 and on
+// Lumiere: each pair of small differences is shaded once, until Lumiere
+// changes (a nested pass).
+class TOmbres {
+ public:
+  TOmbres() : connues_(2 * kCote * kCote, kInconnue) {}
+
+  // Ombre(P1, P2, P4) and Ombre(P1, P4, P3), the two triangles of a cell.
+  uint8_t Triangle1(const TPointGrille& p1, const TPointGrille& p2, const TPointGrille& p4) {
+    return Memoriser(0, p1, p2, p4);
+  }
+  uint8_t Triangle2(const TPointGrille& p1, const TPointGrille& p4, const TPointGrille& p3) {
+    return Memoriser(1, p1, p4, p3);
+  }
+
+  // Between strips: the light may have been recomputed.
+  void Verifier() {
+    if (lumiere_.X == Lumiere.X && lumiere_.Y == Lumiere.Y && lumiere_.Z == Lumiere.Z) return;
+    lumiere_ = Lumiere;
+    std::fill(connues_.begin(), connues_.end(), kInconnue);
+  }
+
+ private:
+  static constexpr int kRayon = 64;
+  static constexpr int kCote = 2 * kRayon + 1;
+  static constexpr uint16_t kInconnue = 0xFFFF;
+
+  uint8_t Memoriser(int forme, const TPointGrille& a, const TPointGrille& b, const TPointGrille& c) {
+    const uint32_t i = static_cast<uint32_t>(b.ombre.h - a.ombre.h + kRayon);
+    const uint32_t j = static_cast<uint32_t>(c.ombre.h - a.ombre.h + kRayon);
+    if (!(a.entier && b.entier && c.entier) || i >= kCote || j >= kCote) return OmbrePoints(a, b, c);
+    uint16_t& connue = connues_[(forme * kCote + i) * kCote + j];
+    if (connue == kInconnue) connue = OmbreRapide(a.ombre, b.ombre, c.ombre);
+    return static_cast<uint8_t>(connue);
+  }
+
+  std::vector<uint16_t> connues_;
+  TVecteur lumiere_ = Lumiere;
+};
+
 // One fresh draw of the random source: blue 90 to 119.
 inline TColor CouleurMer() { return Bleu(90 + AleaEntier(30)); }
 
-// The points of one column at rows 0, S, 2S, ... A strip reads its rows in
-// order, so the column fills as far as it is asked, and a strip's new edge
-// is the next strip's old one.
+// The points of one column at rows 0, S, 2S, ... A strip's new edge is the
+// next strip's old one, so each is placed once; a column grows as far as a
+// strip asks (Taille may grow between strips).
 class TColonne {
  public:
   void Viser(int colonne) {
@@ -65,13 +106,10 @@ class TColonne {
   // Surface changed under the pass: what was derived from it is stale.
   void Oublier() { valides_ = 0; }
 
-  // The point of row k * S.
-  const TPointGrille& Point(const TVue& vue, int k) {
-    while (valides_ <= k) {
-      points_[valides_] = PointGrille(vue, valides_ * vue.S, colonne_);
-      ++valides_;
-    }
-    return points_[k];
+  // Rows 0 to n * S placed; returns the points from row 0 on.
+  const TPointGrille* Jusqua(const TVue& vue, int n) {
+    for (; valides_ <= n; ++valides_) PlacerPoint(points_[valides_], vue, valides_ * vue.S, colonne_);
+    return points_;
   }
 
  private:
@@ -84,11 +122,24 @@ class TColonne {
 // then stays within 0..512, also when a nested construction changes Taille.
 inline bool TraverseePossible(const TVue& vue) { return vue.S >= 1 && vue.S <= Taille; }
 
+// Cells in a strip: J = S, 2S, ... while (J - Taille) * S <= 0, the body
+// once at least. Taille is read afresh for every strip.
+inline int CellulesBande(int16_t S) {
+  int n = 0;
+  int16_t J = S;
+  do {
+    ++n;
+    J = static_cast<int16_t>(J + S);
+  } while (static_cast<int32_t>(J - Taille) * S <= 0);
+  return n;
+}
+
 // Visits the cells strip by strip, far side first, and ends each strip with
 // the frame protocol. cellule(J, I, P1, P2, P3, P4) draws one cell; the
-// corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I).
+// corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I). What was kept
+// of the grid and the light is checked after every strip's messages.
 template <class Cellule>
-void Parcourir(const TVue& vue, TTrame& trame, Cellule&& cellule) {
+void Parcourir(const TVue& vue, TTrame& trame, TOmbres& ombres, Cellule&& cellule) {
   if (!TraverseePossible(vue)) return;
   const int16_t S = vue.S;
   const int16_t D = vue.D;
@@ -99,23 +150,20 @@ void Parcourir(const TVue& vue, TTrame& trame, Cellule&& cellule) {
   int16_t I = vue.I0;
   ancienne->Viser(I - D);
   do {
+    // Nothing runs within a strip: Taille and Surface hold still until its end.
+    const int n = CellulesBande(S);
     nouvelle->Viser(I);
-    int16_t J = S;
-    int k = 1;
-    do {
-      const TPointGrille& p1 = ancienne->Point(vue, k - 1);
-      const TPointGrille& p2 = ancienne->Point(vue, k);
-      const TPointGrille& p3 = nouvelle->Point(vue, k - 1);
-      const TPointGrille& p4 = nouvelle->Point(vue, k);
-      cellule(J, I, p1, p2, p3, p4);
-      J = static_cast<int16_t>(J + S);
-      ++k;
-    } while (static_cast<int32_t>(J - Taille) * S <= 0);
+    const TPointGrille* bord = ancienne->Jusqua(vue, n);
+    const TPointGrille* milieu = nouvelle->Jusqua(vue, n);
+    for (int k = 1; k <= n; ++k) {
+      cellule(static_cast<int16_t>(k * S), I, bord[k - 1], bord[k], milieu[k - 1], milieu[k]);
+    }
     trame.FinRangee();
     if (GenerationSurface != generation) {
       generation = GenerationSurface;
       nouvelle->Oublier();
     }
+    ombres.Verifier();
     if (Interrompu) break;
     std::swap(ancienne, nouvelle);
     I = static_cast<int16_t>(I + D);

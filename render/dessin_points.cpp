@@ -9,13 +9,14 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   TCanvas& canvas = trame.Canvas();
   TJournal* journal = journal_;
   const float plan = -niveauMer;
-  Parcourir(vue, trame,
+  TOmbres ombres;
+  Parcourir(vue, trame, ombres,
             [&](int16_t J, int16_t I, const TPointGrille& p1, const TPointGrille& p2,
                 const TPointGrille&, const TPointGrille& p4) {
               // The test corner is P2, not the drawn P1.
               const TColor couleur = Surface[J][I - vue.D] >= plan
                                          ? CouleurMer()
-                                         : Vert(OmbrePoints(p1, p2, p4));
+                                         : Vert(ombres.Triangle1(p1, p2, p4));
               canvas.SetPixel(p1.ecran.X, p1.ecran.Y, couleur);
               if (journal) journal->push_back({couleur, 1, {{p1.ecran.X, p1.ecran.Y}, {}, {}}});
             });

@@ -30,7 +30,8 @@ void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, f
   TCanvas& canvas = trame.Canvas();
   EchelleVerte(canvas);
   const float plan = -niveauMer;
-  Parcourir(vue, trame,
+  TOmbres ombres;
+  Parcourir(vue, trame, ombres,
             [&](int16_t J, int16_t I, const TPointGrille& p1, const TPointGrille& p2,
                 const TPointGrille& p3, const TPointGrille& p4) {
               const int bord = I - vue.D;
@@ -38,14 +39,14 @@ void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, f
               if (AvecMer && Surface[J][bord] >= plan) {
                 couleur = CouleurMer();
               } else {
-                couleur = Vert(OmbrePoints(p1, p2, p4));
+                couleur = Vert(ombres.Triangle1(p1, p2, p4));
               }
               Triangle(canvas, journal, couleur, p1, p2, p4);
               if (AvecMer && Surface[J - vue.S][I] >= plan) {
                 couleur = CouleurMer();
               } else {
                 // P1, P4, P3 turns this normal to the same side as the first one's.
-                couleur = Vert(OmbrePoints(p1, p4, p3));
+                couleur = Vert(ombres.Triangle2(p1, p4, p3));
               }
               Triangle(canvas, journal, couleur, p1, p3, p4);
             });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "faux_vue.h"
+#include "render/dessin_arrondi.h"
 #include "render/erreur.h"
 #include "render/vue.h"
 #include "terrain/parametres.h"
@@ -65,6 +66,50 @@ TEST_F(Passe, ProjectedCellSize) {
     EXPECT_EQ(t.x2, c.x2);
     EXPECT_EQ(t.y2, c.y2);
     EXPECT_FLOAT_EQ(t.d, c.d);
+  }
+}
+
+TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
+  const long double cas[] = {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -20.5L, 256.5L, 0.49999999999L,
+                             -0.50000000001L, 123456.5L, -98765.25L, 268435455.5L, 3e6L + 0.75L};
+  for (long double x : cas) {
+    EXPECT_EQ(ArrondiEntier(x), static_cast<long double>(std::llrintl(x))) << static_cast<double>(x);
+    EXPECT_EQ(ArrondiEcran(x), std::llrintl(x)) << static_cast<double>(x);
+    EXPECT_EQ(ArrondiDouble(static_cast<double>(x)), std::nearbyint(static_cast<double>(x)));
+  }
+  // Far outside the picture: held at the limit, never wrapped.
+  EXPECT_EQ(ArrondiEcran(1e30L), LimiteEcran);
+  EXPECT_EQ(ArrondiEcran(-1e4000L), -LimiteEcran);
+  EXPECT_EQ(ArrondiEcranDouble(-3e38), -LimiteEcran);
+  EXPECT_EQ(ArrondiEcran(70000.0L), 70000);
+  // A half of any single next to 2c rounds as in extended precision.
+  uint32_t graine = 12345;
+  for (int i = 0; i < 100000; ++i) {
+    graine = graine * 1664525u + 1013904223u;
+    float v;
+    const uint32_t bits = (graine & 0x8FFFFFFFu) | ((graine & 1u) ? 0x40000000u : 0u);
+    std::memcpy(&v, &bits, sizeof v);
+    if (!std::isfinite(v)) continue;
+    const int c = static_cast<int>(graine >> 22);
+    const long double etendu = static_cast<long double>(2 * c) + static_cast<long double>(v) / 2;
+    const double double_ = static_cast<double>(2 * c) + static_cast<double>(v) / 2;
+    ASSERT_EQ(ArrondiEcran(etendu), ArrondiEcranDouble(double_)) << v << " " << c;
+  }
+}
+
+TEST_F(Passe, ARegularityOutsideTheGridDrawsNoCellAndReadsNone) {
+  Taille = 8;
+  for (int32_t reg : {0, 4, 5, 20, -1, -3, -20, 32767, -32768}) {
+    for (const bool quelvan : {true, false}) {
+      SCOPED_TRACE(reg);
+      source.reg = reg;
+      source.modeQuelvan = quelvan;
+      source.mode = TModeDessin::Auto;
+      hote = FauxHote();
+      EXPECT_NO_THROW(rendu.Dessiner());
+      const int16_t s = Maille(8, static_cast<int16_t>(reg));
+      EXPECT_EQ(hote.presentations, s >= 1 && s <= 8 ? 8 / s : 0);
+    }
   }
 }
 
@@ -300,6 +345,7 @@ TEST_F(Passe, APassNestedInATrianglePassAndTheOuterOneGoingOn) {
   interne.iter = 5;
   interne.reg = 5;
   interne.niveauMer = 20;  // floods more: the outer pass continues on a new Surface
+  interne.lazimut = 90;    // and in another light
   TRendu renduInterne(interne, hote);
   TJournal journal;
   rendu.Journaliser(&journal);
