@@ -37,7 +37,9 @@ struct RasterCible {
   }
 
   bool Contient(int64_t x, int64_t y) const {
-    return x >= 0 && y >= 0 && x < largeur && y < hauteur;
+    // One unsigned test per axis also rejects the negative side.
+    return (static_cast<uint64_t>(x) < static_cast<uint64_t>(largeur)) &
+           (static_cast<uint64_t>(y) < static_cast<uint64_t>(hauteur));
   }
   TColor& At(int32_t x, int32_t y) const {
     return pixels[static_cast<int64_t>(y) * largeur + x];

@@ -5,13 +5,7 @@
 
 #include "render/raster_entier128.h"
 
-void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur) {
-  if (c.Contient(a.x, a.y) && c.Contient(b.x, b.y)) {
-    TracerLigneInterieure(c, a.x, a.y, b.x, b.y, couleur);
-    c.ElargirBornes(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                    std::max(a.y, b.y));
-    return;
-  }
+void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleur) {
   if (c.largeur <= 0 || c.hauteur <= 0) return;
   const int64_t dx = int64_t{b.x} - a.x;
   const int64_t dy = int64_t{b.y} - a.y;

@@ -1,6 +1,7 @@
 // Segments of one-pixel lines, with the exact pixel rule and clipping.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,6 +30,25 @@ inline void ParcourirLigne(TColor* pixels, int64_t idx, int64_t compte, int64_t 
   }
 }
 
+// Offsets R(t * d / n) of pixels t = 1, 2 of segments with n <= 3, for
+// d = -3 .. 3; a pixel t >= n gets offset 0, so that storing it again at the
+// start costs nothing and needs no branch.
+struct DecalagesCourts {
+  int8_t v[4][2][7];
+  constexpr DecalagesCourts() : v{} {
+    for (int n = 1; n <= 3; ++n) {
+      for (int t = 1; t < n; ++t) {
+        for (int d = -n; d <= n; ++d) {
+          const int num = 2 * t * d + n;  // floor(num / 2n), num may be negative
+          const int den = 2 * n;
+          v[n][t - 1][d + 3] = static_cast<int8_t>(num >= 0 ? num / den : -((-num + den - 1) / den));
+        }
+      }
+    }
+  }
+};
+inline constexpr DecalagesCourts kDecalagesCourts{};
+
 // The segment a -> b when both ends lie inside the bitmap, so no pixel needs a
 // bounds check. Does not widen the changed area.
 inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, int32_t x1,
@@ -37,19 +57,43 @@ inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, 
   const int32_t dy = y1 - y0;
   const int32_t ax = std::abs(dx);
   const int32_t ay = std::abs(dy);
+  const int64_t l = c.largeur;
+  const int32_t n = ax > ay ? ax : ay;
+  if (n <= 3) {
+    // The common short segment: three stores, none of them behind a branch.
+    if (n == 0) return;
+    const auto& d = kDecalagesCourts.v[n];
+    TColor* const debut = c.pixels + y0 * l + x0;
+    debut[0] = couleur;
+    debut[d[0][dy + 3] * l + d[0][dx + 3]] = couleur;
+    debut[d[1][dy + 3] * l + d[1][dx + 3]] = couleur;
+    return;
+  }
   const int64_t pasX = dx < 0 ? -1 : 1;
-  const int64_t pasY = dy < 0 ? -int64_t{c.largeur} : int64_t{c.largeur};
+  const int64_t pasY = dy < 0 ? -l : l;
   // The error is kept so that one test serves both signs of the minor step:
   // a negative step starts one lower, which turns floor into the same tie rule.
   if (ax >= ay) {
-    ParcourirLigne(c.pixels, int64_t{y0} * c.largeur + x0, ax, pasX, pasY, ax - (dy < 0 ? 1 : 0),
+    ParcourirLigne(c.pixels, y0 * l + x0, ax, pasX, pasY, ax - (dy < 0 ? 1 : 0),
                    2 * int64_t{ax}, 2 * int64_t{ay}, couleur);
   } else {
-    ParcourirLigne(c.pixels, int64_t{y0} * c.largeur + x0, ay, pasY, pasX, ay - (dx < 0 ? 1 : 0),
+    ParcourirLigne(c.pixels, y0 * l + x0, ay, pasY, pasX, ay - (dx < 0 ? 1 : 0),
                    2 * int64_t{ay}, 2 * int64_t{ax}, couleur);
   }
 }
 
+// The segment a -> b when an end lies outside the bitmap.
+void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleur);
+
 // The segment a -> b anywhere in int32, clipped; the time spent is that of its
 // visible pixels. Widens the changed area by what it draws.
-void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur);
+inline void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur) {
+  if (c.Contient(a.x, a.y) & c.Contient(b.x, b.y)) {
+    TracerLigneInterieure(c, a.x, a.y, b.x, b.y, couleur);
+    // The box of both ends, which lies inside: no clipping needed.
+    c.Elargir(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+              std::max(a.y, b.y) + 1);
+  } else {
+    TracerLigneDecoupee(c, a, b, couleur);
+  }
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "render/raster_ligne.h"
+#include "render/raster_minuscule.h"
 #include "render/raster_polygone.h"
 
 namespace {
@@ -116,56 +117,6 @@ void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite,
   if (x0 < x1 && y0 < y1) RemplirBoite(c, t, x0, y0, x1, y1, couleur);
 }
 
-// Triangles whose points all lie within a 3 x 3 block of pixels: with the
-// block's corner as origin each point is one of 9, so 729 triangles in all.
-// Their pixels come from a table worked out once by the general rasterisers:
-// bit k (pixel k % 3, k / 3) of `contour` for the pen, of `remplissage` for
-// the brush.
-struct Minuscule {
-  uint16_t contour;
-  uint16_t remplissage;
-};
-
-struct TableMinuscules {
-  Minuscule cas[729];
-
-  TableMinuscules() {
-    TColor pixels[9];
-    TRect modifie{};
-    const RasterCible cible{pixels, 3, 3, &modifie};
-    for (int i = 0; i < 729; ++i) {
-      const TPoint p[3] = {{i % 3, i / 3 % 3}, {i / 9 % 3, i / 27 % 3}, {i / 81 % 3, i / 243}};
-      std::fill(pixels, pixels + 9, 0u);
-      RemplirPolygone(cible, p, 3, 1u);
-      TracerContour(cible, p, 3, 2u);
-      cas[i] = {0, 0};
-      for (int k = 0; k < 9; ++k) {
-        if (pixels[k] == 2u) cas[i].contour |= static_cast<uint16_t>(1u << k);
-        if (pixels[k] == 1u) cas[i].remplissage |= static_cast<uint16_t>(1u << k);
-      }
-    }
-  }
-};
-
-const TableMinuscules kMinuscules;
-
-// The block at (x, y) lies inside the bitmap. Nine stores without a branch:
-// which of them draw is as random as the triangles.
-inline void DessinerMinuscule(const RasterCible& c, const TPoint* p, int32_t x, int32_t y,
-                              TColor brosse, TColor plume) {
-  const int indice = (p[0].x - x) + 3 * (p[0].y - y) + 9 * (p[1].x - x) + 27 * (p[1].y - y) +
-                     81 * (p[2].x - x) + 243 * (p[2].y - y);
-  const Minuscule m = kMinuscules.cas[indice];
-  TColor* const coin = c.pixels + int64_t{y} * c.largeur + x;
-  const TColor ecart = plume ^ brosse;
-  for (int k = 0; k < 9; ++k) {
-    TColor& pixel = coin[(k / 3) * int64_t{c.largeur} + k % 3];
-    const TColor surContour = -static_cast<TColor>((m.contour >> k) & 1u);
-    const TColor ecrit = surContour | -static_cast<TColor>((m.remplissage >> k) & 1u);
-    Poser(pixel, brosse ^ (ecart & surContour), ecrit);
-  }
-}
-
 }  // namespace
 
 void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
@@ -181,10 +132,8 @@ void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
 
 void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
   const Boite boite(p);
-  // The hot path first: a block of 3 x 3 inside the bitmap (so also in range).
-  if (int64_t{boite.xMax} - boite.xMin <= 2 && int64_t{boite.yMax} - boite.yMin <= 2 && boite.xMin >= 0 &&
-      boite.yMin >= 0 && boite.xMin < c.largeur - 2 && boite.yMin < c.hauteur - 2) {
-    DessinerMinuscule(c, p, boite.xMin, boite.yMin, brosse, plume);
+  // The hot path first: a few pixels inside the bitmap (so also in range).
+  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
     c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
     return;
   }
