@@ -29,6 +29,8 @@ void TBitmap::Redimensionner(int w, int h) {
   largeur_ = w;
   hauteur_ = h;
   pixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
+  // Everything is new, and nothing outside the new size may stay marked.
+  modifie_ = kRien;
   Marquer({0, 0, w, h});
 }
 

@@ -162,6 +162,14 @@ TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
   b.Marquer({30, 0, 40, 5});
   b.Marquer({5, 5, 5, 9});
   EXPECT_TRUE(Egaux(b.PrendreModifie(), {}));
+
+  // A smaller size drops what was marked beyond it; size 0 marks nothing.
+  b.Canvas.SetPixel(19, 9, kPlume);
+  b.SetWidth(8);
+  EXPECT_TRUE(Egaux(b.PrendreModifie(), {0, 0, 8, 10}));
+  b.Canvas.SetPixel(7, 9, kPlume);
+  b.SetHeight(0);
+  EXPECT_TRUE(Egaux(b.PrendreModifie(), {}));
 }
 
 TEST(FillRect, CouvreLeDemiOuvertDesCoinsRemisEnOrdre) {
