@@ -115,13 +115,10 @@ inline uint8_t Entier8(double x) { return static_cast<uint8_t>(static_cast<int32
   return Entier8(t);
 }
 
-}  // namespace
-
-float ProduitScalaireRapide(const TVecteur& A, const TVecteur& B) { return Scalaire(A, B); }
-
-uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbre& C) {
-  if (!DansDomaine(A) || !DansDomaine(B) || !DansDomaine(C)) [[unlikely]]
-    return OmbreLitterale(A, B, C);
+// Heights from 2^23 to 2^24 and rows or columns up to 2^19: the height
+// differences take their single rounding; beyond, the literal form.
+[[gnu::noinline]] uint8_t OmbreEntiere(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbre& C) {
+  if (!DansDomaine(A) || !DansDomaine(B) || !DansDomaine(C)) return OmbreLitterale(A, B, C);
   const int64_t ux = 10 * (static_cast<int64_t>(B.r) - A.r);
   const int64_t uy = 10 * (static_cast<int64_t>(B.c) - A.c);
   const int64_t uz = static_cast<int64_t>(static_cast<float>(static_cast<int64_t>(B.h) - A.h));
@@ -130,13 +127,41 @@ uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbr
   const int64_t vz = static_cast<int64_t>(static_cast<float>(static_cast<int64_t>(C.h) - A.h));
   const TVecteur N{static_cast<float>(uy * vz - uz * vy), static_cast<float>(uz * vx - ux * vz),
                    static_cast<float>(ux * vy - uy * vx)};
+  return OmbreExacte(N, A, B, C);
+}
 
-  // The shade in double precision, kept when it lies clear of a half:
-  // the literal single-precision steps move (c + 1) * 255 by less than
-  // 255 * 2^-22 * (|L|1 + |c|) + 2^-30 (three roundings of each sum, the
-  // root and the quotient; the double ones are far smaller), and the
-  // margin is twice that.
-  const double nx = N.X, ny = N.Y, nz = N.Z;
+}  // namespace
+
+float ProduitScalaireRapide(const TVecteur& A, const TVecteur& B) { return Scalaire(A, B); }
+
+uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbre& C) {
+  // The usual case: |r|, |c| < 2^19 and |h| < 2^23, where no coordinate
+  // and no difference before the normal needs rounding. (x + 2^k) mod 2^32
+  // is below 2^(k+1) exactly when -2^k <= x < 2^k.
+  const uint32_t plan = (static_cast<uint32_t>(A.r) + (1u << 19)) | (static_cast<uint32_t>(A.c) + (1u << 19)) |
+                        (static_cast<uint32_t>(B.r) + (1u << 19)) | (static_cast<uint32_t>(B.c) + (1u << 19)) |
+                        (static_cast<uint32_t>(C.r) + (1u << 19)) | (static_cast<uint32_t>(C.c) + (1u << 19));
+  const uint32_t haut = (static_cast<uint32_t>(A.h) + (1u << 23)) | (static_cast<uint32_t>(B.h) + (1u << 23)) |
+                        (static_cast<uint32_t>(C.h) + (1u << 23));
+  if ((plan >> 20) | (haut >> 24)) [[unlikely]]
+    return OmbreEntiere(A, B, C);
+  const int64_t ux = 10 * (static_cast<int64_t>(B.r) - A.r);
+  const int64_t uy = 10 * (static_cast<int64_t>(B.c) - A.c);
+  const int64_t uz = static_cast<int64_t>(B.h) - A.h;
+  const int64_t vx = 10 * (static_cast<int64_t>(C.r) - A.r);
+  const int64_t vy = 10 * (static_cast<int64_t>(C.c) - A.c);
+  const int64_t vz = static_cast<int64_t>(C.h) - A.h;
+  // The exact normal, below 2^49 in magnitude.
+  const int64_t mx = uy * vz - uz * vy;
+  const int64_t my = uz * vx - ux * vz;
+  const int64_t mz = ux * vy - uy * vx;
+
+  // The shade in double precision from the exact normal, kept when it lies
+  // clear of a half. The literal steps (the normal rounded to single, three
+  // roundings in each single-precision sum, the root and the quotient) move
+  // c by less than 2^-24 * (4.01 |L|1 + 4.51 |c|), the double ones by far
+  // less; the margin on (c + 1) * 255 is 255 * 2^-21 * (|L|1 + |c|) + 2^-29.
+  const double nx = static_cast<double>(mx), ny = static_cast<double>(my), nz = static_cast<double>(mz);
   const double lx = Lumiere.X, ly = Lumiere.Y, lz = Lumiere.Z;
   const double l1 = std::fabs(lx) + std::fabs(ly) + std::fabs(lz);
   const double nn = nx * nx + ny * ny + nz * nz;
@@ -148,5 +173,6 @@ uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbr
     if (std::fabs(t - k) < 0.5 - marge) [[likely]]
       return static_cast<uint8_t>(static_cast<int32_t>(k));
   }
+  const TVecteur N{static_cast<float>(mx), static_cast<float>(my), static_cast<float>(mz)};
   return OmbreExacte(N, A, B, C);
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-#ifdef QUELVAN_SANITIZE
-constexpr int Echelle = 20;  // the sanitizers make each case ~20 times slower
-#else
-constexpr int Echelle = 1;
-#endif
-
 TVecteur Vecteur(const TPointOmbre& P) {
   return {static_cast<float>(P.r), static_cast<float>(P.c), static_cast<float>(P.h)};
 }
@@ -104,7 +98,7 @@ TEST_F(OmbreRapideContreLitterale, CellulesDeLaTraversee) {
   // Landscape-like cells: every step from 1 to 256 and both directions,
   // heights near one another (smooth ground), anywhere in +-60000, flat,
   // or at the extremes.
-  const int n = 1500000 / Echelle;
+  const int n = 1500000;
   for (int i = 0; i < n; ++i) {
     TirerLumiere();
     const int S = (i % 4 == 0) ? Entre(1, 256) : 1 << Entre(0, 8);
@@ -140,7 +134,7 @@ TEST_F(OmbreRapideContreLitterale, FacettesQuelconques) {
   // Any three points, heights up to +-60000 or up to the 2^24 that the
   // renderers hand over as whole numbers; rows and columns up to +-2^19
   // and, past them, the literal form's own path.
-  const int n = 1200000 / Echelle;
+  const int n = 1200000;
   for (int i = 0; i < n; ++i) {
     TirerLumiere();
     const int32_t plan = (i % 8 == 0) ? (1 << 19) : (i % 8 == 1 ? (1 << 20) : 512);
@@ -196,7 +190,7 @@ TEST(ProduitScalaireRapide, EgalAuLitteralMemeSurUnMilieu) {
     }
   };
   long ecarts = 0;
-  for (int i = 0; i < 1000000 / Echelle; ++i) {
+  for (int i = 0; i < 1000000; ++i) {
     const TVecteur A{composante(i), composante(i >> 2), composante(i >> 4)};
     const TVecteur B{composante(i + 1), composante(i + 3), composante(i >> 6)};
     const float attendu = ProduitScalaire(A, B);
