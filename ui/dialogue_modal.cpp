@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/resultat.h"
 #include "ui/spin_edit.h"
@@ -31,6 +32,8 @@ int TDialogueModal::ShowModal() {
   if (isVisible()) return mrCancel;  // already open further up the stack
   if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
   if (focus_) focus_->setFocus(Qt::OtherFocusReason);
+  // Keys go to the dialog even where no window manager hands it the focus.
+  QTimer::singleShot(0, this, [this] { activateWindow(); });
   const int resultat = exec();
   // An application asked to end stops the dialog's loop without closing it.
   if (isVisible()) done(mrCancel);

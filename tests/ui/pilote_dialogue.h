@@ -31,6 +31,13 @@ inline int Pendant(TDialogueModal& d, const std::function<void()>& action) {
   return resultat;
 }
 
+// Shows a dialog without its modal loop, active for the keyboard.
+inline bool Montrer(QWidget& d) {
+  d.show();
+  d.activateWindow();
+  return QTest::qWaitForWindowActive(&d);
+}
+
 inline QWidget* Focus() { return QApplication::focusWidget(); }
 
 // Controls sit at their designed places; a label whose caption is wider in

@@ -156,8 +156,7 @@ void TestOPTvue::casesAutomatiques() {
   auto [boite, rang] = rangs.at(caseNom);
   d.Lelevation->SetValue(50);
   d.Lazimut->SetValue(90);
-  d.show();
-  QVERIFY(QTest::qWaitForWindowActive(&d));
+  QVERIFY(Montrer(d));
   QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(5, boite->height() / 2));
   QVERIFY(!boite->isChecked());
   for (QWidget* w : rang) QCOMPARE(w->isEnabled(), !activeQuandCochee);
@@ -235,8 +234,7 @@ void TestOPTvue::azimutSuivi() {
   QFETCH(QString, frappe);
   QFETCH(QString, lumiere);
   TFOPTvue d;
-  d.show();
-  QVERIFY(QTest::qWaitForWindowActive(&d));
+  QVERIFY(Montrer(d));
   Taper(d.Azimut, frappe);
   QCOMPARE(d.Lazimut->Text(), lumiere);
   d.hide();
@@ -244,8 +242,7 @@ void TestOPTvue::azimutSuivi() {
 
 void TestOPTvue::azimutNonSuivi() {
   TFOPTvue d;
-  d.show();
-  QVERIFY(QTest::qWaitForWindowActive(&d));
+  QVERIFY(Montrer(d));
   QTest::mouseClick(d.Azimut->BoutonHaut(), Qt::LeftButton);  // 40, followed
   QCOMPARE(d.Lazimut->Value(), 40);
   d.CKlauto->click();
@@ -262,8 +259,7 @@ void TestOPTvue::azimutNonSuivi() {
 
 void TestOPTvue::flechesLazimut() {
   TFOPTvue d;
-  d.show();
-  QVERIFY(QTest::qWaitForWindowActive(&d));
+  QVERIFY(Montrer(d));
   d.CKlauto->click();
   QStringList montee;
   for (int i = 0; i < 5; ++i) {
@@ -279,8 +275,7 @@ void TestOPTvue::flechesLazimut() {
 // As after constructions with 5 and then one iteration.
 void TestOPTvue::bornesDeReg() {
   TFOPTvue d;
-  d.show();
-  QVERIFY(QTest::qWaitForWindowActive(&d));
+  QVERIFY(Montrer(d));
   d.Reg->SetMaxValue(5);
   d.Reg->SetValue(5);
   QCOMPARE(d.Reg->Value(), 5);

@@ -29,7 +29,7 @@ struct Banc {
     spin->SetMaxValue(maxValue);
     spin->SetIncrement(increment);
     fenetre.show();
-    QApplication::setActiveWindow(&fenetre);
+    fenetre.activateWindow();
     [[maybe_unused]] const bool actif = QTest::qWaitForWindowActive(&fenetre);
   }
 
