@@ -5,8 +5,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// About one screen refresh: strips presented faster than this are painted
+// together.
+constexpr int IntervalleRepeint = 15;  // ms
 
 // A colour value (red + 256 green + 65536 blue) as an opaque 0xffRRGGBB pixel.
 inline QRgb EnRgb(TColor c) {
@@ -18,39 +23,75 @@ inline QRgb EnRgb(TColor c) {
 TImage::TImage(QWidget* parent) : QWidget(parent) {
   // The paint event covers every pixel itself: black, then the picture.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  prochainRepeint_.setSingleShot(true);
+  connect(&prochainRepeint_, &QTimer::timeout, this, &TImage::Repeindre);
 }
 
 void TImage::Presenter(const TBitmap& trame, const TRect& modifie) {
-  const int largeur = trame.Width();
-  const int hauteur = trame.Height();
   TRect r = modifie;
-  if (picture_.width() != largeur || picture_.height() != hauteur) {
-    const QRect ancien = picture_.rect();
-    picture_ = QImage(largeur, hauteur, QImage::Format_RGB32);
-    picture_.fill(Qt::black);
-    r = {0, 0, largeur, hauteur};
-    update(ancien);  // what the old picture covered turns black
+  if (trame.Width() != largeur_ || trame.Height() != hauteur_) {
+    aRepeindre_ |= QRect(0, 0, largeur_, hauteur_);  // the old picture's place turns black
+    largeur_ = trame.Width();
+    hauteur_ = trame.Height();
+    copie_.assign(static_cast<size_t>(largeur_) * static_cast<size_t>(hauteur_), clBlack);
+    ecran_ = QImage();
+    aConvertir_ = QRect();
+    r = {0, 0, largeur_, hauteur_};
   }
   r.Left = std::max(r.Left, 0);
   r.Top = std::max(r.Top, 0);
-  r.Right = std::min(r.Right, largeur);
-  r.Bottom = std::min(r.Bottom, hauteur);
-  if (r.Vide()) return;
-  const TColor* source = trame.Pixels();
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    const TColor* ligne = source + static_cast<ptrdiff_t>(y) * largeur;
-    QRgb* cible = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-    for (int32_t x = r.Left; x < r.Right; ++x) cible[x] = EnRgb(ligne[x]);
+  r.Right = std::min(r.Right, largeur_);
+  r.Bottom = std::min(r.Bottom, hauteur_);
+  if (!r.Vide()) {
+    const size_t n = static_cast<size_t>(r.Right - r.Left);
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+      const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
+      std::memcpy(copie_.data() + debut, trame.Pixels() + debut, n * sizeof(TColor));
+    }
+    const QRect change(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    aConvertir_ |= change;
+    aRepeindre_ |= change;
   }
-  update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  if (aRepeindre_.isEmpty()) return;
+  if (!depuisRepeint_.isValid() || depuisRepeint_.elapsed() >= IntervalleRepeint)
+    Repeindre();
+  else if (!prochainRepeint_.isActive())
+    prochainRepeint_.start(IntervalleRepeint - static_cast<int>(depuisRepeint_.elapsed()));
+}
+
+void TImage::Repeindre() {
+  prochainRepeint_.stop();
+  depuisRepeint_.start();
+  update(aRepeindre_);
+  aRepeindre_ = QRect();
+}
+
+void TImage::Convertir() const {
+  if (ecran_.isNull() && largeur_ > 0 && hauteur_ > 0) {
+    ecran_ = QImage(largeur_, hauteur_, QImage::Format_RGB32);
+    aConvertir_ = ecran_.rect();
+  }
+  if (aConvertir_.isEmpty()) return;
+  for (int y = aConvertir_.top(); y <= aConvertir_.bottom(); ++y) {
+    const TColor* source = copie_.data() + static_cast<ptrdiff_t>(y) * largeur_;
+    QRgb* cible = reinterpret_cast<QRgb*>(ecran_.scanLine(y));
+    for (int x = aConvertir_.left(); x <= aConvertir_.right(); ++x) cible[x] = EnRgb(source[x]);
+  }
+  aConvertir_ = QRect();
+}
+
+QImage TImage::Picture() const {
+  Convertir();
+  return ecran_;
 }
 
 void TImage::paintEvent(QPaintEvent* e) {
+  Convertir();
   QPainter p(this);
   const QRect zone = e->rect();
   p.fillRect(zone, Qt::black);
-  const QRect visible = zone.intersected(picture_.rect());
-  if (!visible.isEmpty()) p.drawImage(visible.topLeft(), picture_, visible);
+  const QRect visible = zone.intersected(ecran_.rect());
+  if (!visible.isEmpty()) p.drawImage(visible.topLeft(), ecran_, visible);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

@@ -3,6 +3,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -61,7 +62,9 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
 
   CreerMenu();
 
-  // The client area below the menu bar keeps its designed size.
+  // The client area below the menu bar keeps its designed size; showEvent
+  // corrects this once the platform's menu bar has its final height.
+  MainMenu1->ensurePolished();
   resize(LargeurClient, HauteurClient + MainMenu1->sizeHint().height());
   move(GaucheFenetre, HautFenetre);
 
@@ -196,6 +199,15 @@ void TFprinc::MNUChangementMode() {
     if (auto* mode = qobject_cast<QAction*>(sender())) mode->setChecked(true);
     Dessiner();
   });
+}
+
+void TFprinc::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (tailleReglee_) return;
+  tailleReglee_ = true;
+  layout()->activate();
+  const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
+  if (!ecart.isNull()) resize(size() + ecart);
 }
 
 void TFprinc::closeEvent(QCloseEvent* e) {

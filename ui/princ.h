@@ -79,6 +79,7 @@ class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
   void Presente();
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -88,6 +89,7 @@ class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
   void Commande(F&& corps);
 
   QActionGroup* modes_ = nullptr;
+  bool tailleReglee_ = false;  // the designed client size, set at the first showing
 };
 
 extern TFprinc* Fprinc;

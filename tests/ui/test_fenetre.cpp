@@ -387,6 +387,9 @@ class TestFenetre : public QObject {
   // Many passes in a row hold on to nothing. A small landscape keeps it
   // quick: what a pass allocates (frame, picture) is sized to the image.
   void memoireStableSurDeuxCentsPasses() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer holds freed memory in quarantine: the resident size says nothing here");
+#endif
     FOPTquelvan->Iter->SetValue(4);
     Fprinc->Construction1->trigger();
     Fprinc->Rafrachir1->trigger();

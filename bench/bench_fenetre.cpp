@@ -1,0 +1,75 @@
+// A whole pass at the largest size in the window, presentation and message
+// processing after every strip included, against the same pass shown nowhere.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "render/passe.h"
+#include "terrain/grille.h"
+#include "ui/fenetres.h"
+#include "ui/optquelvan.h"
+#include "ui/optvue.h"
+#include "ui/princ.h"
+
+namespace {
+
+// One application for the whole run, never destroyed: the benchmark library
+// owns main, and nothing may outlive a QApplication torn down at exit.
+void Application() {
+  static QApplication* application = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nom[] = "quelvan-bench";
+    static char* argv[] = {nom, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+// The program's three windows, with a landscape of 9 iterations built.
+class Fenetres {
+ public:
+  Fenetres() {
+    Application();
+    ReinitialiserTerrain();
+    Interrompu = false;
+    CreerFenetres();
+    Fprinc->show();
+    QCoreApplication::processEvents();  // shown and laid out before the first pass
+    FOPTquelvan->Iter->SetValue(9);
+    Fprinc->Construction1Click();
+  }
+  ~Fenetres() { DetruireFenetres(); }
+};
+
+// The window's image size, and nothing shown, nothing waiting.
+class HoteMuet : public HoteDessin {
+ public:
+  HoteMuet(int l, int h) : largeur_(l), hauteur_(h) {}
+  int LargeurImage() override { return largeur_; }
+  int HauteurImage() override { return hauteur_; }
+  void Presenter(const TBitmap&, const TRect&) override {}
+  void TraiterMessages() override {}
+
+ private:
+  int largeur_;
+  int hauteur_;
+};
+
+}  // namespace
+
+static void BM_Fenetre512(benchmark::State& state) {
+  Fenetres fenetres;
+  for (auto _ : state) Fprinc->Dessiner();
+}
+BENCHMARK(BM_Fenetre512)->Unit(benchmark::kMillisecond);
+
+static void BM_SansFenetre512(benchmark::State& state) {
+  Fenetres fenetres;
+  HoteMuet hote(Fprinc->LargeurImage(), Fprinc->HauteurImage());
+  for (auto _ : state) {
+    TRendu rendu(*Fprinc, hote);
+    rendu.Dessiner();
+  }
+}
+BENCHMARK(BM_SansFenetre512)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: "&Construction" chosen from the
+# keyboard must show, pixel for pixel, what quelvan-render draws for the same
+# values; then Ctrl+Q must end the program.
+# Usage: verifier_xvfb.sh QUELVAN QUELVAN_RENDER [CAPTURE.png]
+set -euo pipefail
+
+if [ -z "${VERIFIER_XVFB_AFFICHAGE:-}" ]; then
+  exec env VERIFIER_XVFB_AFFICHAGE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+quelvan=$1
+rendu=$2
+capture=${3:-}
+# VERIFIER_XVFB_DOSSIER keeps the screenshots there, to look at a failure.
+dossier=${VERIFIER_XVFB_DOSSIER:-$(mktemp -d)}
+mkdir -p "$dossier"
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${VERIFIER_XVFB_DOSSIER:-}" ] || rm -rf "$dossier"' EXIT
+
+# The dialogs' initial values and the designed image size are the tool's defaults.
+"$rendu" --image "$dossier/attendu.png"
+
+# Under AddressSanitizer, what the X platform plugin's libraries do is not
+# ours to judge: libxkbcommon-x11 hands strndup a counted, unterminated keymap
+# name (the strict string checks take it for an overflow), and libdbus keeps
+# a buffer to the end.
+supp=$dossier/lsan.supp
+{ tr ':' '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p' | xargs -r cat; echo "leak:libdbus-1.so"; } >"$supp"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
+QT_QPA_PLATFORM=xcb "$quelvan" &
+pid=$!
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' | head -n 1)
+# No window manager here: the window takes the focus by hand.
+xdotool windowfocus --sync "$fenetre"
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"  # X Y WIDTH HEIGHT
+
+# IMG fills the panel under the menu bar, inside its two-pixel border.
+largeur=591 hauteur=441
+gauche=$((X + 2)) haut=$((Y + HEIGHT - 2 - hauteur))
+ecran() { import -window root -crop "${1}x${2}+${3}+${4}" +repage "$5"; }
+ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/avant.png"
+if [ "$(compare -metric AE "$dossier/avant.png" xc:black null: 2>&1 || true)" != 0 ]; then
+  echo "verifier_xvfb: the picture is not black at start" >&2
+  exit 1
+fi
+
+xdotool key --delay 100 alt+q c
+
+# The pass presents strip after strip: wait until the picture stops changing.
+ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/image.png"
+stable=0
+for _ in $(seq 1 100); do
+  sleep 0.1
+  ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/suivante.png"
+  if [ "$(compare -metric AE "$dossier/image.png" "$dossier/suivante.png" null: 2>&1 || true)" = 0 ] &&
+     [ "$(compare -metric AE "$dossier/image.png" "$dossier/avant.png" null: 2>&1 || true)" != 0 ]; then
+    stable=$((stable + 1))
+    [ "$stable" -ge 3 ] && break
+  else
+    stable=0
+  fi
+  mv "$dossier/suivante.png" "$dossier/image.png"
+done
+
+ecarts=$(compare -metric AE "$dossier/image.png" "$dossier/attendu.png" "$dossier/ecarts.png" 2>&1 || true)
+if [ "$ecarts" != 0 ]; then
+  echo "verifier_xvfb: $ecarts pixels differ from quelvan-render --image" >&2
+  exit 1
+fi
+if [ -n "$capture" ]; then
+  ecran "$WIDTH" "$HEIGHT" "$X" "$Y" "$capture"
+fi
+
+xdotool key ctrl+q
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "verifier_xvfb: Ctrl+Q did not end the program" >&2
+  exit 1
+fi
+wait "$pid"
+pid=
+echo "verifier_xvfb: the window's picture is quelvan-render's, pixel for pixel"
