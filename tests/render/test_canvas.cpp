@@ -300,7 +300,7 @@ TEST(Polygon, PointsAlignesOuConfondus) {
   }
 }
 
-TEST(Polygon, OutlineOverFill) {
+TEST(Polygon, ContourParDessusLeRemplissage) {
   TBitmap b;
   Preparer(b, 7, 6);
   const TPoint p[] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
@@ -312,4 +312,34 @@ TEST(Polygon, OutlineOverFill) {
   b.Canvas.Pen.Color = clWhite;
   b.Canvas.LineTo(3, 2);
   EXPECT_EQ(Dessin(b), "#######|#ooooo#|#??ooo#|#ooooo#|#ooooo#|#######");
+}
+
+// What lies inside is drawn as if the bitmap were unbounded, at every side.
+TEST(Polygon, DecoupeAuxQuatreBordsCommeLaRegle) {
+  const std::vector<TPoint> cas[] = {
+      {{-4, 2}, {5, 4}, {-2, 9}},                         // left
+      {{9, 1}, {16, 3}, {8, 6}},                          // right
+      {{3, -5}, {9, 2}, {1, 3}},                          // top
+      {{2, 5}, {10, 12}, {6, 4}},                         // bottom
+      {{-20, -20}, {40, -10}, {5, 40}},                   // all four
+      {{-30, 3}, {30, 4}, {0, 4}},                        // flat, across
+      {{INT32_MIN, 2}, {INT32_MAX, 5}, {3, INT32_MAX}},   // anywhere in int32
+      {{-(1 << 28), -(1 << 28)}, {1 << 28, 3}, {2, 1 << 28}},
+      {{-5, -5}, {15, -5}, {15, 12}, {-5, 12}},           // a square around it all
+  };
+  for (const auto& p : cas) {
+    TBitmap b;
+    Preparer(b, 12, 8);
+    ImageReference ref(12, 8, clBlack);
+    b.Canvas.Polygon(p.data(), static_cast<int>(p.size()));
+    ref.Polygone(p.data(), static_cast<int>(p.size()), kPlume, kBrosse);
+    EXPECT_EQ(std::vector<TColor>(b.Pixels(), b.Pixels() + 12 * 8), ref.pixels)
+        << p[0].x << "," << p[0].y << " ...";
+  }
+  // A square around the whole bitmap is all fill: its outline lies outside.
+  TBitmap b;
+  Preparer(b, 3, 2);
+  const TPoint carre[] = {{-1, -1}, {4, -1}, {4, 3}, {-1, 3}};
+  b.Canvas.Polygon(carre, 4);
+  EXPECT_EQ(Dessin(b), "ooo|ooo");
 }
