@@ -26,16 +26,18 @@ void Application() {
   (void)application;
 }
 
-// The program's three windows, with a landscape of 9 iterations built.
+// The program's three windows, with a landscape of 9 iterations built; the
+// drawing mode automatic (points, at this zoom) or triangles.
 class Fenetres {
  public:
-  Fenetres() {
+  explicit Fenetres(bool triangles) {
     Application();
     ReinitialiserTerrain();
     Interrompu = false;
     CreerFenetres();
     Fprinc->show();
     QCoreApplication::processEvents();  // shown and laid out before the first pass
+    if (triangles) FOPTvue->RBtriangles->setChecked(true);
     FOPTquelvan->Iter->SetValue(9);
     Fprinc->Construction1Click();
   }
@@ -59,17 +61,17 @@ class HoteMuet : public HoteDessin {
 }  // namespace
 
 static void BM_Fenetre512(benchmark::State& state) {
-  Fenetres fenetres;
+  Fenetres fenetres(state.range(0) != 0);
   for (auto _ : state) Fprinc->Dessiner();
 }
-BENCHMARK(BM_Fenetre512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fenetre512)->ArgName("triangles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_SansFenetre512(benchmark::State& state) {
-  Fenetres fenetres;
+  Fenetres fenetres(state.range(0) != 0);
   HoteMuet hote(Fprinc->LargeurImage(), Fprinc->HauteurImage());
   for (auto _ : state) {
     TRendu rendu(*Fprinc, hote);
     rendu.Dessiner();
   }
 }
-BENCHMARK(BM_SansFenetre512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SansFenetre512)->ArgName("triangles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

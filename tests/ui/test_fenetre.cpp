@@ -98,6 +98,7 @@ class TestFenetre : public QObject {
 
   void demarrageNoirEtVueInerte() {
     QCOMPARE(Fprinc->windowTitle(), QStringLiteral("Quelvan 3D"));
+    QCOMPARE(Fprinc->pos(), QPoint(243, 117));
     QCOMPARE(Fprinc->Panel1->size(), QSize(595, 445));
     QCOMPARE(Fprinc->IMG->size(), QSize(591, 441));
     QCOMPARE(Fprinc->IMG->pos(), QPoint(2, 2));
