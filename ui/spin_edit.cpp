@@ -29,9 +29,9 @@ bool Imprimable(const QString& t) {
   return true;
 }
 
-// What typing may insert: digits, signs and the locale's decimal separator
-// (taken although the field then reads as its lower bound, as users expect
-// the key to work in a number field).
+// What typing may insert: digits, signs and the locale's decimal separator;
+// a text holding the separator is no whole number and reads as the lower
+// bound, but the key is not refused.
 bool Accepte(const QString& t) {
   if (t == QLocale().decimalPoint()) return true;
   for (const QChar c : t) {
