@@ -47,7 +47,9 @@ TEST_F(Generation, SmallLandscapesBitForBit) {
     ReinitialiserTerrain();
     Construit(c.iter, 1, 7);
     EXPECT_EQ(Carre(Taille), c.lignes) << "iterations " << c.iter;
-    if (c.graine) EXPECT_EQ(Graine, c.graine);
+    if (c.graine) {
+      EXPECT_EQ(Graine, c.graine);
+    }
   }
 }
 
