@@ -1,0 +1,449 @@
+// A seeded random run of a few thousand user actions on the program's
+// windows: after each, the program must still answer and hold no frame once
+// no pass runs; at the end its memory must not have grown.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "render/bitmap.h"
+#include "render/passe.h"
+#include "tests/ui/fenetres.h"
+#include "ui/princ.h"
+
+namespace {
+
+long ResidentKio() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
+  return -1;
+}
+
+unsigned long EntierEnv(const char* nom, unsigned long defaut) {
+  const char* v = std::getenv(nom);
+  return v && *v ? std::strtoul(v, nullptr, 10) : defaut;
+}
+
+// Ends the process if the program stops answering: no step for too long
+// means a pass or a dialog that never returns.
+class Chien {
+ public:
+  explicit Chien(unsigned long graine) : graine_(graine), fil_([this] { Garder(); }) {}
+  ~Chien() {
+    {
+      std::lock_guard<std::mutex> verrou(m_);
+      fini_ = true;
+    }
+    cv_.notify_all();
+    fil_.join();
+  }
+  void Signe(int pas) { pas_ = pas, dernier_ = Maintenant(); }
+
+ private:
+  static long Maintenant() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void Garder() {
+    std::unique_lock<std::mutex> verrou(m_);
+    while (!cv_.wait_for(verrou, std::chrono::seconds(1), [this] { return fini_; })) {
+      if (Maintenant() - dernier_ > 120) {
+        std::fprintf(stderr, "endurance: no answer for 120 s after step %d (QUELVAN_GRAINE=%lu)\n", pas_.load(),
+                     graine_);
+        std::abort();
+      }
+    }
+  }
+  unsigned long graine_;
+  std::atomic<int> pas_{0};
+  std::atomic<long> dernier_{Maintenant()};
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool fini_ = false;
+  std::thread fil_;
+};
+
+// Passes nest no deeper than this many frames, so the stack stays bounded.
+constexpr int ProfondeurMax = 3;
+
+class Endurance {
+ public:
+  Endurance(unsigned long graine, int pas) : alea_(graine), graine_(graine), cible_(pas), chien_(graine) {}
+
+  void Lancer() { QTimer::singleShot(0, qApp, [this] { Pas(); }); }
+  void Compter() {
+    QObject::connect(Fprinc, &TFprinc::Presente, [this] {
+      ++trames_;
+      profondeurMax_ = std::max(profondeurMax_, TBitmap::Vivants());
+    });
+  }
+
+  int Faits() const { return faits_; }
+  int PassesImbriquees() const { return imbriquees_; }
+  int Boites() const { return boites_; }
+  int Trames() const { return trames_; }
+  int ProfondeurAtteinte() const { return profondeurMax_; }
+  long AvantKio() const { return avantKio_; }
+  long ApresKio() const { return apresKio_; }
+  const QString& Faute() const { return faute_; }
+
+ private:
+  int Tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
+  bool Chance(int pourCent) { return Tirer(100) < pourCent; }
+
+  // The first fault ends the run: every loop returns, the test reports it.
+  void Fauter(const QString& quoi) {
+    if (!faute_.isEmpty()) return;
+    faute_ = QStringLiteral("step %1: %2").arg(faits_).arg(quoi);
+    QCoreApplication::exit(1);
+  }
+
+  // One step; the next is queued first, so that it runs from within
+  // whatever this step starts: a pass's message processing or a dialog.
+  void Pas() {
+    chien_.Signe(faits_);
+    if (!faute_.isEmpty() || fin_) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (mesure_) {
+      // A measurement runs: only error boxes are answered.
+      Lancer();
+      if (auto* boite = qobject_cast<QMessageBox*>(modal)) FermerBoite(boite);
+      return;
+    }
+    if (profondeur_ == 0) Verifier(modal);
+    if (faits_ >= cible_) {
+      Finir(modal);
+      return;
+    }
+    ++faits_;
+    if (avantKio_ < 0 && faits_ >= cible_ / 5 && profondeur_ == 0 && modal == nullptr) {
+      avantKio_ = Mesurer();
+      return;
+    }
+    Lancer();
+    ++profondeur_;
+    if (TBitmap::Vivants() > 1) ++imbriquees_;
+    if (auto* boite = qobject_cast<QMessageBox*>(modal)) FermerBoite(boite);
+    else if (modal == FOPTquelvan) DansQuelvan();
+    else if (modal == FOPTvue) DansVue();
+    else if (modal) QTest::keyClick(modal, Qt::Key_Escape);
+    else DansFenetre();
+    --profondeur_;
+  }
+
+  // With nothing running, nothing may be left over and the windows answer.
+  void Verifier(QWidget* modal) {
+    if (TBitmap::Vivants() != 0) Fauter(QStringLiteral("%1 frame(s) alive with no pass").arg(TBitmap::Vivants()));
+    if (modal != nullptr) Fauter(QStringLiteral("modal window left open: %1").arg(modal->metaObject()->className()));
+    if (!Fprinc->isVisible()) Fauter(QStringLiteral("main window hidden"));
+    if (FOPTvue->isVisible() || FOPTquelvan->isVisible()) Fauter(QStringLiteral("a dialog is still shown"));
+    const int reg = FOPTvue->Reg->Value();
+    if (reg < 1 || reg > 9) Fauter(QStringLiteral("Reg reads %1").arg(reg));
+    if (construit_ && !Fprinc->VueActive()) Fauter(QStringLiteral("Vue disabled after a construction"));
+  }
+
+  // The window at its designed size, automatic zoom, a perspective pass.
+  long Mesurer() {
+    mesure_ = true;
+    Lancer();
+    Fprinc->resize(603, 491);
+    if (!FOPTvue->CKauto->isChecked()) FOPTvue->CKauto->click();
+    FOPTvue->RBauto->setChecked(true);
+    ++profondeur_;
+    if (!Fprinc->VueActive()) Fprinc->Construction1->trigger();
+    Fprinc->ModeQuelvan1->trigger();
+    --profondeur_;
+    construit_ = true;
+    QTest::qWait(10);
+    mesure_ = false;
+    return ResidentKio();
+  }
+
+  // The end: close what is open, stop the passes, measure, then quit, the
+  // last time from within a pass if the dice say so.
+  void Finir(QWidget* modal) {
+    if (auto* boite = qobject_cast<QMessageBox*>(modal)) {
+      Lancer();
+      FermerBoite(boite);
+    } else if (modal) {
+      Lancer();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    } else if (profondeur_ > 0) {
+      Lancer();
+      Fprinc->Interrompre1->trigger();
+    } else if (apresKio_ < 0) {
+      apresKio_ = Mesurer();
+    } else {
+      fin_ = true;
+      if (Chance(50)) {
+        // Quit from the message processing of a running pass.
+        auto lien = std::make_shared<QMetaObject::Connection>();
+        *lien = QObject::connect(Fprinc, &TFprinc::Presente, [this, lien] {
+          QObject::disconnect(*lien);
+          EnAttente([this] { Quitter(); });
+        });
+        Fprinc->Rafrachir1->trigger();
+      } else {
+        Quitter();
+      }
+    }
+  }
+
+  void Quitter() {
+    switch (Tirer(3)) {
+      case 0:
+        Fprinc->activateWindow();
+        if (QApplication::activeWindow() == Fprinc) {
+          QTest::keyClick(Fprinc, Qt::Key_Q, Qt::ControlModifier);
+          break;
+        }
+        [[fallthrough]];
+      case 1: Fprinc->Quitter1->trigger(); break;
+      default: Fprinc->close(); break;
+    }
+  }
+
+  void FermerBoite(QMessageBox* boite) {
+    ++boites_;
+    switch (Tirer(3)) {
+      case 0: QTest::keyClick(boite, Qt::Key_Escape); break;
+      case 1:
+        if (!boite->buttons().isEmpty()) {
+          boite->buttons().first()->click();
+          break;
+        }
+        [[fallthrough]];
+      default: boite->close(); break;
+    }
+  }
+
+  // Commands that start a pass are held back once passes nest deep enough.
+  bool PeutDessiner() const { return TBitmap::Vivants() < ProfondeurMax; }
+
+  void DansFenetre() {
+    construit_ = construit_ || Fprinc->VueActive();
+    switch (Tirer(20)) {
+      case 0:
+      case 1:
+        if (PeutDessiner()) Fprinc->Construction1->trigger();
+        break;
+      case 2:
+      case 3: Fprinc->Paramtres1->trigger(); break;
+      case 4: Fprinc->Pointdevue1->trigger(); break;
+      case 5: Touche(Qt::Key_M, Qt::ControlModifier); break;
+      case 6: QTest::mouseClick(Fprinc->IMG, Qt::RightButton, {}, QPoint(Tirer(50), Tirer(50))); break;
+      case 7:
+      case 8:
+        if (PeutDessiner()) Fprinc->Rafrachir1->trigger();
+        break;
+      case 9:
+        if (PeutDessiner()) Fprinc->ModeQuelvan1->trigger();
+        break;
+      case 10:
+        if (PeutDessiner()) Fprinc->ModeCarte1->trigger();
+        break;
+      case 11: Fprinc->Interrompre1->trigger(); break;
+      case 12: Touche(Qt::Key_Delete, {}); break;
+      case 13:
+      case 14: Redimensionner(); break;
+      case 15: QTest::mouseClick(Fprinc->IMG, Chance(50) ? Qt::LeftButton : Qt::MiddleButton); break;
+      default: break;  // the user does nothing for a moment
+    }
+  }
+
+  void Touche(Qt::Key touche, Qt::KeyboardModifiers etat) {
+    Fprinc->activateWindow();
+    QTest::keyClick(Fprinc, touche, etat);
+  }
+
+  void Redimensionner() {
+    switch (Tirer(8)) {
+      case 0: Fprinc->resize(0, 0); break;
+      case 1: Fprinc->resize(1, 1); break;
+      case 2: Fprinc->resize(4000, 3000); break;
+      case 3: Fprinc->resize(Tirer(4001), 1 + Tirer(3)); break;
+      default: Fprinc->resize(Tirer(900), Tirer(700)); break;
+    }
+  }
+
+  // What a user may type or paste into a field: numbers of every size,
+  // signs, separators, letters, blanks.
+  QString TexteAuHasard() {
+    static const char* const textes[] = {"", "-", "+", " ", "1,5", "1.5", "2147483648", "-2147483649",
+                                         "2147483647", "-2147483648", "a", "7a", " 12", "12 ", "0", "-0",
+                                         "+7", "--1", "1e3", "٣"};
+    switch (Tirer(4)) {
+      case 0: return QString::fromUtf8(textes[Tirer(static_cast<int>(std::size(textes)))]);
+      case 1: return QString::number(Tirer(12) - 1);
+      case 2: return QString::number(static_cast<int64_t>(alea_()) - 2147483648LL);
+      default: {
+        static const char jeu[] = "0123456789+-,. ea";
+        QString t;
+        for (int n = Tirer(6); n > 0; --n) t += QChar(jeu[Tirer(static_cast<int>(sizeof jeu - 1))]);
+        return t;
+      }
+    }
+  }
+
+  QString ZoomAuHasard() {
+    static const char* const textes[] = {"", "abc", "1e39", "nan", "inf", "-0", "0", "1,5", "1.5", "1",
+                                         "2.8125", "1e30", "-1e30", "1e-30", "-3", "0,001", "40000", " 2 "};
+    if (Chance(70)) return QString::fromUtf8(textes[Tirer(static_cast<int>(std::size(textes)))]);
+    return TexteAuHasard();
+  }
+
+  // Pasted text is taken as it stands; typed text goes through the field's
+  // filter; arrows step from the number in the text.
+  void Champ(TSpinEdit* champ) {
+    switch (Tirer(5)) {
+      case 0:
+      case 1: champ->SetText(TexteAuHasard()); break;
+      case 2: {
+        // Keys carry ASCII only; other characters arrive by pasting.
+        QString frappe = TexteAuHasard();
+        frappe.removeIf([](QChar c) { return c.unicode() >= 0x80; });
+        QTest::keyClicks(champ->Edit(), frappe);
+        break;
+      }
+      case 3: (Chance(50) ? champ->BoutonHaut() : champ->BoutonBas())->click(); break;
+      default: QTest::keyClick(champ->Edit(), Chance(50) ? Qt::Key_Up : Qt::Key_Down); break;
+    }
+  }
+
+  // The landscape dialog: mostly small landscapes, so the run stays quick,
+  // now and then the largest.
+  void DansQuelvan() {
+    switch (Tirer(10)) {
+      case 0: Champ(FOPTquelvan->Numero); break;
+      case 1:
+        if (Chance(80)) FOPTquelvan->Iter->SetText(QString::number(1 + Tirer(6)));
+        else Champ(FOPTquelvan->Iter);
+        break;
+      case 2: Champ(FOPTquelvan->Altitude); break;
+      default: Fermer(FOPTquelvan, FOPTquelvan->BitBtn1, FOPTquelvan->BitBtn2); break;
+    }
+  }
+
+  void DansVue() {
+    TFOPTvue* v = FOPTvue;
+    switch (Tirer(16)) {
+      case 0: Champ(v->Azimut); break;
+      case 1: Champ(v->Elevation); break;
+      case 2: Champ(v->NiveauMer); break;
+      case 3: Champ(v->Reg); break;
+      case 4: Champ(v->Lazimut); break;
+      case 5: Champ(v->Lelevation); break;
+      case 6: v->Grossissement->setText(ZoomAuHasard()); break;
+      case 7: v->CKauto->click(); break;
+      case 8: v->CKmer->click(); break;
+      case 9: v->CKlauto->click(); break;
+      case 10: {
+        QRadioButton* const modes[] = {v->RBauto, v->RBtriangles, v->RBpoints, v->rbLignes};
+        modes[Tirer(4)]->click();
+        break;
+      }
+      default: Fermer(v, v->BitBtn1, v->BitBtn2); break;
+    }
+  }
+
+  // Every way out of a dialog: its first button, Enter, its second button,
+  // Escape, the close box. The first two start a pass.
+  void Fermer(QDialog* d, QPushButton* ok, QPushButton* annuler) {
+    int facon = Tirer(5);
+    if (facon < 2 && !PeutDessiner()) facon = 2 + Tirer(3);
+    switch (facon) {
+      case 0: ok->click(); break;
+      case 1: QTest::keyClick(d, Qt::Key_Return); break;
+      case 2: annuler->click(); break;
+      case 3: QTest::keyClick(d, Qt::Key_Escape); break;
+      default: d->close(); break;
+    }
+  }
+
+  std::mt19937 alea_;
+  unsigned long graine_;
+  int cible_;
+  int faits_ = 0;
+  int profondeur_ = 0;  // steps in progress, this one included
+  int imbriquees_ = 0;  // steps taken while passes nested
+  int boites_ = 0;      // error boxes closed
+  int trames_ = 0;      // frames shown
+  int profondeurMax_ = 0;
+  bool construit_ = false;
+  bool fin_ = false;
+  bool mesure_ = false;
+  long avantKio_ = -1;
+  long apresKio_ = -1;
+  QString faute_;
+  Chien chien_;
+};
+
+}  // namespace
+
+class TestEndurance : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(OuvrirFenetres()); }
+  void cleanup() { DetruireFenetres(); }
+
+  void milliersDActions() {
+    const unsigned long graine = EntierEnv("QUELVAN_GRAINE", std::random_device{}());
+    const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 3000));
+    // The decimal separator of the zoom follows the locale.
+    QLocale::setDefault(QLocale(graine % 2 ? QLocale::French : QLocale::English));
+    qInfo("endurance: QUELVAN_GRAINE=%lu QUELVAN_PAS=%d", graine, pas);
+
+    QElapsedTimer montre;
+    montre.start();
+    Endurance e(graine, pas);
+    e.Compter();
+    e.Lancer();
+    const int code = QCoreApplication::exec();
+    qInfo("endurance: %d steps (%d with passes nested, %d passes deep at most), %d frames shown, %d error boxes, "
+          "%lld ms; VmRSS %ld KiB -> %ld KiB",
+          e.Faits(), e.PassesImbriquees(), e.ProfondeurAtteinte(), e.Trames(), e.Boites(),
+          static_cast<long long>(montre.elapsed()), e.AvantKio(), e.ApresKio());
+    QLocale::setDefault(QLocale::c());
+
+    QVERIFY2(e.Faute().isEmpty(), qPrintable(e.Faute() + QStringLiteral(" (QUELVAN_GRAINE=%1)").arg(graine)));
+    QCOMPARE(code, 0);
+    QCOMPARE(e.Faits(), pas);
+    QCOMPARE(TBitmap::Vivants(), 0);
+    QVERIFY(e.AvantKio() > 0 && e.ApresKio() > 0);
+#ifdef QUELVAN_SANITIZE
+    // The sanitizer's quarantine holds freed memory back: only a gross leak shows.
+    const long marge = 1024 * 1024;
+#else
+    const long marge = 64 * 1024;
+#endif
+    QVERIFY2(e.ApresKio() - e.AvantKio() < marge,
+             qPrintable(QStringLiteral("VmRSS grew from %1 KiB to %2 KiB (QUELVAN_GRAINE=%3)")
+                            .arg(e.AvantKio())
+                            .arg(e.ApresKio())
+                            .arg(graine)));
+  }
+};
+
+QTEST_MAIN(TestEndurance)
+#include "test_endurance.moc"
