@@ -112,6 +112,14 @@ class TestFenetre : public QObject {
     QCOMPARE(PendantModal([] { QTest::keyClick(Fprinc, Qt::Key_M, Qt::ControlModifier); }, rien), nullptr);
     QCOMPARE(PendantModal([] { QTest::mouseClick(Fprinc->IMG, Qt::RightButton); }, rien), nullptr);
     QCOMPARE(PendantModal([] { Fprinc->IMGMouseDown(Qt::RightButton, {}, 10, 10); }, rien), nullptr);
+    // Nor does the greyed menu open, by its letter or with the mouse.
+    QTest::keyClick(Fprinc, Qt::Key_V, Qt::AltModifier);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseClick(Fprinc->MainMenu1, Qt::LeftButton, {},
+                      Fprinc->MainMenu1->actionGeometry(Fprinc->Vue1->menuAction()).center());
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(Taille, int16_t{0});
     QVERIFY(Fprinc->IMG->Picture().isNull());
   }
@@ -172,6 +180,10 @@ class TestFenetre : public QObject {
     QCOMPARE(FOPTvue->Reg->Value(), 7);
     QVERIFY(Fprinc->VueActive());
     for (QAction* a : Fprinc->Vue1->actions()) QVERIFY(a->isEnabled());
+    QTest::mouseClick(Fprinc->MainMenu1, Qt::LeftButton, {},
+                      Fprinc->MainMenu1->actionGeometry(Fprinc->Vue1->menuAction()).center());
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(Fprinc->Vue1));
+    Fprinc->Vue1->close();
     QCOMPARE(Fprinc->IMG->Picture().size(), QSize(591, 441));
     QVERIFY(!ToutNoir(Fprinc->IMG->Picture()));
     QCOMPARE(TBitmap::Vivants(), 0);
