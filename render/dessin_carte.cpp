@@ -28,21 +28,40 @@ int16_t TeinteCarte(const TEchelleCarte& e, float v) {
 
 namespace {
 
-// The largest and smallest values of the whole array, in the order of the
-// rows and of the columns within them.
+// The largest and smallest values of the whole array, the tests written as
+// "if v > top then top := v" and "if v < bottom then bottom := v". Spread
+// over lanes so that they run side by side; that leaves every value as it
+// is except the sign of a zero extreme, which no colour depends on (top
+// enters as -top and top - bottom, and a cell of value 0 gets level 0).
 void Extremes(float& haut, float& bas) {
-  float h = -3.4e38f;
-  float b = 3.4e38f;
+  constexpr int kVoies = 16;
+  float h[kVoies], b[kVoies];
+  for (int k = 0; k < kVoies; ++k) {
+    h[k] = -3.4e38f;
+    b[k] = 3.4e38f;
+  }
+  float hh = -3.4e38f, bb = 3.4e38f;
   for (int p = 0; p < CoteGrille; ++p) {
     const float* rangee = Surface[p];
-    for (int q = 0; q < CoteGrille; ++q) {
-      const float v = rangee[q];
-      if (v > h) h = v;
-      if (v < b) b = v;
+    int q = 0;
+    for (; q + kVoies <= CoteGrille; q += kVoies) {
+      for (int k = 0; k < kVoies; ++k) {
+        const float v = rangee[q + k];
+        h[k] = v > h[k] ? v : h[k];
+        b[k] = v < b[k] ? v : b[k];
+      }
+    }
+    for (; q < CoteGrille; ++q) {
+      if (rangee[q] > hh) hh = rangee[q];
+      if (rangee[q] < bb) bb = rangee[q];
     }
   }
-  haut = h;
-  bas = b;
+  for (int k = 0; k < kVoies; ++k) {
+    if (h[k] > hh) hh = h[k];
+    if (b[k] < bb) bb = b[k];
+  }
+  haut = hh;
+  bas = bb;
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 #include "terrain/grille.h"
 
 // A grid point as the perspective renderers use it: where it lands on the
-// screen and the shading point (row, column, rounded height) it gives Ombre.
+// screen, the shading point (row, column, rounded height) it gives Ombre, and
+// its Surface value for the sea test (a strip walks down a column of the
+// row-major grid, so each value is read from it once).
 struct TPointGrille {
   TEcran ecran;
   TPointOmbre ombre;
+  float surface = 0;
   int32_t entier = 1;  // the rounded height fits OmbreRapide's whole numbers
 };
 
@@ -34,6 +37,7 @@ inline constexpr float LimiteOmbreRapide = 16777216.0f;  // 2^24
 inline void PlacerPoint(TPointGrille& p, const TVue& vue, int r, int c) {
   p.ecran = Projeter(vue, r, c);
   const float h = Surface[r][c];
+  p.surface = h;
   p.ombre.r = r;
   p.ombre.c = c;
   p.entier = std::fabs(h) < LimiteOmbreRapide;
@@ -45,7 +49,7 @@ inline uint8_t OmbrePoints(const TPointGrille& a, const TPointGrille& b, const T
   if (a.entier && b.entier && c.entier) return OmbreRapide(a.ombre, b.ombre, c.ombre);
   auto vecteur = [](const TPointGrille& p) {
     return TVecteur{static_cast<float>(p.ombre.r), static_cast<float>(p.ombre.c),
-                    std::nearbyint(Surface[p.ombre.r][p.ombre.c])};
+                    std::nearbyint(p.surface)};
   };
   return Ombre(vecteur(a), vecteur(b), vecteur(c));
 }
@@ -135,7 +139,7 @@ inline int CellulesBande(int16_t S) {
 }
 
 // Visits the cells strip by strip, far side first, and ends each strip with
-// the frame protocol. cellule(J, I, P1, P2, P3, P4) draws one cell; the
+// the frame protocol. cellule(P1, P2, P3, P4) draws the cell (I, J); the
 // corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I). What was kept
 // of the grid and the light is checked after every strip's messages.
 template <class Cellule>
@@ -156,7 +160,7 @@ void Parcourir(const TVue& vue, TTrame& trame, TOmbres& ombres, Cellule&& cellul
     const TPointGrille* bord = ancienne->Jusqua(vue, n);
     const TPointGrille* milieu = nouvelle->Jusqua(vue, n);
     for (int k = 1; k <= n; ++k) {
-      cellule(static_cast<int16_t>(k * S), I, bord[k - 1], bord[k], milieu[k - 1], milieu[k]);
+      cellule(bord[k - 1], bord[k], milieu[k - 1], milieu[k]);
     }
     trame.FinRangee();
     if (GenerationSurface != generation) {

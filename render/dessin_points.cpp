@@ -11,10 +11,10 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   const float plan = -niveauMer;
   TOmbres ombres;
   Parcourir(vue, trame, ombres,
-            [&](int16_t J, int16_t I, const TPointGrille& p1, const TPointGrille& p2,
+            [&](const TPointGrille& p1, const TPointGrille& p2,
                 const TPointGrille&, const TPointGrille& p4) {
               // The test corner is P2, not the drawn P1.
-              const TColor couleur = Surface[J][I - vue.D] >= plan
+              const TColor couleur = p2.surface >= plan
                                          ? CouleurMer()
                                          : Vert(ombres.Triangle1(p1, p2, p4));
               canvas.SetPixel(p1.ecran.X, p1.ecran.Y, couleur);

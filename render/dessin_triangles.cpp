@@ -12,7 +12,7 @@ void EchelleVerte(TCanvas& canvas) {
   }
 }
 
-void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, const TPointGrille& a,
+inline void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, const TPointGrille& a,
               const TPointGrille& b, const TPointGrille& c) {
   canvas.Pen.Color = couleur;
   canvas.Brush.Color = couleur;
@@ -21,7 +21,7 @@ void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, const TPointGr
   if (journal) journal->push_back({couleur, 3, {points[0], points[1], points[2]}});
 }
 
-// The sea test of a triangle reads its test corner in Surface as it is now.
+// The sea test of a triangle reads its test corner's Surface value.
 template <bool AvecMer>
 void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, float elevation,
                float g, float niveauMer) {
@@ -32,17 +32,16 @@ void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, f
   const float plan = -niveauMer;
   TOmbres ombres;
   Parcourir(vue, trame, ombres,
-            [&](int16_t J, int16_t I, const TPointGrille& p1, const TPointGrille& p2,
+            [&](const TPointGrille& p1, const TPointGrille& p2,
                 const TPointGrille& p3, const TPointGrille& p4) {
-              const int bord = I - vue.D;
               TColor couleur;
-              if (AvecMer && Surface[J][bord] >= plan) {
+              if (AvecMer && p2.surface >= plan) {
                 couleur = CouleurMer();
               } else {
                 couleur = Vert(ombres.Triangle1(p1, p2, p4));
               }
               Triangle(canvas, journal, couleur, p1, p2, p4);
-              if (AvecMer && Surface[J - vue.S][I] >= plan) {
+              if (AvecMer && p3.surface >= plan) {
                 couleur = CouleurMer();
               } else {
                 // P1, P4, P3 turns this normal to the same side as the first one's.

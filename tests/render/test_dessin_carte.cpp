@@ -126,7 +126,7 @@ TEST_F(Carte, AHigherLeftoverCellDarkensTheMap) {
   rendu.DessinCarte(1, 30, -100000);
   const TColor sans = hote.Pixel(80, 20);  // row 2, column 2: the highest ground
   EXPECT_EQ(sans, Vert(255));
-  Surface[300][400] = -400;
+  Surface[300][512] = -400;  // the last column of the array counts too
   rendu.DessinCarte(1, 30, -100000);
   EXPECT_EQ(hote.Pixel(80, 20), Vert(TeinteCarte(EchelleCarte(0, -400), -200)));
   EXPECT_LT(hote.Pixel(80, 20), sans);
