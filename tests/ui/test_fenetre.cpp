@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "render/bitmap.h"
 #include "cli/hote_image.h"
 #include "cli/ligne.h"
 #include "cli/source_ligne.h"
-#include "render/erreur.h"
+#include "render/bitmap.h"
 #include "terrain/parametres.h"
 #include "tests/ui/fenetres.h"
-#include "ui/resultat.h"
 
 namespace {
 
