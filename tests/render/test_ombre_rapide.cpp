@@ -1,6 +1,8 @@
 // OmbreRapide and ProduitScalaireRapide against the literal forms, over random and edge inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
