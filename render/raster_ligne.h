@@ -30,24 +30,35 @@ inline void ParcourirLigne(TColor* pixels, int64_t idx, int64_t compte, int64_t 
   }
 }
 
-// Offsets R(t * d / n) of pixels t = 1, 2 of segments with n <= 3, for
-// d = -3 .. 3; a pixel t >= n gets offset 0, so that storing it again at the
+// Offsets R(t * d / n) of pixels t = 1 .. 6 of segments with n <= 7, for
+// d = -7 .. 7; a pixel t >= n gets offset 0, so that storing it again at the
 // start costs nothing and needs no branch.
+inline constexpr int kCourt = 7;
 struct DecalagesCourts {
-  int8_t v[4][2][7];
+  int8_t v[kCourt + 1][kCourt - 1][2 * kCourt + 1];
   constexpr DecalagesCourts() : v{} {
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= kCourt; ++n) {
       for (int t = 1; t < n; ++t) {
         for (int d = -n; d <= n; ++d) {
           const int num = 2 * t * d + n;  // floor(num / 2n), num may be negative
           const int den = 2 * n;
-          v[n][t - 1][d + 3] = static_cast<int8_t>(num >= 0 ? num / den : -((-num + den - 1) / den));
+          v[n][t - 1][d + kCourt] =
+              static_cast<int8_t>(num >= 0 ? num / den : -((-num + den - 1) / den));
         }
       }
     }
   }
 };
 inline constexpr DecalagesCourts kDecalagesCourts{};
+
+// Pixels t = 0 .. T-1 of a segment with n <= T, stored without a branch.
+template <int T>
+inline void TracerCourte(TColor* debut, int64_t l, int32_t n, int32_t dx, int32_t dy,
+                         TColor couleur) {
+  const auto& d = kDecalagesCourts.v[n];
+  debut[0] = couleur;
+  for (int t = 1; t < T; ++t) debut[d[t - 1][dy + kCourt] * l + d[t - 1][dx + kCourt]] = couleur;
+}
 
 // The segment a -> b when both ends lie inside the bitmap, so no pixel needs a
 // bounds check. Does not widen the changed area.
@@ -59,14 +70,14 @@ inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, 
   const int32_t ay = std::abs(dy);
   const int64_t l = c.largeur;
   const int32_t n = ax > ay ? ax : ay;
+  // Short segments, the common ones, go by the table: a walk would branch at
+  // random on its steps and on its end.
   if (n <= 3) {
-    // The common short segment: three stores, none of them behind a branch.
-    if (n == 0) return;
-    const auto& d = kDecalagesCourts.v[n];
-    TColor* const debut = c.pixels + y0 * l + x0;
-    debut[0] = couleur;
-    debut[d[0][dy + 3] * l + d[0][dx + 3]] = couleur;
-    debut[d[1][dy + 3] * l + d[1][dx + 3]] = couleur;
+    if (n > 0) TracerCourte<3>(c.pixels + y0 * l + x0, l, n, dx, dy, couleur);
+    return;
+  }
+  if (n <= kCourt) {
+    TracerCourte<kCourt>(c.pixels + y0 * l + x0, l, n, dx, dy, couleur);
     return;
   }
   const int64_t pasX = dx < 0 ? -1 : 1;

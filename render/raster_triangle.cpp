@@ -2,6 +2,7 @@
 #include "render/raster_triangle.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "render/raster_ligne.h"
 #include "render/raster_minuscule.h"
@@ -106,6 +107,53 @@ void RemplirBoite(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0,
   }
 }
 
+// Four edge values, or four pixels, of a row at once.
+typedef int32_t Quatre __attribute__((vector_size(16)));
+
+// The same over four pixels at a time, in 32-bit lanes: for a triangle whose
+// box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4.
+constexpr int64_t kPetit = int64_t{1} << 12;
+
+void RemplirBoiteParQuatre(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0,
+                           int32_t x1, int32_t y1, TColor couleur) {
+  const Arete e0(t.a, t.b, x0, y0);
+  const Arete e1(t.b, t.d, x0, y0);
+  const Arete e2(t.d, t.a, x0, y0);
+  const Quatre voies = {0, 1, 2, 3};
+  const Quatre pas0 = voies * static_cast<int32_t>(e0.pasX);
+  const Quatre pas1 = voies * static_cast<int32_t>(e1.pasX);
+  const Quatre pas2 = voies * static_cast<int32_t>(e2.pasX);
+  const Quatre vCouleur = Quatre{} + static_cast<int32_t>(couleur);
+  int32_t ligne0 = static_cast<int32_t>(e0.valeur);
+  int32_t ligne1 = static_cast<int32_t>(e1.valeur);
+  int32_t ligne2 = static_cast<int32_t>(e2.valeur);
+  TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
+  for (int32_t y = y0; y < y1; ++y, ligne += c.largeur) {
+    int32_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
+    for (int32_t x = x0; x < x1; x += 4) {
+      Quatre dedans = ((pas0 + w0) | (pas1 + w1) | (pas2 + w2)) >= 0;
+      dedans &= voies < (x1 - x);
+      if (x + 4 <= c.largeur) {
+        Quatre pixels;
+        std::memcpy(&pixels, ligne + x, sizeof pixels);
+        pixels = (pixels & ~dedans) | (vCouleur & dedans);
+        std::memcpy(ligne + x, &pixels, sizeof pixels);
+      } else {
+        // The last columns of the bitmap: no room for four lanes.
+        for (int k = 0; k < x1 - x; ++k) {
+          if (dedans[k]) ligne[x + k] = couleur;
+        }
+      }
+      w0 += 4 * static_cast<int32_t>(e0.pasX);
+      w1 += 4 * static_cast<int32_t>(e1.pasX);
+      w2 += 4 * static_cast<int32_t>(e2.pasX);
+    }
+    ligne0 += static_cast<int32_t>(e0.pasY);
+    ligne1 += static_cast<int32_t>(e1.pasY);
+    ligne2 += static_cast<int32_t>(e2.pasY);
+  }
+}
+
 // The fill of any box that meets the bitmap: centres have x in [xMin, xMax).
 void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite, TColor couleur) {
   const Aretes t(p);
@@ -114,7 +162,12 @@ void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite,
   const int32_t y0 = std::max(boite.yMin, 0);
   const int32_t x1 = std::min(boite.xMax, c.largeur);
   const int32_t y1 = std::min(boite.yMax, c.hauteur);
-  if (x0 < x1 && y0 < y1) RemplirBoite(c, t, x0, y0, x1, y1, couleur);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (int64_t{boite.xMax} - boite.xMin <= kPetit && int64_t{boite.yMax} - boite.yMin <= kPetit) {
+    RemplirBoiteParQuatre(c, t, x0, y0, x1, y1, couleur);
+  } else {
+    RemplirBoite(c, t, x0, y0, x1, y1, couleur);
+  }
 }
 
 }  // namespace
