@@ -1,5 +1,6 @@
 // What the two perspective renderers share: the traversal of the grid by
-// strips, each grid point projected once, and the sea colour.
+// strips with each grid point projected once, the shades of a pass, and the
+// sea colour.
 #pragma once
 
 #include <algorithm>
