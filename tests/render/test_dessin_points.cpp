@@ -89,6 +89,24 @@ TEST_F(Points, ColourIsTheFirstTrianglesShadeOrSeaAtCornerP2) {
   }
 }
 
+TEST_F(Points, ZoomZeroPutsEveryPointOnTheCentreOfTheImage) {
+  GrillePlate(4, -30);
+  struct { int largeur, hauteur, cx, cy; } const cas[] = {
+      {591, 441, 296, 220}, {301, 303, 150, 152}, {303, 301, 152, 150}, {2, 1, 1, 0}};
+  TJournal journal;
+  rendu.Journaliser(&journal);
+  for (const auto& c : cas) {
+    hote = FauxHote(c.largeur, c.hauteur);
+    journal.clear();
+    rendu.DessinPoints(2, 30, 30, 0, -100000);
+    ASSERT_EQ(journal.size(), 16u);
+    for (const TFacette& f : journal) {
+      EXPECT_EQ(f.p[0].x, c.cx) << c.largeur;
+      EXPECT_EQ(f.p[0].y, c.cy) << c.hauteur;
+    }
+  }
+}
+
 TEST_F(Points, PointsOnOnePixelShowTheLastOneDrawn) {
   CommandeConstruction({1, 4, 70});
   PreparerSurface(true, 0);
