@@ -409,7 +409,7 @@ class TestEndurance : public QObject {
 
   void milliersDActions() {
     const unsigned long graine = EntierEnv("QUELVAN_GRAINE", std::random_device{}());
-    const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 3000));
+    const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 10000));
     // The decimal separator of the zoom follows the locale.
     QLocale::setDefault(QLocale(graine % 2 ? QLocale::French : QLocale::English));
     qInfo("endurance: QUELVAN_GRAINE=%lu QUELVAN_PAS=%d", graine, pas);
