@@ -107,13 +107,6 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   pen_ = fin;
 }
 
-void TCanvas::SetPixel(int32_t x, int32_t y, TColor couleur) {
-  const RasterCible c = Cible(bitmap_, bitmap_.modifie_);
-  if (!c.Contient(x, y)) return;
-  c.At(x, y) = couleur;
-  c.Elargir(x, y, x + 1, y + 1);
-}
-
 TColor TCanvas::Pixel(int32_t x, int32_t y) const {
   const TBitmap& b = bitmap_;
   if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height()) return clBlack;

@@ -1,6 +1,7 @@
 // The off-screen frame: a 32-bit bitmap and the canvas that draws into it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -59,7 +60,7 @@ class TCanvas {
   void Polygon(const TPoint* points, int n);
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);
-  void SetPixel(int32_t x, int32_t y, TColor c);  // Pixels[x, y] := c
+  inline void SetPixel(int32_t x, int32_t y, TColor c);  // Pixels[x, y] := c
   TColor Pixel(int32_t x, int32_t y) const;       // clBlack outside
 
  private:
@@ -109,3 +110,17 @@ class TBitmap {
   static constexpr TRect kRien{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   TRect modifie_ = kRien;
 };
+
+// Inline: the point renderer sets one pixel per cell.
+inline void TCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
+  TBitmap& b = bitmap_;
+  if (static_cast<uint32_t>(x) >= static_cast<uint32_t>(b.largeur_) ||
+      static_cast<uint32_t>(y) >= static_cast<uint32_t>(b.hauteur_))
+    return;
+  b.pixels_[static_cast<size_t>(y) * static_cast<size_t>(b.largeur_) + static_cast<size_t>(x)] = c;
+  TRect& m = b.modifie_;
+  if (x < m.Left) m.Left = x;
+  if (y < m.Top) m.Top = y;
+  if (x + 1 > m.Right) m.Right = x + 1;
+  if (y + 1 > m.Bottom) m.Bottom = y + 1;
+}

@@ -22,6 +22,7 @@ void TRendu::DessinLignes() {
   TTrame trame(hote_);
   TCanvas& canvas = trame.Canvas();
   canvas.Pen.Color = clGreen;
+  const int32_t largeur = trame.Bitmap().Width();
   // The column count is fixed here; each column reads Taille afresh for its
   // rows, and both stay within 0..512 whatever a nested pass does.
   const int16_t derniereColonne = Taille;
@@ -29,7 +30,12 @@ void TRendu::DessinLignes() {
     const int32_t x = 10 + 2 * c;
     canvas.MoveTo(x, YLigne(0, c));
     const int16_t derniereRangee = Taille;
-    for (int16_t r = 0; r <= derniereRangee; ++r) canvas.LineTo(x + 3 * r, YLigne(r, c));
+    for (int16_t r = 0; r <= derniereRangee; ++r) {
+      // Each row moves right: from a start beyond the frame's right edge on,
+      // nothing more of this column can show.
+      if (x + 3 * (r - 1) >= largeur) break;
+      canvas.LineTo(x + 3 * r, YLigne(r, c));
+    }
     trame.FinRangee();
   }
 }

@@ -113,7 +113,12 @@ class TColonne {
 
   // Rows 0 to n * S placed; returns the points from row 0 on.
   const TPointGrille* Jusqua(const TVue& vue, int n) {
-    for (; valides_ <= n; ++valides_) PlacerPoint(points_[valides_], vue, valides_ * vue.S, colonne_);
+    for (; valides_ <= n; ++valides_) {
+      // Down a column each cell is a row apart in memory: ask for it early.
+      const int avance = (valides_ + 16) * vue.S;
+      if (avance < CoteGrille) __builtin_prefetch(&Surface[avance][colonne_]);
+      PlacerPoint(points_[valides_], vue, valides_ * vue.S, colonne_);
+    }
     return points_;
   }
 

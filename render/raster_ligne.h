@@ -104,7 +104,10 @@ inline void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur
     // The box of both ends, which lies inside: no clipping needed.
     c.Elargir(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
               std::max(a.y, b.y) + 1);
-  } else {
+  } else if (!((a.x < 0 && b.x < 0) || (a.y < 0 && b.y < 0) || (a.x >= c.largeur && b.x >= c.largeur) ||
+               (a.y >= c.hauteur && b.y >= c.hauteur))) {
+    // Both ends beyond one side of the bitmap: nothing is visible, which is
+    // most of a draft picture wider than the image; no need for exact clipping.
     TracerLigneDecoupee(c, a, b, couleur);
   }
 }

@@ -45,7 +45,7 @@ TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeu
   return vue;
 }
 
-TEcran Projeter(const TVue& vue, int r, int c) {
+TEcran ProjeterEtendu(const TVue& vue, int r, int c) {
   const int32_t u = r - vue.M;
   const int32_t v = vue.M - c;
   const long double ul = u;
@@ -55,3 +55,4 @@ TEcran Projeter(const TVue& vue, int r, int c) {
   const long double y = ((vl * vue.cosa + ul * vue.sina) * vue.sine + hauteur) * vue.G + vue.CY;
   return {ArrondiEcran(x), ArrondiEcran(y)};
 }
+

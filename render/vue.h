@@ -1,7 +1,10 @@
 // The perspective view set-up and the projection of a grid point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "terrain/grille.h"
 
 // The quantities a perspective renderer computes when it starts; constant
 // for the rest of its pass.
@@ -30,6 +33,49 @@ struct TEcran {
 };
 inline constexpr int32_t LimiteEcran = 1 << 28;
 
-// Screen position of grid point (r, c), r and c in 0..512; reads Surface.
-// Formed in extended precision in the written order, Surface / 10 included.
-TEcran Projeter(const TVue& vue, int r, int c);
+// The extended-precision form as written: the screen position of grid point
+// (r, c), r and c in 0..512, formed in extended precision in the written
+// order, Surface / 10 included; reads Surface.
+TEcran ProjeterEtendu(const TVue& vue, int r, int c);
+
+namespace projection {
+
+// The nearest whole number n of x, when every value within marge of x
+// rounds to n as well; false near a half, or far out where clamping decides.
+inline bool ArrondiSur(double x, double marge, int32_t& n) {
+  if (!(std::fabs(x) < 0x1p27)) return false;
+  constexpr double decalage = 0x1.8p52;  // leaves no fraction bit: rounds x, halves to even
+  const double entier = (x + decalage) - decalage;
+  if (0.5 - std::fabs(x - entier) <= marge) return false;
+  n = static_cast<int32_t>(entier);
+  return true;
+}
+
+}  // namespace projection
+
+// The same position as ProjeterEtendu, formed in double precision where that
+// provably rounds the same way. Each double operation errs by at most 2^-53 of
+// its result (Surface * 0.1 by 2^-52 of the quotient), so the double X or Y
+// lies within 2^-50 * ((the magnitudes of its terms) * |G| + |result|) of the
+// extended one; the margin is four times that. Farther than the margin from a
+// half, both round to the same whole number; otherwise (and far out) the
+// extended form decides. Inline: every grid point of every pass comes here.
+inline TEcran Projeter(const TVue& vue, int r, int c) {
+  const double u = r - vue.M;
+  const double v = vue.M - c;
+  const double g = vue.G;
+  const double ag = std::fabs(g);
+  const double x1 = u * vue.cosa;
+  const double x2 = v * vue.sina;
+  const double x = (x1 - x2) * g + vue.CX;
+  const double y1 = v * vue.cosa;
+  const double y2 = u * vue.sina;
+  const double hauteur = static_cast<double>(Surface[r][c]) * 0.1;
+  const double y = ((y1 + y2) * vue.sine + hauteur) * g + vue.CY;
+  const double margeX = 0x1p-48 * ((std::fabs(x1) + std::fabs(x2)) * ag + std::fabs(x));
+  const double margeY =
+      0x1p-48 * (((std::fabs(y1) + std::fabs(y2)) * std::fabs(vue.sine) + std::fabs(hauteur)) * ag + std::fabs(y));
+  TEcran e;
+  if (projection::ArrondiSur(x, margeX, e.X) && projection::ArrondiSur(y, margeY, e.Y)) return e;
+  return ProjeterEtendu(vue, r, c);
+}
