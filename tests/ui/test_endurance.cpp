@@ -407,6 +407,22 @@ class TestEndurance : public QObject {
   void init() { QVERIFY(OuvrirFenetres()); }
   void cleanup() { DetruireFenetres(); }
 
+  // The windows are destroyed, as the program ends, while a hidden dialog
+  // is still the active window with the focus in one of its fields: what a
+  // dialog closed before its activation came through leaves behind.
+  void finAvecLeFocusDansUnChamp() {
+    Fprinc->Construction1->trigger();
+    bool fini = false;
+    QTimer::singleShot(0, qApp, [&] {
+      QTimer::singleShot(0, qApp, [] { FOPTvue->BitBtn2->click(); });
+      QTest::mouseClick(Fprinc->IMG, Qt::RightButton);
+      fini = true;
+    });
+    QTRY_VERIFY(fini);
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres());  // for cleanup()
+  }
+
   void milliersDActions() {
     const unsigned long graine = EntierEnv("QUELVAN_GRAINE", std::random_device{}());
     const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 10000));
