@@ -104,6 +104,13 @@ class TChampSpin : public QLineEdit {
   TSpinEdit* spin_;
 };
 
+// The edit goes first, while this field is whole: a focused edit losing the
+// focus as the window is torn down calls back into the field.
+TSpinEdit::~TSpinEdit() {
+  delete edit_;
+  edit_ = nullptr;
+}
+
 TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   edit_ = new TChampSpin(this);
   haut_ = new QToolButton(this);

@@ -17,6 +17,7 @@ class TSpinEdit : public QWidget {
   Q_OBJECT
  public:
   explicit TSpinEdit(QWidget* parent = nullptr);
+  ~TSpinEdit() override;
 
   int32_t Value() const;
   void SetValue(int32_t v);
