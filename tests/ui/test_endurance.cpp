@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -157,6 +158,12 @@ class Endurance {
     if (modal != nullptr) Fauter(QStringLiteral("modal window left open: %1").arg(modal->metaObject()->className()));
     if (!Fprinc->isVisible()) Fauter(QStringLiteral("main window hidden"));
     if (FOPTvue->isVisible() || FOPTquelvan->isVisible()) Fauter(QStringLiteral("a dialog is still shown"));
+    // Now and then the window paints itself whole, picture included.
+    if (++verifications_ % 25 == 0) {
+      const QPixmap vue = Fprinc->grab();
+      if (vue.size() != Fprinc->size() && !Fprinc->size().isEmpty())
+        Fauter(QStringLiteral("window painted at %1x%2").arg(vue.width()).arg(vue.height()));
+    }
     const int reg = FOPTvue->Reg->Value();
     if (reg < 1 || reg > 9) Fauter(QStringLiteral("Reg reads %1").arg(reg));
     if (construit_ && !Fprinc->VueActive()) Fauter(QStringLiteral("Vue disabled after a construction"));
@@ -389,6 +396,7 @@ class Endurance {
   int boites_ = 0;      // error boxes closed
   int trames_ = 0;      // frames shown
   int profondeurMax_ = 0;
+  int verifications_ = 0;
   bool construit_ = false;
   bool fin_ = false;
   bool mesure_ = false;
