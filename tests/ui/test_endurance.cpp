@@ -13,20 +13,16 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "render/bitmap.h"
 #include "render/passe.h"
+#include "tests/ui/chien_de_garde.h"
 #include "tests/ui/fenetres.h"
 #include "ui/princ.h"
 
@@ -44,45 +40,6 @@ unsigned long EntierEnv(const char* nom, unsigned long defaut) {
   const char* v = std::getenv(nom);
   return v && *v ? std::strtoul(v, nullptr, 10) : defaut;
 }
-
-// Ends the process if the program stops answering: no step for too long
-// means a pass or a dialog that never returns.
-class Chien {
- public:
-  explicit Chien(unsigned long graine) : graine_(graine), fil_([this] { Garder(); }) {}
-  ~Chien() {
-    {
-      std::lock_guard<std::mutex> verrou(m_);
-      fini_ = true;
-    }
-    cv_.notify_all();
-    fil_.join();
-  }
-  void Signe(int pas) { pas_ = pas, dernier_ = Maintenant(); }
-
- private:
-  static long Maintenant() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-  void Garder() {
-    std::unique_lock<std::mutex> verrou(m_);
-    while (!cv_.wait_for(verrou, std::chrono::seconds(1), [this] { return fini_; })) {
-      if (Maintenant() - dernier_ > 120) {
-        std::fprintf(stderr, "endurance: no answer for 120 s after step %d (QUELVAN_GRAINE=%lu)\n", pas_.load(),
-                     graine_);
-        std::abort();
-      }
-    }
-  }
-  unsigned long graine_;
-  std::atomic<int> pas_{0};
-  std::atomic<long> dernier_{Maintenant()};
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool fini_ = false;
-  std::thread fil_;
-};
 
 // Passes nest no deeper than this many frames, so the stack stays bounded.
 constexpr int ProfondeurMax = 3;
