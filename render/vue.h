@@ -17,6 +17,9 @@ struct TVue {
   int16_t S = 1;           // step between drawn grid lines
   int16_t D = -1;          // signed column step
   int16_t I0 = 0, I1 = 0;  // first and last strip columns
+  // How far Projeter's double-precision X and Y may lie from the extended
+  // ones, for any grid point and any height within HauteurProjetable.
+  double margeX = 0, margeY = 0;
 };
 
 // From the renderer's parameters, Taille and the image size (W x H). The
@@ -53,29 +56,26 @@ inline bool ArrondiSur(double x, double marge, int32_t& n) {
 
 }  // namespace projection
 
+// Heights up to this magnitude are covered by the view's margins.
+inline constexpr double HauteurProjetable = 0x1p17;
+
 // The same position as ProjeterEtendu, formed in double precision where that
 // provably rounds the same way. Each double operation errs by at most 2^-53 of
 // its result (Surface * 0.1 by 2^-52 of the quotient), so the double X or Y
 // lies within 2^-50 * ((the magnitudes of its terms) * |G| + |result|) of the
-// extended one; the margin is four times that. Farther than the margin from a
-// half, both round to the same whole number; otherwise (and far out) the
-// extended form decides. Inline: every grid point of every pass comes here.
+// extended one; the view's margins are four times the largest such bound over
+// the grid. Farther than the margin from a half, both round to the same whole
+// number; otherwise (and far out) the extended form decides. Inline: every
+// grid point of every pass comes here.
 inline TEcran Projeter(const TVue& vue, int r, int c) {
   const double u = r - vue.M;
   const double v = vue.M - c;
   const double g = vue.G;
-  const double ag = std::fabs(g);
-  const double x1 = u * vue.cosa;
-  const double x2 = v * vue.sina;
-  const double x = (x1 - x2) * g + vue.CX;
-  const double y1 = v * vue.cosa;
-  const double y2 = u * vue.sina;
+  const double x = (u * vue.cosa - v * vue.sina) * g + vue.CX;
   const double hauteur = static_cast<double>(Surface[r][c]) * 0.1;
-  const double y = ((y1 + y2) * vue.sine + hauteur) * g + vue.CY;
-  const double margeX = 0x1p-48 * ((std::fabs(x1) + std::fabs(x2)) * ag + std::fabs(x));
-  const double margeY =
-      0x1p-48 * (((std::fabs(y1) + std::fabs(y2)) * std::fabs(vue.sine) + std::fabs(hauteur)) * ag + std::fabs(y));
+  const double y = ((v * vue.cosa + u * vue.sina) * vue.sine + hauteur) * g + vue.CY;
+  if (!(std::fabs(hauteur) <= HauteurProjetable / 10)) return ProjeterEtendu(vue, r, c);
   TEcran e;
-  if (projection::ArrondiSur(x, margeX, e.X) && projection::ArrondiSur(y, margeY, e.Y)) return e;
+  if (projection::ArrondiSur(x, vue.margeX, e.X) && projection::ArrondiSur(y, vue.margeY, e.Y)) return e;
   return ProjeterEtendu(vue, r, c);
 }
