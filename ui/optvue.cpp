@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "ui/spin_edit.h"
 
@@ -20,10 +21,28 @@ QGroupBox* Groupe(QWidget* parent, const char* titre, const QRect& place) {
   return g;
 }
 
+// The width a check box needs to show its whole caption.
+int LargeurCase(const QCheckBox* c) {
+  const QStyle* style = c->style();
+  return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c) +
+         c->fontMetrics().horizontalAdvance(QString(c->text()).remove(u'&')) + 2;
+}
+
+// A caption wider than its designed place, in the platform's font, takes the
+// room up to the group box's edge, then a smaller font: it is never cut.
 QCheckBox* Case(QWidget* parent, const char* texte, const QRect& place) {
   auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
-  c->setGeometry(place);
   c->setChecked(true);
+  QRect r = place;
+  const int placeMax = qMax(r.width(), parent->width() - r.left() - 5);
+  r.setWidth(qMin(qMax(r.width(), LargeurCase(c)), placeMax));
+  QFont police = c->font();  // the dialog's font, set in pixels
+  while (LargeurCase(c) > r.width() && police.pixelSize() > 7) {
+    police.setPixelSize(police.pixelSize() - 1);
+    c->setFont(police);
+  }
+  c->setGeometry(r);
   return c;
 }
 
@@ -68,7 +87,7 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
   Label6 = EtiquetteDe(GroupBox3, Lazimut->Edit(), "A&zimut [°]:", QRect(8, 20, 65, 21));
   Lelevation = ChampSpin(GroupBox3, 0, 90, 10, 35, QRect(80, 52, 46, 22));
   Label7 = EtiquetteDe(GroupBox3, Lelevation->Edit(), "E&lévation [°]:", QRect(8, 52, 65, 21));
-  CKlauto = Case(GroupBox3, "Au&tomatique", QRect(145, 20, 78, 21));
+  CKlauto = Case(GroupBox3, "Au&tomatique", QRect(143, 20, 80, 21));  // aligned with CKauto: room for the caption
 
   // "Trian&gles" shares its letter with "&Grossissement :", "&Lignes" with
   // "E&lévation [°]:". A disabled label takes no key, so while the zoom or the

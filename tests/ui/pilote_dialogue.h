@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -50,6 +52,19 @@ inline void ComparerPlace(QWidget* controle, const QRect& place) {
     QCOMPARE(r.height(), place.height());
     QVERIFY(r.width() >= place.width());
     QVERIFY(r.left() >= 0);
+  } else if (auto* c = qobject_cast<QCheckBox*>(controle)) {
+    // A check box may take a little more room so that its caption shows whole.
+    const QRect r = c->geometry();
+    QCOMPARE(r.top(), place.top());
+    QCOMPARE(r.height(), place.height());
+    QVERIFY(qAbs(r.left() - place.left()) <= 2);
+    QVERIFY(r.width() >= place.width());
+    QVERIFY(c->parentWidget()->rect().contains(r));
+    const QStyle* style = c->style();
+    const int legende = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c) +
+                        c->fontMetrics().horizontalAdvance(QString(c->text()).remove(u'&'));
+    QVERIFY2(legende <= r.width(), qPrintable(c->text()));
   } else {
     QCOMPARE(controle->geometry(), place);
   }

@@ -389,7 +389,9 @@ class TestEndurance : public QObject {
   }
 
   void milliersDActions() {
-    const unsigned long graine = EntierEnv("QUELVAN_GRAINE", std::random_device{}());
+    // A fixed default keeps the test command repeatable; QUELVAN_GRAINE
+    // explores other sequences (and replays a failure).
+    const unsigned long graine = EntierEnv("QUELVAN_GRAINE", 20261218);
     const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 10000));
     // The decimal separator of the zoom follows the locale.
     QLocale::setDefault(QLocale(graine % 2 ? QLocale::French : QLocale::English));
@@ -416,7 +418,7 @@ class TestEndurance : public QObject {
     // The sanitizer's quarantine holds freed memory back: only a gross leak shows.
     const long marge = 1024 * 1024;
 #else
-    const long marge = 64 * 1024;
+    const long marge = 16 * 1024;
 #endif
     QVERIFY2(e.ApresKio() - e.AvantKio() < marge,
              qPrintable(QStringLiteral("VmRSS grew from %1 KiB to %2 KiB (QUELVAN_GRAINE=%3)")
