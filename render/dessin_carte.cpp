@@ -78,6 +78,7 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
   if (s < 1 || s > Taille) return;  // no strip would stay within the grid
 
   const float mer = -niveauMer;
+  const bool decalageEntier = EntierCarte(echelle.decalage);
   const long double zl = z;
   const long double cote = s * zl;
   const int16_t derniereBande = static_cast<int16_t>(Taille - s);
@@ -103,7 +104,7 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
           droite[bords] = ArrondiEcran(x + cote);
         }
         const float v = Surface[p][c];
-        const TColor couleur = mer > v ? Vert(TeinteCarte(echelle, v)) : clBlue;
+        const TColor couleur = mer > v ? Vert(TeinteCarteRapide(echelle, decalageEntier, v)) : clBlue;
         canvas.Brush.Color = couleur;
         canvas.Pen.Color = couleur;
         canvas.Rectangle(gauche[k], y1, droite[k], y2);

@@ -2,7 +2,10 @@
 // and grids whose colour range is empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 
 #include "faux_vue.h"
 #include "render/dessin_carte.h"
@@ -156,3 +159,28 @@ TEST_F(Carte, Pictures) {
 }
 
 }  // namespace
+
+// The double-precision level against the extended one, on whole and
+// fractional cells, offsets and scales of every size.
+TEST(TeinteCarteRapide, EqualsTheExtendedForm) {
+  std::mt19937 alea(20261218);
+  std::uniform_int_distribution<int> entier(-70000, 70000);
+  std::uniform_real_distribution<float> reel(-1e6f, 1e6f);
+  for (int echelles = 0; echelles < 2000; ++echelles) {
+    float haut = static_cast<float>(entier(alea));
+    float bas = static_cast<float>(entier(alea));
+    if (echelles % 7 == 0) haut = reel(alea);
+    if (echelles % 11 == 0) bas = static_cast<float>(entier(alea)) / 3;
+    if (bas > haut) std::swap(bas, haut);
+    const TEchelleCarte e = EchelleCarte(haut, bas);
+    const bool decalageEntier = EntierCarte(e.decalage);
+    for (int k = 0; k < 500; ++k) {
+      float v = static_cast<float>(entier(alea));
+      if (k % 5 == 0) v = reel(alea);
+      if (k % 13 == 0) v = static_cast<float>(entier(alea)) + 0.5f;
+      if (k % 17 == 0) v = std::ldexp(1.0f, entier(alea) % 40);
+      ASSERT_EQ(TeinteCarteRapide(e, decalageEntier, v), TeinteCarte(e, v))
+          << "top " << haut << " bottom " << bas << " v " << v;
+    }
+  }
+}
