@@ -12,6 +12,7 @@
 #include "render/couleur.h"
 #include "render/dessin_arrondi.h"
 #include "render/passe.h"
+#include "render/projection_colonne.h"
 #include "render/trame.h"
 #include "render/vecteur.h"
 #include "render/vue.h"
@@ -35,14 +36,17 @@ inline constexpr float LimiteOmbreRapide = 16777216.0f;  // 2^24
 
 // Written in place: building a copy and moving it costs more than the
 // projection's arithmetic.
-inline void PlacerPoint(TPointGrille& p, const TVue& vue, int r, int c) {
-  p.ecran = Projeter(vue, r, c);
+inline void PlacerPoint(TPointGrille& p, TEcran ecran, int r, int c) {
+  p.ecran = ecran;
   const float h = Surface[r][c];
   p.surface = h;
   p.ombre.r = r;
   p.ombre.c = c;
   p.entier = std::fabs(h) < LimiteOmbreRapide;
   p.ombre.h = p.entier ? static_cast<int32_t>(ArrondiDouble(h)) : 0;
+}
+inline void PlacerPoint(TPointGrille& p, const TVue& vue, int r, int c) {
+  PlacerPoint(p, Projeter(vue, r, c), r, c);
 }
 
 // The shade of the facet through three grid points, in the order given.
@@ -113,11 +117,13 @@ class TColonne {
 
   // Rows 0 to n * S placed; returns the points from row 0 on.
   const TPointGrille* Jusqua(const TVue& vue, int n) {
+    if (valides_ == 0 && n >= 0) projection_.Viser(vue, colonne_);
     for (; valides_ <= n; ++valides_) {
       // Down a column each cell is a row apart in memory: ask for it early.
       const int avance = (valides_ + 16) * vue.S;
       if (avance < CoteGrille) __builtin_prefetch(&Surface[avance][colonne_]);
-      PlacerPoint(points_[valides_], vue, valides_ * vue.S, colonne_);
+      const int r = valides_ * vue.S;
+      PlacerPoint(points_[valides_], projection_.Suivant(vue, r), r, colonne_);
     }
     return points_;
   }
@@ -125,6 +131,7 @@ class TColonne {
  private:
   int colonne_ = 0;
   int valides_ = 0;
+  TProjectionColonne projection_;  // carried to the row after the last placed
   TPointGrille points_[CoteGrille];
 };
 
