@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "render/passe.h"
 #include "terrain/construire.h"
@@ -74,3 +76,12 @@ class CompteurTrames {
 // Posts f to run from the message processing of the running pass, the way a
 // user's command arrives: not from inside the presentation itself.
 inline void EnAttente(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+
+// The process's resident memory in KiB (VmRSS), -1 where it cannot be read.
+inline long ResidentKio() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
+  return -1;
+}

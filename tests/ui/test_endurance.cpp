@@ -28,14 +28,6 @@
 
 namespace {
 
-long ResidentKio() {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  while (std::getline(f, ligne))
-    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
-  return -1;
-}
-
 unsigned long EntierEnv(const char* nom, unsigned long defaut) {
   const char* v = std::getenv(nom);
   return v && *v ? std::strtoul(v, nullptr, 10) : defaut;

@@ -72,14 +72,6 @@ QString PremiereDifference(const QImage& a, const QImage& b) {
   return {};
 }
 
-long ResidentKio() {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  while (std::getline(f, ligne))
-    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
-  return -1;
-}
-
 void FermerAvec(QWidget* dialogue, QPushButton* bouton) {
   QVERIFY(dialogue != nullptr);
   bouton->click();
