@@ -10,49 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/outil.h"
+
 namespace {
-
-struct Issue {
-  int code = -1;
-  std::string sortie;
-  std::string erreurs;
-};
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 bool Existe(const std::string& chemin) { return access(chemin.c_str(), F_OK) == 0; }
 
-class OutilEntreesInvalides : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string modele = testing::TempDir() + "quelvan-entrees-XXXXXX";
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    dossier_ = modele;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dossier_ + "'").c_str()); }
-
-  std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
-
-  // Runs the tool with the arguments (none may hold a single quote).
-  Issue Lancer(const std::vector<std::string>& arguments) const {
-    std::string commande = "'" QUELVAN_RENDER "'";
-    for (const std::string& a : arguments) commande += " '" + a + "'";
-    commande += " >'" + Chemin("sortie") + "' 2>'" + Chemin("erreurs") + "'";
-    const int etat = std::system(commande.c_str());
-    Issue r;
-    r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
-    r.sortie = Lire(Chemin("sortie"));
-    r.erreurs = Lire(Chemin("erreurs"));
-    return r;
-  }
-
-  std::string dossier_;
-};
+using OutilEntreesInvalides = OutilEnDossier;
 
 TEST_F(OutilEntreesInvalides, MalformedOptionExitsTwoWithAMessageNamingIt) {
   struct { std::vector<std::string> args; std::string mot; } const cas[] = {
@@ -160,9 +124,9 @@ TEST_F(OutilEntreesInvalides, BoundedViewValuesDrawAsTheirBounds) {
     const Issue ra = Lancer(a), rb = Lancer(b);
     ASSERT_EQ(ra.code, 0) << c.hors[0] << " " << ra.erreurs;
     ASSERT_EQ(rb.code, 0) << c.borne[0] << " " << rb.erreurs;
-    const std::string ja = Lire(Chemin("a.txt"));
+    const std::string ja = LireFichier(Chemin("a.txt"));
     EXPECT_FALSE(ja.empty()) << c.hors[0];
-    EXPECT_EQ(ja, Lire(Chemin("b.txt"))) << c.hors[0] << " " << c.hors[1];
+    EXPECT_EQ(ja, LireFichier(Chemin("b.txt"))) << c.hors[0] << " " << c.hors[1];
   }
 }
 

@@ -11,47 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/outil.h"
 #include "tests/render/faux_vue.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Sortie {
-  int statut = -1;
-  std::string erreurs;
-};
-
-// A scratch directory of this test alone.
-class Outil : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dossier_ = fs::temp_directory_path() /
-               ("quelvan-image-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dossier_);
-  }
-  void TearDown() override { fs::remove_all(dossier_); }
-
-  std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
-
-  Sortie Lancer(const std::vector<std::string>& arguments) const {
-    std::string commande = "'" QUELVAN_RENDER "'";
-    for (const std::string& a : arguments) commande += " '" + a + "'";
-    const std::string erreurs = Chemin("stderr.txt");
-    commande += " >/dev/null 2>'" + erreurs + "'";
-    Sortie s;
-    const int brut = std::system(commande.c_str());
-    s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-    std::ifstream f(erreurs);
-    std::stringstream t;
-    t << f.rdbuf();
-    s.erreurs = t.str();
-    return s;
-  }
-
-  fs::path dossier_;
-};
+using Outil = OutilEnDossier;
 
 struct Image {
   int largeur = 0;
@@ -86,8 +53,8 @@ TEST_F(Outil, BadViewValuesExitWith2AndWriteNothing) {
   for (const auto& c : cas) {
     std::vector<std::string> a = c.args;
     a.insert(a.end(), {"--image", Chemin("vue.png")});
-    const Sortie s = Lancer(a);
-    EXPECT_EQ(s.statut, 2) << c.mot;
+    const Issue s = Lancer(a);
+    EXPECT_EQ(s.code, 2) << c.mot;
     EXPECT_NE(s.erreurs.find(c.mot), std::string::npos) << s.erreurs;
     EXPECT_FALSE(fs::exists(Chemin("vue.png"))) << c.mot;
   }
@@ -95,8 +62,8 @@ TEST_F(Outil, BadViewValuesExitWith2AndWriteNothing) {
 
 TEST_F(Outil, ImageNameMustEndInPng) {
   for (const std::string nom : {"vue.jpg", "vue", "vue.png.txt", "vuepng"}) {
-    const Sortie s = Lancer({"--image", Chemin(nom)});
-    EXPECT_EQ(s.statut, 2) << nom;
+    const Issue s = Lancer({"--image", Chemin(nom)});
+    EXPECT_EQ(s.code, 2) << nom;
     EXPECT_NE(s.erreurs.find("--image"), std::string::npos) << s.erreurs;
     EXPECT_FALSE(fs::exists(Chemin(nom))) << nom;
   }
@@ -113,8 +80,8 @@ TEST_F(Outil, ErrorsOfThePassExitWith1AndWriteNothing) {
   for (const auto& c : cas) {
     std::vector<std::string> a = c.args;
     a.insert(a.end(), {"--image", Chemin("vue.png"), "--journal", Chemin("vue.txt")});
-    const Sortie s = Lancer(a);
-    EXPECT_EQ(s.statut, 1) << c.message;
+    const Issue s = Lancer(a);
+    EXPECT_EQ(s.code, 1) << c.message;
     EXPECT_EQ(s.erreurs, c.message);
     EXPECT_FALSE(fs::exists(Chemin("vue.png"))) << c.message;
     EXPECT_FALSE(fs::exists(Chemin("vue.txt"))) << c.message;
@@ -132,7 +99,7 @@ TEST_F(Outil, PictureHasTheSizeAsked) {
     std::vector<std::string> a = {"--iterations", "4", "--image", Chemin("vue.png")};
     if (!c.taille.empty()) a.insert(a.end(), {"--taille", c.taille});
     a.insert(a.end(), c.mode.begin(), c.mode.end());
-    ASSERT_EQ(Lancer(a).statut, 0) << c.taille;
+    ASSERT_EQ(Lancer(a).code, 0) << c.taille;
     const Image image = LirePng(Chemin("vue.png"));
     EXPECT_EQ(image.largeur, c.largeur) << c.taille;
     EXPECT_EQ(image.hauteur, c.hauteur) << c.taille;
@@ -153,7 +120,7 @@ TEST_F(Outil, DefaultPictureIsTheWindowsPicture) {
     const std::string nom = c.args.empty() ? "défauts" : c.args[1];
     std::vector<std::string> a = c.args;
     a.insert(a.end(), {"--image", Chemin("vue.png")});
-    ASSERT_EQ(Lancer(a).statut, 0) << nom;
+    ASSERT_EQ(Lancer(a).code, 0) << nom;
     const Image outil = LirePng(Chemin("vue.png"));
 
     ReinitialiserTerrain();
