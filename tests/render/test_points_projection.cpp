@@ -1,0 +1,64 @@
+// A column projected two rows at a time against the extended-precision form
+// as written, point by point, ties and far-out zooms included.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "render/points_projection.h"
+#include "render/vue.h"
+#include "terrain/grille.h"
+
+TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
+  std::mt19937_64 alea(20261219);
+  // Zooms that make exact halves, the automatic ones, and far out ones.
+  static const float zooms[] = {180, 45, 11.25f, 2.8125f, 0.703125f, 0.5f, 1, 2, 0, -1, -0.5f, 3.7f,
+                                1e-30f, 1e5f, 1e30f, FLT_MAX, -FLT_MAX, 0.1f, 1.5f, 0.125f, 8};
+  int64_t cas = 0;
+  for (int vue = 0; vue < 3000; ++vue) {
+    const int16_t iter = static_cast<int16_t>(std::uniform_int_distribution<int>(1, 9)(alea));
+    Taille = static_cast<int16_t>(1 << iter);
+    const int16_t reg = static_cast<int16_t>(std::uniform_int_distribution<int>(1, iter)(alea));
+    const bool plat = vue % 4 == 0;  // straight views: cos 1, sin 0, exact ties
+    const int azimut = plat ? 90 * (vue % 5) : std::uniform_int_distribution<int>(-360, 360)(alea);
+    const int elevation = plat ? (vue % 8 ? 0 : 90) : std::uniform_int_distribution<int>(0, 90)(alea);
+    const float g = vue % 3 ? zooms[std::uniform_int_distribution<size_t>(0, std::size(zooms) - 1)(alea)]
+                            : std::uniform_real_distribution<float>(-20, 200)(alea);
+    const TVue v = PreparerVue(reg, static_cast<float>(azimut), static_cast<float>(elevation), g,
+                               std::uniform_int_distribution<int>(1, 4000)(alea),
+                               std::uniform_int_distribution<int>(1, 3000)(alea));
+    std::uniform_int_distribution<int> altitude(-60000, 60000);
+    for (int r = 0; r <= Taille; r += v.S)
+      for (int c = 0; c <= Taille; ++c) {
+        // Whole heights, halves, and now and then one beyond the projectable range.
+        const float h = static_cast<float>(altitude(alea)) / (c % 7 ? 1.0f : 2.0f);
+        Surface[r][c] = (r + c) % 97 == 5 ? h * 4096 : h;
+      }
+    for (int essai = 0; essai < 6; ++essai) {
+      const int c = std::uniform_int_distribution<int>(0, Taille)(alea);
+      // Both parities of the row count, and a single row.
+      const int n = essai == 0 ? 0 : std::uniform_int_distribution<int>(1, Taille / v.S)(alea);
+      TProjectionPaire colonne;
+      colonne.Viser(v, c);
+      std::vector<TEcran> ecran(static_cast<size_t>(n) + 1);
+      std::vector<float> lues;
+      colonne.Colonne(v, n, ecran.data(), [&](int k, float h) {
+        ASSERT_EQ(k, static_cast<int>(lues.size()));
+        lues.push_back(h);
+      });
+      ASSERT_EQ(lues.size(), ecran.size());
+      for (int k = 0; k <= n; ++k) {
+        const int r = k * v.S;
+        ASSERT_EQ(lues[k], Surface[r][c]);
+        const TEcran litteral = ProjeterEtendu(v, r, c);
+        ASSERT_EQ(ecran[k].X, litteral.X) << "r " << r << " c " << c << " g " << g << " az " << azimut;
+        ASSERT_EQ(ecran[k].Y, litteral.Y) << "r " << r << " c " << c << " g " << g << " el " << elevation;
+        ++cas;
+      }
+    }
+  }
+  EXPECT_GT(cas, 100000);
+  ReinitialiserTerrain();
+}

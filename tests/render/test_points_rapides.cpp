@@ -1,0 +1,118 @@
+// The point renderer's pass against the shared traversal drawn cell by cell,
+// frame by frame, with passes of other steps and nested changes in between.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "faux_vue.h"
+#include "render/dessin_perspective.h"
+#include "terrain/alea.h"
+#include "terrain/parametres.h"
+#include "terrain/surface.h"
+
+namespace {
+
+// The pass as the traversal states it: one SetPixel per cell.
+void PointsLitteraux(HoteDessin& hote, int16_t reg, float azimut, float elevation, float g, float niveauMer) {
+  TTrame trame(hote);
+  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
+  TCanvas& canvas = trame.Canvas();
+  const float plan = -niveauMer;
+  TOmbres ombres;
+  Parcourir(vue, trame, ombres,
+            [&](const TPointGrille& p1, const TPointGrille& p2, const TPointGrille&, const TPointGrille& p4) {
+              const TColor couleur = p2.surface >= plan ? CouleurMer() : Vert(ombres.Triangle1(p1, p2, p4));
+              canvas.SetPixel(p1.ecran.X, p1.ecran.Y, couleur);
+            });
+}
+
+enum class Imbrique { Rien, PasseAutreRegle, TailleGrandit, SurfaceEtLumiere };
+
+struct Cas {
+  int16_t reg;
+  float azimut, elevation, g, niveau;
+  Imbrique imbrique;
+};
+
+// Everything the host saw: each frame's hash and changed area, and the
+// random source at the end (the sea draws, in number and order).
+struct Trace {
+  std::vector<uint64_t> images;
+  std::vector<TRect> modifies;
+  uint32_t graine = 0;
+};
+
+using PointsRapides = Rendu;
+
+TEST_F(PointsRapides, EveryFrameEqualsTheCellByCellTraversal) {
+  const Cas cas[] = {
+      {7, 30, 30, 1, 0, Imbrique::Rien},
+      {5, 200, 45, 2.5f, 40, Imbrique::Rien},
+      {7, 30, 30, 1, 0, Imbrique::PasseAutreRegle},  // the shades of another S, D in between
+      {6, -120, 70, 3, -10, Imbrique::SurfaceEtLumiere},
+      {7, 75, 20, 1.5f, 0, Imbrique::TailleGrandit},
+      {4, 310, 10, 40, 0, Imbrique::Rien},  // far out of the frame, partly
+      {7, 30, 30, 0, 0, Imbrique::Rien},    // all on the centre
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(&c - cas));
+    auto passe = [&](bool litterale) {
+      ReinitialiserTerrain();
+      CommandeConstruction({1, 7, 70});
+      PreparerSurface(true, 0);  // the heights a pass draws: negated, sea flooded
+      Lumiere = {0.0f, 0.867365f, 0.497657f};
+      Trace trace;
+      hote = FauxHote(160, 120);
+      hote.messages = [&](int presentation) {
+        trace.images.push_back(Empreinte(hote.image));
+        if (presentation != 10) return;
+        switch (c.imbrique) {
+          case Imbrique::Rien:
+            break;
+          case Imbrique::PasseAutreRegle: {  // drawn the same way as the outer pass, and compared
+            FauxHote autre(160, 120);
+            TRendu imbrique(source, autre);
+            if (litterale)
+              PointsLitteraux(autre, 6, 30, 30, 1, 0);
+            else
+              imbrique.DessinPoints(6, 30, 30, 1, 0);
+            trace.images.push_back(Empreinte(autre.image));
+            break;
+          }
+          case Imbrique::TailleGrandit:  // rows beyond the old Taille, Surface untouched
+            Taille = 256;
+            break;
+          case Imbrique::SurfaceEtLumiere:
+            for (int r = 0; r <= Taille; ++r)
+              for (int k = 0; k <= Taille; ++k) Surface[r][k] = Surface[r][k] * 0.5f - 3;
+            ++GenerationSurface;
+            Lumiere = {0.3f, 0.6f, 0.74f};
+            break;
+        }
+      };
+      if (litterale)
+        PointsLitteraux(hote, c.reg, c.azimut, c.elevation, c.g, c.niveau);
+      else
+        rendu.DessinPoints(c.reg, c.azimut, c.elevation, c.g, c.niveau);
+      trace.modifies = hote.modifies;
+      trace.graine = Graine;
+      return trace;
+    };
+    const Trace attendue = passe(true);
+    const Trace obtenue = passe(false);
+    ASSERT_GT(attendue.images.size(), 10u);
+    EXPECT_EQ(obtenue.images, attendue.images);
+    ASSERT_EQ(obtenue.modifies.size(), attendue.modifies.size());
+    for (size_t i = 0; i < attendue.modifies.size(); ++i) {
+      const TRect& a = attendue.modifies[i];
+      const TRect& o = obtenue.modifies[i];
+      EXPECT_TRUE(a.Left == o.Left && a.Top == o.Top && a.Right == o.Right && a.Bottom == o.Bottom)
+          << "frame " << i;
+    }
+    EXPECT_EQ(obtenue.graine, attendue.graine);
+  }
+  ReinitialiserTerrain();
+}
+
+}  // namespace
