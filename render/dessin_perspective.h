@@ -151,6 +151,14 @@ inline int CellulesBande(int16_t S) {
   return n;
 }
 
+// The same count without the walk, for 1 <= S and Taille within the grid's
+// capacity, where J never leaves 16 bits: the last J is the first multiple of
+// S beyond Taille, so n = Taille / S, and 1 at the least.
+inline int CellulesBandeDirect(int16_t S) {
+  if (S < 1 || Taille < 0 || Taille >= CoteGrille) return CellulesBande(S);
+  return std::max(1, Taille / S);
+}
+
 // Visits the cells strip by strip, far side first, and ends each strip with
 // the frame protocol. cellule(P1, P2, P3, P4) draws the cell (I, J); the
 // corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I). What was kept

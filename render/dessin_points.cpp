@@ -153,7 +153,7 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   ancienne->colonne = I - D;
   ancienne->valides = 0;
   do {
-    const int n = CellulesBande(S);
+    const int n = CellulesBandeDirect(S);
     nouvelle->colonne = I;
     nouvelle->valides = 0;
     Completer(*ancienne, vue, n);
