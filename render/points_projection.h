@@ -51,7 +51,7 @@ class TProjectionPaire {
     const __m128d projetable = _mm_set1_pd(HauteurProjetable);
     __m128d x = x_;
     __m128d y = y_;
-    int rates[CoteGrille];
+    int rates[CoteGrille + 1];  // every row may fail (a far zoom); one more for the unconditional store
     int nRates = 0;
     for (int k = 0; k <= n; k += 2) {
       const bool deux = k < n;

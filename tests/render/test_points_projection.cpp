@@ -62,3 +62,23 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
   EXPECT_GT(cas, 100000);
   ReinitialiserTerrain();
 }
+
+// A far zoom sends every row of a whole 513-row column to the extended form:
+// the list of rows left for it must hold them all.
+TEST(ProjectionPaire, EveryRowOfAFullColumnLeftToTheExtendedForm) {
+  Taille = 512;
+  for (const float g : {1e30f, -FLT_MAX}) {
+    const TVue v = PreparerVue(9, 30, 30, g, 591, 441);
+    ASSERT_EQ(v.S, 1);
+    TProjectionPaire colonne;
+    colonne.Viser(v, 7);
+    std::vector<TEcran> ecran(513);
+    colonne.Colonne(v, 512, ecran.data(), [](int, float) {});
+    for (int r = 0; r <= 512; ++r) {
+      const TEcran litteral = ProjeterEtendu(v, r, 7);
+      ASSERT_EQ(ecran[r].X, litteral.X) << r;
+      ASSERT_EQ(ecran[r].Y, litteral.Y) << r;
+    }
+  }
+  ReinitialiserTerrain();
+}
