@@ -12,7 +12,7 @@
 #include "render/couleur.h"
 #include "render/dessin_arrondi.h"
 #include "render/passe.h"
-#include "render/projection_colonne.h"
+#include "render/points_projection.h"
 #include "render/trame.h"
 #include "render/vecteur.h"
 #include "render/vue.h"
@@ -117,21 +117,23 @@ class TColonne {
 
   // Rows 0 to n * S placed; returns the points from row 0 on.
   const TPointGrille* Jusqua(const TVue& vue, int n) {
-    if (valides_ == 0 && n >= 0) projection_.Viser(vue, colonne_);
-    for (; valides_ <= n; ++valides_) {
-      // Down a column each cell is a row apart in memory: ask for it early.
-      const int avance = (valides_ + 16) * vue.S;
-      if (avance < CoteGrille) __builtin_prefetch(&Surface[avance][colonne_]);
-      const int r = valides_ * vue.S;
-      PlacerPoint(points_[valides_], projection_.Suivant(vue, r), r, colonne_);
+    if (valides_ == 0 && n >= 0) {
+      // A whole column from row 0: projected two rows at a time.
+      TProjectionPaire paire;
+      paire.Viser(vue, colonne_);
+      TEcran ecrans[CoteGrille];
+      paire.Colonne(vue, n, ecrans, [](int, float) {});
+      for (int k = 0; k <= n; ++k) PlacerPoint(points_[k], ecrans[k], k * vue.S, colonne_);
+      valides_ = n + 1;
     }
+    // Rows a nested construction added (Taille grown) are placed one by one.
+    for (; valides_ <= n; ++valides_) PlacerPoint(points_[valides_], vue, valides_ * vue.S, colonne_);
     return points_;
   }
 
  private:
   int colonne_ = 0;
   int valides_ = 0;
-  TProjectionColonne projection_;  // carried to the row after the last placed
   TPointGrille points_[CoteGrille];
 };
 
