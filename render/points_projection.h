@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "render/projection_colonne.h"
 #include "render/vue.h"
 #include "terrain/grille.h"
 
@@ -24,21 +25,14 @@ class TProjectionPaire {
  public:
   void Viser(const TVue& vue, int c) {
     c_ = c;
-    const double g = vue.G;
-    const double u = -vue.M;
-    const double v = vue.M - c;
-    const double x = (u * vue.cosa - v * vue.sina) * g + vue.CX;
-    const double y = ((v * vue.cosa + u * vue.sina) * vue.sine) * g + vue.CY;
-    const double pasX = vue.S * vue.cosa * g;
-    const double pasY = vue.S * vue.sina * vue.sine * g;
-    x_ = _mm_set_pd(x + pasX, x);
-    y_ = _mm_set_pd(y + pasY, y);
-    pasX_ = _mm_set1_pd(2 * pasX);
-    pasY_ = _mm_set1_pd(2 * pasY);
-    dixieme_ = _mm_set1_pd(g * 0.1);
-    const double ag = std::fabs(g);
-    margeX_ = _mm_set1_pd(0x1p-39 * (2048 * ag + std::fabs(static_cast<double>(vue.CX))));
-    margeY_ = _mm_set1_pd(0x1p-39 * ((2048 + 13108) * ag + std::fabs(static_cast<double>(vue.CY))));
+    const TDepartColonne d = DepartColonne(vue, c);
+    x_ = _mm_set_pd(d.x + d.pasX, d.x);
+    y_ = _mm_set_pd(d.y + d.pasY, d.y);
+    pasX_ = _mm_set1_pd(2 * d.pasX);
+    pasY_ = _mm_set1_pd(2 * d.pasY);
+    dixieme_ = _mm_set1_pd(d.dixieme);
+    margeX_ = _mm_set1_pd(d.margeX);
+    margeY_ = _mm_set1_pd(d.margeY);
   }
 
   // Rows 0, S, ..., n S of the column: ecran[k] the screen position of row

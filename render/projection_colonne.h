@@ -20,22 +20,44 @@
 // 2^-60 of it. The margins below are over 16 times these bounds: farther
 // than the margin from a half, the carried value and the extended one round
 // to the same whole number; otherwise (and far out) the extended form decides.
+// Where a column's walk starts: row 0's position without its height, the
+// steps per row S, G / 10 for the heights, and the margins above.
+struct TDepartColonne {
+  double x = 0, y = 0;
+  double pasX = 0, pasY = 0;
+  double dixieme = 0;
+  double margeX = 0, margeY = 0;
+};
+
+inline TDepartColonne DepartColonne(const TVue& vue, int c) {
+  TDepartColonne d;
+  const double g = vue.G;
+  const double u = -vue.M;
+  const double v = vue.M - c;
+  d.x = (u * vue.cosa - v * vue.sina) * g + vue.CX;
+  d.y = ((v * vue.cosa + u * vue.sina) * vue.sine) * g + vue.CY;
+  d.pasX = vue.S * vue.cosa * g;
+  d.pasY = vue.S * vue.sina * vue.sine * g;
+  d.dixieme = g * 0.1;
+  const double ag = std::fabs(g);
+  d.margeX = 0x1p-39 * (2048 * ag + std::fabs(static_cast<double>(vue.CX)));
+  d.margeY = 0x1p-39 * ((2048 + 13108) * ag + std::fabs(static_cast<double>(vue.CY)));
+  return d;
+}
+
 class TProjectionColonne {
  public:
   // Row 0 of column c comes next.
   void Viser(const TVue& vue, int c) {
     c_ = c;
-    const double g = vue.G;
-    const double u = -vue.M;
-    const double v = vue.M - c;
-    x_ = (u * vue.cosa - v * vue.sina) * g + vue.CX;
-    y_ = ((v * vue.cosa + u * vue.sina) * vue.sine) * g + vue.CY;
-    pasX_ = vue.S * vue.cosa * g;
-    pasY_ = vue.S * vue.sina * vue.sine * g;
-    dixieme_ = g * 0.1;
-    const double ag = std::fabs(g);
-    margeX_ = 0x1p-39 * (2048 * ag + std::fabs(static_cast<double>(vue.CX)));
-    margeY_ = 0x1p-39 * ((2048 + 13108) * ag + std::fabs(static_cast<double>(vue.CY)));
+    const TDepartColonne d = DepartColonne(vue, c);
+    x_ = d.x;
+    y_ = d.y;
+    pasX_ = d.pasX;
+    pasY_ = d.pasY;
+    dixieme_ = d.dixieme;
+    margeX_ = d.margeX;
+    margeY_ = d.margeY;
   }
 
   // The position of row r, the next of the column's rows in order.
