@@ -95,6 +95,7 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
     if (c >= 0) {
       const int32_t y1 = ArrondiEcran(q * zl + 10);
       const int32_t y2 = ArrondiEcran(q * zl + 10 + cote);
+      const bool visible = y1 != y2;
       int16_t p = s;
       int k = 1;
       do {
@@ -103,11 +104,15 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
           gauche[bords] = ArrondiEcran(x);
           droite[bords] = ArrondiEcran(x + cote);
         }
-        const float v = Surface[p][c];
-        const TColor couleur = mer > v ? Vert(TeinteCarteRapide(echelle, decalageEntier, v)) : clBlue;
-        canvas.Brush.Color = couleur;
-        canvas.Pen.Color = couleur;
-        canvas.Rectangle(gauche[k], y1, droite[k], y2);
+        // A square narrower than a pixel covers none (a zoom below 1):
+        // its rectangle would draw nothing.
+        if (visible && gauche[k] != droite[k]) {
+          const float v = Surface[p][c];
+          const TColor couleur = mer > v ? Vert(TeinteCarteRapide(echelle, decalageEntier, v)) : clBlue;
+          canvas.Brush.Color = couleur;
+          canvas.Pen.Color = couleur;
+          canvas.Rectangle(gauche[k], y1, droite[k], y2);
+        }
         p = static_cast<int16_t>(p + s);
         ++k;
       } while (static_cast<int32_t>(p - Taille) * s <= 0);
