@@ -14,7 +14,11 @@ namespace {
 int vivants = 0;
 }  // namespace
 
-TBitmap::TBitmap() : Canvas(*this) { ++vivants; }
+TBitmap::TBitmap() : Canvas(*this) {
+  static uint64_t crees = 0;
+  numero_ = ++crees;
+  ++vivants;
+}
 
 TBitmap::~TBitmap() { --vivants; }
 
@@ -31,13 +35,34 @@ void TBitmap::Redimensionner(int w, int h) {
   pixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
   // Everything is new, and nothing outside the new size may stay marked.
   modifie_ = kRien;
+  modifieZones_ = kRien;
+  zones_.clear();
   Marquer({0, 0, w, h});
 }
 
 TRect TBitmap::PrendreModifie() {
-  const TRect r = modifie_;
+  // The zones stand for the whole change only when nothing else was drawn.
+  zonesPrises_.clear();
+  if (modifie_.Vide()) zonesPrises_.swap(zones_);
+  zones_.clear();
+  TRect r = modifie_;
+  r.Left = std::min(r.Left, modifieZones_.Left);
+  r.Top = std::min(r.Top, modifieZones_.Top);
+  r.Right = std::max(r.Right, modifieZones_.Right);
+  r.Bottom = std::max(r.Bottom, modifieZones_.Bottom);
   modifie_ = kRien;
+  modifieZones_ = kRien;
   return r.Vide() ? TRect{} : r;
+}
+
+void TBitmap::MarquerZone(const TRect& r) {
+  TRect z{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, largeur_), std::min(r.Bottom, hauteur_)};
+  if (z.Vide()) return;
+  zones_.push_back(z);
+  modifieZones_.Left = std::min(modifieZones_.Left, z.Left);
+  modifieZones_.Top = std::min(modifieZones_.Top, z.Top);
+  modifieZones_.Right = std::max(modifieZones_.Right, z.Right);
+  modifieZones_.Bottom = std::max(modifieZones_.Bottom, z.Bottom);
 }
 
 void TBitmap::Marquer(const TRect& r) {

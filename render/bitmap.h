@@ -97,8 +97,18 @@ class TBitmap {
   TRect PrendreModifie();
   void Marquer(const TRect& r);  // widen the changed area (clipped)
 
+  // A finer account for a renderer that writes scattered pixels itself: the
+  // small blocks it changed, each also counted in the changed area. When
+  // nothing else changed since the last PrendreModifie, ZonesPrises() then
+  // gives those blocks (a host may copy them rather than the whole area);
+  // otherwise it is empty and the area is the account.
+  void MarquerZone(const TRect& r);
+  const std::vector<TRect>& ZonesPrises() const { return zonesPrises_; }
+
   // Bitmaps alive in the process: every pass releases its frame.
   static int Vivants();
+  // Different for every bitmap the process creates, even at a reused address.
+  uint64_t Numero() const { return numero_; }
 
  private:
   friend class TCanvas;
@@ -109,6 +119,10 @@ class TBitmap {
   // Accumulated bounds; "nothing" is the reversed box that any union absorbs.
   static constexpr TRect kRien{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   TRect modifie_ = kRien;
+  uint64_t numero_ = 0;
+  TRect modifieZones_ = kRien;        // what the zones cover
+  std::vector<TRect> zones_;          // since the last PrendreModifie
+  std::vector<TRect> zonesPrises_;    // as that call left them
 };
 
 // Inline: the point renderer sets one pixel per cell.

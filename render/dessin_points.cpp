@@ -160,22 +160,29 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
     Completer(*nouvelle, vue, n);
     const TColonnePoints& bord = *ancienne;
     const TColonnePoints& milieu = *nouvelle;
-    int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
-    for (int k = 1; k <= n; ++k) {
-      // The test corner is P2, not the drawn P1.
-      const TColor couleur = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Ombre(bord, milieu, k, S));
-      const int32_t x = bord.ecran[k - 1].X;
-      const int32_t y = bord.ecran[k - 1].Y;
-      if (static_cast<uint32_t>(x) < largeur && static_cast<uint32_t>(y) < hauteur) {
-        pixels[static_cast<size_t>(y) * largeur + static_cast<size_t>(x)] = couleur;
-        gauche = std::min(gauche, x);
-        haut = std::min(haut, y);
-        droite = std::max(droite, x);
-        bas = std::max(bas, y);
+    // A strip's points run along a slanted line across the picture: small
+    // zones along it, rather than the box around it, tell the window what to
+    // copy. One zone per run of cells.
+    constexpr int kParZone = 64;
+    for (int debut = 1; debut <= n; debut += kParZone) {
+      const int fin = std::min(n, debut + kParZone - 1);
+      int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
+      for (int k = debut; k <= fin; ++k) {
+        // The test corner is P2, not the drawn P1.
+        const TColor couleur = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Ombre(bord, milieu, k, S));
+        const int32_t x = bord.ecran[k - 1].X;
+        const int32_t y = bord.ecran[k - 1].Y;
+        if (static_cast<uint32_t>(x) < largeur && static_cast<uint32_t>(y) < hauteur) {
+          pixels[static_cast<size_t>(y) * largeur + static_cast<size_t>(x)] = couleur;
+          gauche = std::min(gauche, x);
+          haut = std::min(haut, y);
+          droite = std::max(droite, x);
+          bas = std::max(bas, y);
+        }
+        if (journal) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
       }
-      if (journal) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
+      if (gauche <= droite) bitmap.MarquerZone({gauche, haut, droite + 1, bas + 1});
     }
-    if (gauche <= droite) bitmap.Marquer({gauche, haut, droite + 1, bas + 1});
     trame.FinRangee();
     if (GenerationSurface != generation) {
       generation = GenerationSurface;

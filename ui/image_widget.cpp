@@ -27,6 +27,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
   connect(&prochainRepeint_, &QTimer::timeout, this, &TImage::Repeindre);
 }
 
+// Rows top to bottom of a block within both the frame and the copy.
+void TImage::Copier(const TBitmap& trame, const TRect& r) {
+  const size_t n = static_cast<size_t>(r.Right - r.Left);
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
+    std::memcpy(copie_.data() + debut, trame.Pixels() + debut, n * sizeof(TColor));
+  }
+}
+
 void TImage::Presenter(const TBitmap& trame, const TRect& modifie) {
   TRect r = modifie;
   if (trame.Width() != largeur_ || trame.Height() != hauteur_) {
@@ -38,16 +47,24 @@ void TImage::Presenter(const TBitmap& trame, const TRect& modifie) {
     aConvertir_ = QRect();
     r = {0, 0, largeur_, hauteur_};
   }
+  // Another frame than the last one shown (a nested pass's, or the outer
+  // one's again after it): the picture becomes a copy of that frame whole.
+  if (trame.Numero() != trame_) {
+    trame_ = trame.Numero();
+    r = {0, 0, largeur_, hauteur_};
+  }
   r.Left = std::max(r.Left, 0);
   r.Top = std::max(r.Top, 0);
   r.Right = std::min(r.Right, largeur_);
   r.Bottom = std::min(r.Bottom, hauteur_);
   if (!r.Vide()) {
-    const size_t n = static_cast<size_t>(r.Right - r.Left);
-    for (int32_t y = r.Top; y < r.Bottom; ++y) {
-      const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
-      std::memcpy(copie_.data() + debut, trame.Pixels() + debut, n * sizeof(TColor));
-    }
+    // The finer account when the frame gives one: a strip of points changes
+    // a thin line across the box around it.
+    const std::vector<TRect>& zones = trame.ZonesPrises();
+    if (zones.empty() || (r.Right - r.Left == largeur_ && r.Bottom - r.Top == hauteur_))
+      Copier(trame, r);
+    else
+      for (const TRect& z : zones) Copier(trame, z);
     const QRect change(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     aConvertir_ |= change;
     aRepeindre_ |= change;

@@ -38,9 +38,11 @@ class TImage : public QWidget {
  private:
   void Convertir() const;  // brings ecran_ up to date with copie_
   void Repeindre();        // asks for the pending repaint now
+  void Copier(const TBitmap& trame, const TRect& r);  // a block of the frame into copie_
 
   int largeur_ = 0;
   int hauteur_ = 0;
+  uint64_t trame_ = 0;              // the frame presented last (its Numero)
   std::vector<TColor> copie_;       // the last frame presented, as drawn
   mutable QImage ecran_;            // the same as screen pixels
   mutable QRect aConvertir_;        // what ecran_ lags behind in

@@ -343,3 +343,32 @@ TEST(Polygon, DecoupeAuxQuatreBordsCommeLaRegle) {
   b.Canvas.Polygon(carre, 4);
   EXPECT_EQ(Dessin(b), "ooo|ooo");
 }
+
+// The finer account of scattered pixels: zones stand for the change only
+// when nothing else was drawn since the last account, and are clipped.
+TEST(ZonesModifiees, CountedInTheAreaAndGivenOnlyWhenTheyAreTheWholeChange) {
+  TBitmap b;
+  b.Canvas.Brush.Color = clBlack;
+  b.SetHeight(10);
+  b.SetWidth(10);
+  b.PrendreModifie();  // the resize
+  b.MarquerZone({1, 1, 2, 2});
+  b.MarquerZone({5, 5, 7, 6});
+  b.MarquerZone({-5, -5, 1, 1});   // clipped to {0, 0, 1, 1}
+  b.MarquerZone({20, 20, 30, 30});  // outside: nothing
+  TRect r = b.PrendreModifie();
+  EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}), std::vector<int>({0, 0, 7, 6}));
+  ASSERT_EQ(b.ZonesPrises().size(), 3u);
+  EXPECT_EQ(b.ZonesPrises()[2].Right, 1);
+
+  b.MarquerZone({1, 1, 2, 2});
+  b.Canvas.SetPixel(8, 8, clGreen);  // drawn outside any zone
+  r = b.PrendreModifie();
+  EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}), std::vector<int>({1, 1, 9, 9}));
+  EXPECT_TRUE(b.ZonesPrises().empty());
+
+  r = b.PrendreModifie();  // nothing since
+  EXPECT_TRUE(r.Vide());
+  EXPECT_TRUE(b.ZonesPrises().empty());
+  EXPECT_NE(TBitmap().Numero(), b.Numero());
+}
