@@ -161,30 +161,27 @@ inline int CellulesBandeDirect(int16_t S) {
   return std::max(1, Taille / S);
 }
 
-// Visits the cells strip by strip, far side first, and ends each strip with
-// the frame protocol. cellule(P1, P2, P3, P4) draws the cell (I, J); the
-// corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I). What was kept
-// of the grid and the light is checked after every strip's messages.
-template <class Cellule>
-void Parcourir(const TVue& vue, TTrame& trame, TOmbres& ombres, Cellule&& cellule) {
+// The strips far side first, each between two columns of the grid: its old
+// edge I - D and its new one I, which is the next strip's old edge. bande(
+// ancienne, nouvelle, n) draws the strip's n cells; then come the frame
+// protocol and the checks of what was kept of the grid (a column's Oublier
+// when a nested pass rewrote Surface) and of the light (ombres.Verifier).
+// A column type has Viser(colonne) and Oublier().
+template <class Colonne, class Ombres, class Bande>
+void ParcourirBandes(const TVue& vue, TTrame& trame, Ombres& ombres, Bande&& bande) {
   if (!TraverseePossible(vue)) return;
-  const int16_t S = vue.S;
   const int16_t D = vue.D;
-  TColonne colonnes[2];
-  TColonne* ancienne = &colonnes[0];
-  TColonne* nouvelle = &colonnes[1];
+  Colonne colonnes[2];
+  Colonne* ancienne = &colonnes[0];
+  Colonne* nouvelle = &colonnes[1];
   uint32_t generation = GenerationSurface;
   int16_t I = vue.I0;
   ancienne->Viser(I - D);
   do {
     // Nothing runs within a strip: Taille and Surface hold still until its end.
-    const int n = CellulesBande(S);
+    const int n = CellulesBandeDirect(vue.S);
     nouvelle->Viser(I);
-    const TPointGrille* bord = ancienne->Jusqua(vue, n);
-    const TPointGrille* milieu = nouvelle->Jusqua(vue, n);
-    for (int k = 1; k <= n; ++k) {
-      cellule(bord[k - 1], bord[k], milieu[k - 1], milieu[k]);
-    }
+    bande(*ancienne, *nouvelle, n);
     trame.FinRangee();
     if (GenerationSurface != generation) {
       generation = GenerationSurface;
@@ -195,4 +192,15 @@ void Parcourir(const TVue& vue, TTrame& trame, TOmbres& ombres, Cellule&& cellul
     std::swap(ancienne, nouvelle);
     I = static_cast<int16_t>(I + D);
   } while (static_cast<int32_t>(I - vue.I1) * D <= 0);
+}
+
+// Visits the cells strip by strip. cellule(P1, P2, P3, P4) draws the cell
+// (I, J); the corners are (J - S, I - D), (J, I - D), (J - S, I), (J, I).
+template <class Cellule>
+void Parcourir(const TVue& vue, TTrame& trame, TOmbres& ombres, Cellule&& cellule) {
+  ParcourirBandes<TColonne>(vue, trame, ombres, [&](TColonne& ancienne, TColonne& nouvelle, int n) {
+    const TPointGrille* bord = ancienne.Jusqua(vue, n);
+    const TPointGrille* milieu = nouvelle.Jusqua(vue, n);
+    for (int k = 1; k <= n; ++k) cellule(bord[k - 1], bord[k], milieu[k - 1], milieu[k]);
+  });
 }

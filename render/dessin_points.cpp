@@ -13,6 +13,12 @@ namespace {
 // test, and the rounded height for the shade. Kept as flat arrays so the
 // strip's loop reads them without the traversal's per-point records.
 struct TColonnePoints {
+  void Viser(int c) {
+    colonne = c;
+    valides = 0;
+  }
+  void Oublier() { valides = 0; }  // Surface changed under the pass
+
   int colonne = 0;
   int valides = 0;  // rows 0 .. (valides - 1) * S are filled
   TEcran ecran[CoteGrille];
@@ -128,10 +134,9 @@ class TOmbresPoints {
 
 }  // namespace
 
-// The traversal of Parcourir, strip by strip with the same frame protocol,
-// with the cell's drawing folded into one loop over flat columns: the
-// changed area is kept in locals and given to the bitmap once per strip,
-// before the strip is shown.
+// The strips of ParcourirBandes over flat columns, each cell's drawing in
+// one loop: the changed area is kept in locals and given to the bitmap as a
+// few zones per strip, before the strip is shown.
 void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, float niveauMer) {
   TTrame trame(hote_);
   const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
@@ -144,22 +149,11 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   const float plan = -niveauMer;
   TOmbresPoints ombres(vue.S, vue.D);
   const int16_t S = vue.S;
-  const int16_t D = vue.D;
-  TColonnePoints colonnes[2];
-  TColonnePoints* ancienne = &colonnes[0];
-  TColonnePoints* nouvelle = &colonnes[1];
-  uint32_t generation = GenerationSurface;
-  int16_t I = vue.I0;
-  ancienne->colonne = I - D;
-  ancienne->valides = 0;
-  do {
-    const int n = CellulesBandeDirect(S);
-    nouvelle->colonne = I;
-    nouvelle->valides = 0;
-    Completer(*ancienne, vue, n);
-    Completer(*nouvelle, vue, n);
-    const TColonnePoints& bord = *ancienne;
-    const TColonnePoints& milieu = *nouvelle;
+  ParcourirBandes<TColonnePoints>(vue, trame, ombres, [&](TColonnePoints& ancienne, TColonnePoints& nouvelle, int n) {
+    Completer(ancienne, vue, n);
+    Completer(nouvelle, vue, n);
+    const TColonnePoints& bord = ancienne;
+    const TColonnePoints& milieu = nouvelle;
     // A strip's points run along a slanted line across the picture: small
     // zones along it, rather than the box around it, tell the window what to
     // copy. One zone per run of cells.
@@ -183,14 +177,5 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
       }
       if (gauche <= droite) bitmap.MarquerZone({gauche, haut, droite + 1, bas + 1});
     }
-    trame.FinRangee();
-    if (GenerationSurface != generation) {
-      generation = GenerationSurface;
-      nouvelle->valides = 0;
-    }
-    ombres.Verifier();
-    if (Interrompu) break;
-    std::swap(ancienne, nouvelle);
-    I = static_cast<int16_t>(I + D);
-  } while (static_cast<int32_t>(I - vue.I1) * D <= 0);
+  });
 }
