@@ -12,8 +12,8 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installation de : ${manquants[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${manquants[@]}"
 else
   echo "Paquets manquants : ${manquants[*]}" >&2
   echo "Lancez d'abord : sudo apt-get install -y ${manquants[*]}" >&2
