@@ -50,7 +50,7 @@ class HoteMuet : public HoteDessin {
   HoteMuet(int l, int h) : largeur_(l), hauteur_(h) {}
   int LargeurImage() override { return largeur_; }
   int HauteurImage() override { return hauteur_; }
-  void Presenter(const TBitmap&, const TRect&) override {}
+  void Presenter(const TBitmap&, std::span<const TRect>) override {}
   void TraiterMessages() override {}
 
  private:

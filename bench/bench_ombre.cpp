@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/lumiere.h"
-#include "render/vecteur.h"
+#include "render/exact/lumiere.h"
+#include "render/exact/vecteur.h"
+#include "render/exact/ombre.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
 #include "terrain/parametres.h"

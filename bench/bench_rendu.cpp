@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "render/dessin_perspective.h"
-#include "render/lumiere.h"
+#include "render/exact/lumiere.h"
 #include "render/passe.h"
+#include "render/perspective/ombres.h"
+#include "render/perspective/vue.h"
 #include "terrain/grille.h"
 #include "terrain/parametres.h"
 #include "terrain/surface.h"
@@ -50,7 +52,7 @@ class HoteMuet : public HoteDessin {
  public:
   int LargeurImage() override { return kLargeur; }
   int HauteurImage() override { return kHauteur; }
-  void Presenter(const TBitmap& trame, const TRect&) override { benchmark::DoNotOptimize(trame.Pixels()); }
+  void Presenter(const TBitmap& trame, std::span<const TRect>) override { benchmark::DoNotOptimize(trame.Pixels()); }
   void TraiterMessages() override {}
 };
 
@@ -84,21 +86,20 @@ void BM_Ombre512(benchmark::State& state) {
   CalculerLumiere(0, 35);
   PreparerSurface(true, 0);
   const TVue vue = PreparerVue(9, 30, 30, GrossissementAutomatique(9), kLargeur, kHauteur);
-  std::vector<TPointGrille> points(static_cast<size_t>(CoteGrille) * CoteGrille);
+  std::vector<TColonne> colonnes(CoteGrille);
   for (auto _ : state) {
-    for (int r = 0; r <= Taille; ++r)
-      for (int c = 0; c <= Taille; ++c) PlacerPoint(points[r * CoteGrille + c], vue, r, c);
-    uint32_t somme = 0;
     const int S = vue.S, D = vue.D;
+    for (int c = 0; c <= Taille; ++c) {
+      colonnes[c].Viser(c);
+      colonnes[c].Jusqua(vue, Taille / S);
+    }
+    uint32_t somme = 0;
     for (int I = vue.I0; (I - vue.I1) * D <= 0; I += D) {
-      const int bord = I - D;
-      for (int J = S; J <= Taille; J += S) {
-        const TPointGrille& p1 = points[(J - S) * CoteGrille + bord];
-        const TPointGrille& p2 = points[J * CoteGrille + bord];
-        const TPointGrille& p3 = points[(J - S) * CoteGrille + I];
-        const TPointGrille& p4 = points[J * CoteGrille + I];
-        if (!(Surface[J][bord] >= 0)) somme += OmbrePoints(p1, p2, p4);
-        if (!(Surface[J - S][I] >= 0)) somme += OmbrePoints(p1, p4, p3);
+      const TColonne& bord = colonnes[I - D];
+      const TColonne& milieu = colonnes[I];
+      for (int k = 1; k * S <= Taille; ++k) {
+        if (!(bord.surface[k] >= 0)) somme += OmbreFacette(bord, k - 1, bord, k, milieu, k, vue.S);
+        if (!(milieu.surface[k - 1] >= 0)) somme += OmbreFacette(bord, k - 1, milieu, k, milieu, k - 1, vue.S);
       }
     }
     benchmark::DoNotOptimize(somme);

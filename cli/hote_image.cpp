@@ -4,29 +4,28 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 
 HoteImage::HoteImage(int largeur, int hauteur)
     : largeur_(largeur), hauteur_(hauteur),
       pixels_(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur), clBlack) {}
 
-void HoteImage::Presenter(const TBitmap& trame, const TRect& modifie) {
-  TRect r = modifie;
+void HoteImage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
+  const TRect tout{0, 0, trame.Width(), trame.Height()};
   if (trame.Width() != largeur_ || trame.Height() != hauteur_) {
     // The image takes the frame's natural size: everything is new.
     largeur_ = trame.Width();
     hauteur_ = trame.Height();
     pixels_.assign(static_cast<size_t>(largeur_) * static_cast<size_t>(hauteur_), clBlack);
-    r = {0, 0, largeur_, hauteur_};
+    zones = std::span<const TRect>(&tout, 1);
   }
-  r.Left = std::max(r.Left, 0);
-  r.Top = std::max(r.Top, 0);
-  r.Right = std::min(r.Right, largeur_);
-  r.Bottom = std::min(r.Bottom, hauteur_);
-  if (r.Vide()) return;
   const TColor* source = trame.Pixels();
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
-    std::copy(source + debut, source + debut + static_cast<size_t>(r.Right - r.Left), pixels_.begin() + static_cast<std::ptrdiff_t>(debut));
+  for (const TRect& zone : zones) {
+    const TRect r = Intersection(zone, tout);
+    if (r.Vide()) continue;
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+      const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
+      std::copy(source + debut, source + debut + static_cast<size_t>(r.Right - r.Left), pixels_.begin() + static_cast<std::ptrdiff_t>(debut));
+    }
   }
 }

@@ -1,9 +1,10 @@
 // Where the headless tool's render pass shows its frames: a picture in memory.
 #pragma once
 
+#include <span>
 #include <vector>
 
-#include "render/source_vue.h"
+#include "render/hote_dessin.h"
 
 // Stands for the window's image: it starts black, the panel behind it, and
 // keeps a copy of the last frame presented. No messages ever wait.
@@ -13,7 +14,7 @@ class HoteImage : public HoteDessin {
 
   int LargeurImage() override { return largeur_; }
   int HauteurImage() override { return hauteur_; }
-  void Presenter(const TBitmap& trame, const TRect& modifie) override;
+  void Presenter(const TBitmap& trame, std::span<const TRect> zones) override;
   void TraiterMessages() override {}
 
   // The picture on show, row by row, LargeurImage() colour values per row.

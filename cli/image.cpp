@@ -6,7 +6,7 @@
 
 #include "cli/hote_image.h"
 #include "cli/source_ligne.h"
-#include "render/erreur.h"
+#include "render/exact/erreur.h"
 #include "render/passe.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "cli/ligne.h"
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
-#include "render/erreur.h"
+#include "render/exact/erreur.h"
 #include "terrain/parametres.h"
 
 namespace {

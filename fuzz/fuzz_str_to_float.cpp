@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "render/erreur.h"
-#include "render/str_to_float.h"
+#include "render/exact/erreur.h"
+#include "render/exact/str_to_float.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The line renderer: one green polyline per grid column in a fixed oblique
 // view, drawn to the end whatever Interrompu says.
-#include "render/dessin_arrondi.h"
+#include "render/exact/ecran.h"
 #include "render/passe.h"
 #include "render/trame.h"
 #include "terrain/grille.h"

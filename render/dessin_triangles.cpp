@@ -1,6 +1,8 @@
 // The triangle renderer: two flat-shaded triangles per cell, with or without sea.
-#include "render/dessin_perspective.h"
 #include "render/passe.h"
+#include "render/perspective/mer.h"
+#include "render/perspective/parcours.h"
+#include "render/perspective/vue.h"
 
 namespace {
 
@@ -12,11 +14,10 @@ void EchelleVerte(TCanvas& canvas) {
   }
 }
 
-inline void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, const TPointGrille& a,
-              const TPointGrille& b, const TPointGrille& c) {
+inline void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, TEcran a, TEcran b, TEcran c) {
   canvas.Pen.Color = couleur;
   canvas.Brush.Color = couleur;
-  const TPoint points[3] = {{a.ecran.X, a.ecran.Y}, {b.ecran.X, b.ecran.Y}, {c.ecran.X, c.ecran.Y}};
+  const TPoint points[3] = {{a.X, a.Y}, {b.X, b.Y}, {c.X, c.Y}};
   canvas.Polygon(points, 3);
   if (journal) journal->push_back({couleur, 3, {points[0], points[1], points[2]}});
 }
@@ -30,25 +31,26 @@ void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, f
   TCanvas& canvas = trame.Canvas();
   EchelleVerte(canvas);
   const float plan = -niveauMer;
-  TOmbres ombres;
-  Parcourir(vue, trame, ombres,
-            [&](const TPointGrille& p1, const TPointGrille& p2,
-                const TPointGrille& p3, const TPointGrille& p4) {
-              TColor couleur;
-              if (AvecMer && p2.surface >= plan) {
-                couleur = CouleurMer();
-              } else {
-                couleur = Vert(ombres.Triangle1(p1, p2, p4));
-              }
-              Triangle(canvas, journal, couleur, p1, p2, p4);
-              if (AvecMer && p3.surface >= plan) {
-                couleur = CouleurMer();
-              } else {
-                // P1, P4, P3 turns this normal to the same side as the first one's.
-                couleur = Vert(ombres.Triangle2(p1, p4, p3));
-              }
-              Triangle(canvas, journal, couleur, p1, p3, p4);
-            });
+  TOmbres ombres(vue.S);
+  // The cell (I, J) has corners P1 = (J - S, I - D), P2 = (J, I - D),
+  // P3 = (J - S, I), P4 = (J, I): k - 1 and k of the old edge and the new.
+  ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
+    for (int k = 1; k <= n; ++k) {
+      TColor couleur;
+      if (AvecMer && bord.surface[k] >= plan) {
+        couleur = CouleurMer();
+      } else {
+        couleur = Vert(ombres.Triangle1(bord, milieu, k));
+      }
+      Triangle(canvas, journal, couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
+      if (AvecMer && milieu.surface[k - 1] >= plan) {
+        couleur = CouleurMer();
+      } else {
+        couleur = Vert(ombres.Triangle2(bord, milieu, k));
+      }
+      Triangle(canvas, journal, couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
+    }
+  });
 }
 
 }  // namespace

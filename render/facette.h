@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "render/bitmap.h"
-#include "render/couleur.h"
+#include "render/canvas/bitmap.h"
+#include "render/canvas/couleur.h"
 
 // A triangle (n = 3) or a single pixel (n = 1, in p[0]) in the colour it was
 // drawn with; a journal lists them in drawing order.

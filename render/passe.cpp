@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "render/dessin_arrondi.h"
-#include "render/lumiere.h"
-#include "render/str_to_float.h"
+#include "render/exact/lumiere.h"
+#include "render/exact/maille.h"
+#include "render/exact/str_to_float.h"
 #include "terrain/grille.h"
 #include "terrain/surface.h"
 
@@ -26,6 +26,8 @@ long double CelluleTest(int r, int c) {
 }
 
 }  // namespace
+
+bool Interrompu = false;
 
 TTailleProjetee TailleProjetee(int16_t h, int16_t s, float z) {
   const long double zl = z;

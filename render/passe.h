@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "render/facette.h"
+#include "render/hote_dessin.h"
 #include "render/source_vue.h"
 
 // Stops a running pass after its current row; cleared by every pass.

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "render/bitmap.h"
-
 enum class TModeDessin { Auto, Triangles, Points, Lignes };
 
 // Each call reads the control afresh, as the pass does at each of its steps.
@@ -28,17 +26,4 @@ class SourceVue {
   virtual int32_t Lelevation() = 0;
   virtual bool ModeQuelvan() = 0;          // ModeQuelvan1 checked
   virtual TModeDessin ModeDessin() = 0;    // RBauto, RBtriangles, RBpoints, rbLignes
-};
-
-// Where a pass shows its frames: the image IMG in the window, or nothing.
-class HoteDessin {
- public:
-  virtual ~HoteDessin() = default;
-  virtual int LargeurImage() = 0;
-  virtual int HauteurImage() = 0;
-  // Takes a copy of the frame; modifie bounds what changed since the
-  // previous presentation of this frame (the whole frame the first time).
-  virtual void Presenter(const TBitmap& trame, const TRect& modifie) = 0;
-  // Lets pending messages run; commands, and nested passes, may run here.
-  virtual void TraiterMessages() = 0;
 };

@@ -10,7 +10,15 @@ TTrame::TTrame(HoteDessin& hote) : hote_(hote) {
   bitmap_.SetWidth(largeur_);
 }
 
+void TTrame::Marquer(const TRect& zone) {
+  const TRect r = Intersection(zone, {0, 0, bitmap_.Width(), bitmap_.Height()});
+  if (!r.Vide()) zones_.push_back(r);
+}
+
 void TTrame::FinRangee() {
-  hote_.Presenter(bitmap_, bitmap_.PrendreModifie());
+  const TRect dessine = bitmap_.Canvas.PrendreModifie();
+  if (!dessine.Vide()) zones_.push_back(dessine);
+  hote_.Presenter(bitmap_, zones_);
+  zones_.clear();
   hote_.TraiterMessages();
 }

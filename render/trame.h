@@ -1,8 +1,10 @@
 // The frame of one renderer: its bitmap, sized to the image, shown after every row.
 #pragma once
 
-#include "render/bitmap.h"
-#include "render/source_vue.h"
+#include <vector>
+
+#include "render/canvas/bitmap.h"
+#include "render/hote_dessin.h"
 
 // Owns the bitmap for the whole of one renderer and releases it however the
 // renderer ends. The image size is taken once, here: a host resized during
@@ -18,13 +20,19 @@ class TTrame {
   int Largeur() const { return largeur_; }
   int Hauteur() const { return hauteur_; }
 
-  // End of a row: shows what was drawn, then lets pending messages (and any
-  // nested pass) run. Testing Interrompu is left to the renderer.
+  // A block a renderer wrote into the bitmap itself, past the canvas; shown
+  // with the next row, clipped to the frame.
+  void Marquer(const TRect& zone);
+
+  // End of a row: shows what was drawn (the canvas's changed area and the
+  // blocks marked), then lets pending messages (and any nested pass) run.
+  // Testing Interrompu is left to the renderer.
   void FinRangee();
 
  private:
   HoteDessin& hote_;
   TBitmap bitmap_;
+  std::vector<TRect> zones_;  // of the row under way
   int hauteur_ = 0;
   int largeur_ = 0;
 };

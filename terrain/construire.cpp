@@ -3,18 +3,11 @@
 
 #include <cmath>
 
+#include "render/exact/arrondi.h"
 #include "terrain/alea.h"
 #include "terrain/grille.h"
 
 std::function<void()> FinConstruction;
-
-// Rounds a double to the nearest whole number, halves to the even
-// neighbour, in the default rounding mode: adding and removing 1.5 * 2^52
-// leaves no fractional bits. Exact for |x| < 2^51.
-static inline double ArrondiPair(double x) {
-  const double aimant = 0x1.8p52;
-  return (x + aimant) - aimant;  // IEEE semantics: never folded without fast-math
-}
 
 float Hasard(float borne1, float borne2) {
   const double u = AleaReel();

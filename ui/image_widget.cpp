@@ -36,8 +36,8 @@ void TImage::Copier(const TBitmap& trame, const TRect& r) {
   }
 }
 
-void TImage::Presenter(const TBitmap& trame, const TRect& modifie) {
-  TRect r = modifie;
+void TImage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
+  bool toutNeuf = false;
   if (trame.Width() != largeur_ || trame.Height() != hauteur_) {
     aRepeindre_ |= QRect(0, 0, largeur_, hauteur_);  // the old picture's place turns black
     largeur_ = trame.Width();
@@ -45,29 +45,34 @@ void TImage::Presenter(const TBitmap& trame, const TRect& modifie) {
     copie_.assign(static_cast<size_t>(largeur_) * static_cast<size_t>(hauteur_), clBlack);
     ecran_ = QImage();
     aConvertir_ = QRect();
-    r = {0, 0, largeur_, hauteur_};
+    toutNeuf = true;
   }
   // Another frame than the last one shown (a nested pass's, or the outer
   // one's again after it): the picture becomes a copy of that frame whole.
   if (trame.Numero() != trame_) {
     trame_ = trame.Numero();
-    r = {0, 0, largeur_, hauteur_};
+    toutNeuf = true;
   }
-  r.Left = std::max(r.Left, 0);
-  r.Top = std::max(r.Top, 0);
-  r.Right = std::min(r.Right, largeur_);
-  r.Bottom = std::min(r.Bottom, hauteur_);
-  if (!r.Vide()) {
-    // The finer account when the frame gives one: a strip of points changes
-    // a thin line across the box around it.
-    const std::vector<TRect>& zones = trame.ZonesPrises();
-    if (zones.empty() || (r.Right - r.Left == largeur_ && r.Bottom - r.Top == hauteur_))
-      Copier(trame, r);
-    else
-      for (const TRect& z : zones) Copier(trame, z);
-    const QRect change(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    aConvertir_ |= change;
-    aRepeindre_ |= change;
+  const TRect tout{0, 0, largeur_, hauteur_};
+  TRect change = toutNeuf ? tout : kRectRien;
+  if (!toutNeuf) {
+    for (const TRect& z : zones) change = Union(change, Intersection(z, tout));
+  }
+  change = Intersection(change, tout);
+  if (!change.Vide()) {
+    // Zone by zone: a strip of points changes a thin line across the box
+    // around it. The whole picture at once when that is what changed.
+    if (change.Right - change.Left == largeur_ && change.Bottom - change.Top == hauteur_) {
+      Copier(trame, change);
+    } else {
+      for (const TRect& z : zones) {
+        const TRect r = Intersection(z, tout);
+        if (!r.Vide()) Copier(trame, r);
+      }
+    }
+    const QRect q(change.Left, change.Top, change.Right - change.Left, change.Bottom - change.Top);
+    aConvertir_ |= q;
+    aRepeindre_ |= q;
   }
   if (aRepeindre_.isEmpty()) return;
   if (!depuisRepeint_.isValid() || depuisRepeint_.elapsed() >= IntervalleRepeint)

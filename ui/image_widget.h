@@ -6,9 +6,10 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <span>
 #include <vector>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 
 // Shows its picture at its natural size at the top-left corner and black
 // wherever the picture does not reach; resizing never redraws the picture.
@@ -21,9 +22,9 @@ class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent = nullptr);
 
-  // Copies the changed rectangle of the frame; the picture takes the frame's
+  // Copies the changed zones of the frame; the picture takes the frame's
   // size first when it differs, and then everything counts as changed.
-  void Presenter(const TBitmap& trame, const TRect& modifie);
+  void Presenter(const TBitmap& trame, std::span<const TRect> zones);
 
   // The picture on show, as screen pixels (null before the first frame).
   QImage Picture() const;

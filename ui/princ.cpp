@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "render/erreur.h"
+#include "render/exact/erreur.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
@@ -246,8 +246,8 @@ TModeDessin TFprinc::ModeDessin() {
 int TFprinc::LargeurImage() { return IMG->width(); }
 int TFprinc::HauteurImage() { return IMG->height(); }
 
-void TFprinc::Presenter(const TBitmap& trame, const TRect& modifie) {
-  IMG->Presenter(trame, modifie);
+void TFprinc::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
+  IMG->Presenter(trame, zones);
   emit Presente();
 }
 

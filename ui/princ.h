@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+#include "render/hote_dessin.h"
 #include "render/source_vue.h"
 #include "ui/image_widget.h"
 
@@ -61,7 +62,7 @@ class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
   // HoteDessin: frames are sized to IMG and shown in it.
   int LargeurImage() override;
   int HauteurImage() override;
-  void Presenter(const TBitmap& trame, const TRect& modifie) override;
+  void Presenter(const TBitmap& trame, std::span<const TRect> zones) override;
   void TraiterMessages() override;
 
  public slots:

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 
 // Each operation visits every pixel of the image and decides from the rule
 // alone, in exact 128-bit arithmetic, whether the pixel is covered.

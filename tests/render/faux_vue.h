@@ -7,16 +7,20 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 #include "render/facette.h"
 #include "render/passe.h"
 #include "render/source_vue.h"
-#include "render/vecteur.h"
-#include "render/vue.h"
+#include "render/exact/vecteur.h"
+#include "render/exact/ombre.h"
+#include "render/exact/lumiere.h"
+#include "render/exact/projection.h"
+#include "render/perspective/vue.h"
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
@@ -73,7 +77,8 @@ class FauxHote : public HoteDessin {
   int lecturesTaille = 0;
   int presentations = 0;
   int traitements = 0;
-  std::vector<TRect> modifies;
+  std::vector<TRect> modifies;  // per presentation, the box around its zones
+  std::vector<std::vector<TRect>> zones;  // per presentation, as given
   std::vector<TColor> image;  // the last frame presented
   int largeurImage = 0;
   int hauteurImage = 0;
@@ -81,9 +86,12 @@ class FauxHote : public HoteDessin {
 
   int LargeurImage() override { ++lecturesTaille; return largeur; }
   int HauteurImage() override { ++lecturesTaille; return hauteur; }
-  void Presenter(const TBitmap& trame, const TRect& modifie) override {
+  void Presenter(const TBitmap& trame, std::span<const TRect> z) override {
     ++presentations;
-    modifies.push_back(modifie);
+    TRect boite = kRectRien;
+    for (const TRect& r : z) boite = Union(boite, r);
+    modifies.push_back(boite.Vide() ? TRect{} : boite);
+    zones.emplace_back(z.begin(), z.end());
     largeurImage = trame.Width();
     hauteurImage = trame.Height();
     image.assign(trame.Pixels(), trame.Pixels() + static_cast<size_t>(trame.Width()) * trame.Height());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "canvas_reference.h"
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Preparer(TBitmap& b, int largeur, int hauteur) {
   b.SetWidth(largeur);
   b.Canvas.Pen.Color = kPlume;
   b.Canvas.Brush.Color = kBrosse;
-  b.PrendreModifie();
+  b.Canvas.PrendreModifie();
 }
 
 bool Egaux(const TRect& a, const TRect& b) {
@@ -48,7 +48,7 @@ TEST(Bitmap, NouveauEstVideAvecBrosseBlancheEtPlumeNoire) {
   EXPECT_EQ(b.Height(), 0);
   EXPECT_EQ(b.Canvas.Brush.Color, clWhite);
   EXPECT_EQ(b.Canvas.Pen.Color, clBlack);
-  EXPECT_TRUE(b.PrendreModifie().Vide());
+  EXPECT_TRUE(b.Canvas.PrendreModifie().Vide());
 }
 
 TEST(Bitmap, VivantsCompteLesBitmapsEnVie) {
@@ -98,15 +98,15 @@ TEST(Bitmap, PixelHorsDuBitmap) {
     EXPECT_EQ(b.Canvas.Pixel(p.x, p.y), clBlack) << p.x << "," << p.y;
   }
   EXPECT_EQ(Dessin(b), "...|.#.");
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {1, 1, 2, 2}));
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {1, 1, 2, 2}));
 }
 
 TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
   TBitmap b;
   b.SetHeight(10);
   b.SetWidth(20);
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {0, 0, 20, 10}));  // resizing: everything
-  EXPECT_TRUE(b.PrendreModifie().Vide());                  // and it resets
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 20, 10}));  // resizing: everything
+  EXPECT_TRUE(b.Canvas.PrendreModifie().Vide());                  // and it resets
 
   struct Cas {
     const char* nom;
@@ -147,7 +147,7 @@ TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
   };
   for (const Cas& k : cas) {
     k.dessiner(b.Canvas);
-    const TRect r = b.PrendreModifie();
+    const TRect r = b.Canvas.PrendreModifie();
     if (k.attendu.Vide()) {
       EXPECT_TRUE(Egaux(r, {})) << k.nom;
     } else {
@@ -156,20 +156,20 @@ TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
     }
   }
 
-  b.Marquer({-4, 7, 3, 12});
-  b.Marquer({15, -2, 25, 1});
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {0, 0, 20, 10}));
-  b.Marquer({30, 0, 40, 5});
-  b.Marquer({5, 5, 5, 9});
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {}));
+  b.Canvas.Marquer({-4, 7, 3, 12});
+  b.Canvas.Marquer({15, -2, 25, 1});
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 20, 10}));
+  b.Canvas.Marquer({30, 0, 40, 5});
+  b.Canvas.Marquer({5, 5, 5, 9});
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {}));
 
   // A smaller size drops what was marked beyond it; size 0 marks nothing.
   b.Canvas.SetPixel(19, 9, kPlume);
   b.SetWidth(8);
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {0, 0, 8, 10}));
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 8, 10}));
   b.Canvas.SetPixel(7, 9, kPlume);
   b.SetHeight(0);
-  EXPECT_TRUE(Egaux(b.PrendreModifie(), {}));
+  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {}));
 }
 
 TEST(FillRect, CouvreLeDemiOuvertDesCoinsRemisEnOrdre) {
@@ -344,31 +344,9 @@ TEST(Polygon, DecoupeAuxQuatreBordsCommeLaRegle) {
   EXPECT_EQ(Dessin(b), "ooo|ooo");
 }
 
-// The finer account of scattered pixels: zones stand for the change only
-// when nothing else was drawn since the last account, and are clipped.
-TEST(ZonesModifiees, CountedInTheAreaAndGivenOnlyWhenTheyAreTheWholeChange) {
-  TBitmap b;
-  b.Canvas.Brush.Color = clBlack;
-  b.SetHeight(10);
-  b.SetWidth(10);
-  b.PrendreModifie();  // the resize
-  b.MarquerZone({1, 1, 2, 2});
-  b.MarquerZone({5, 5, 7, 6});
-  b.MarquerZone({-5, -5, 1, 1});   // clipped to {0, 0, 1, 1}
-  b.MarquerZone({20, 20, 30, 30});  // outside: nothing
-  TRect r = b.PrendreModifie();
-  EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}), std::vector<int>({0, 0, 7, 6}));
-  ASSERT_EQ(b.ZonesPrises().size(), 3u);
-  EXPECT_EQ(b.ZonesPrises()[2].Right, 1);
-
-  b.MarquerZone({1, 1, 2, 2});
-  b.Canvas.SetPixel(8, 8, clGreen);  // drawn outside any zone
-  r = b.PrendreModifie();
-  EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}), std::vector<int>({1, 1, 9, 9}));
-  EXPECT_TRUE(b.ZonesPrises().empty());
-
-  r = b.PrendreModifie();  // nothing since
-  EXPECT_TRUE(r.Vide());
-  EXPECT_TRUE(b.ZonesPrises().empty());
-  EXPECT_NE(TBitmap().Numero(), b.Numero());
+TEST(Bitmap, NumeroDiffersForEveryBitmap) {
+  TBitmap a;
+  const uint64_t premier = a.Numero();
+  EXPECT_NE(TBitmap().Numero(), premier);
+  EXPECT_NE(TBitmap().Numero(), TBitmap().Numero());
 }

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "canvas_reference.h"
-#include "render/bitmap.h"
-#include "render/raster_cible.h"
-#include "render/raster_ligne.h"
-#include "render/raster_polygone.h"
-#include "render/raster_triangle.h"
+#include "render/canvas/bitmap.h"
+#include "render/canvas/raster_cible.h"
+#include "render/canvas/raster_ligne.h"
+#include "render/canvas/raster_polygone.h"
+#include "render/canvas/raster_triangle.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "faux_vue.h"
-#include "render/dessin_carte.h"
+#include "render/exact/teinte_carte.h"
 #include "terrain/parametres.h"
 
 namespace {

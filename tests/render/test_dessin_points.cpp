@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "faux_vue.h"
-#include "render/vue.h"
+#include "render/perspective/vue.h"
 #include "terrain/parametres.h"
 #include "terrain/surface.h"
 

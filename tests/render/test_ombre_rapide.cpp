@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "render/lumiere.h"
-#include "render/vecteur.h"
+#include "render/exact/lumiere.h"
+#include "render/exact/vecteur.h"
+#include "render/exact/ombre.h"
 
 namespace {
 

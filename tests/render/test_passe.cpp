@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "faux_vue.h"
-#include "render/dessin_arrondi.h"
-#include "render/erreur.h"
-#include "render/vue.h"
+#include "render/exact/arrondi.h"
+#include "render/exact/ecran.h"
+#include "render/exact/maille.h"
+#include "render/trame.h"
+#include "render/exact/erreur.h"
+#include "render/exact/projection.h"
+#include "render/perspective/vue.h"
 #include "terrain/parametres.h"
 
 namespace {
@@ -73,9 +77,9 @@ TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
   const long double cas[] = {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -20.5L, 256.5L, 0.49999999999L,
                              -0.50000000001L, 123456.5L, -98765.25L, 268435455.5L, 3e6L + 0.75L};
   for (long double x : cas) {
-    EXPECT_EQ(ArrondiEntier(x), static_cast<long double>(std::llrintl(x))) << static_cast<double>(x);
+    EXPECT_EQ(ArrondiPair(x), static_cast<long double>(std::llrintl(x))) << static_cast<double>(x);
     EXPECT_EQ(ArrondiEcran(x), std::llrintl(x)) << static_cast<double>(x);
-    EXPECT_EQ(ArrondiDouble(static_cast<double>(x)), std::nearbyint(static_cast<double>(x)));
+    EXPECT_EQ(ArrondiPair(static_cast<double>(x)), std::nearbyint(static_cast<double>(x)));
   }
   // Far outside the picture: held at the limit, never wrapped.
   EXPECT_EQ(ArrondiEcran(1e30L), LimiteEcran);
@@ -299,6 +303,38 @@ const CasRenderer renderers[] = {
     {"lignes", true, TModeDessin::Lignes, 9, false},
     {"carte", false, TModeDessin::Auto, 8, true},
 };
+
+// What a row shows: the canvas's changed area and the blocks a renderer
+// wrote itself, clipped to the frame; the first row, the whole frame.
+TEST(Trame, EachRowPresentsTheCanvasAreaAndTheMarkedBlocks) {
+  FauxHote hote(10, 10);
+  TTrame trame(hote);
+  auto zones = [&](std::initializer_list<TRect> attendues) {
+    ASSERT_FALSE(hote.zones.empty());
+    const std::vector<TRect>& z = hote.zones.back();
+    ASSERT_EQ(z.size(), attendues.size());
+    size_t i = 0;
+    for (const TRect& a : attendues) {
+      EXPECT_TRUE(z[i].Left == a.Left && z[i].Top == a.Top && z[i].Right == a.Right && z[i].Bottom == a.Bottom)
+          << "zone " << i << " of presentation " << hote.zones.size();
+      ++i;
+    }
+  };
+  trame.FinRangee();
+  zones({{0, 0, 10, 10}});
+  trame.Marquer({1, 1, 2, 2});
+  trame.Marquer({5, 5, 7, 6});
+  trame.Marquer({-5, -5, 1, 1});    // clipped
+  trame.Marquer({20, 20, 30, 30});  // outside: nothing
+  trame.FinRangee();
+  zones({{1, 1, 2, 2}, {5, 5, 7, 6}, {0, 0, 1, 1}});
+  trame.Marquer({1, 1, 2, 2});
+  trame.Canvas().SetPixel(8, 8, clGreen);
+  trame.FinRangee();
+  zones({{1, 1, 2, 2}, {8, 8, 9, 9}});
+  trame.FinRangee();  // nothing since
+  zones({});
+}
 
 TEST_F(Passe, FrameProtocolOfEveryRenderer) {
   CommandeConstruction({1, 3, 70});

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/dessin_perspective.h"
+#include "render/perspective/parcours.h"
 #include "terrain/grille.h"
 
 TEST(CellulesBandeDirect, EqualsTheWalkForEveryStepAndSide) {

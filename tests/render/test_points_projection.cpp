@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "render/points_projection.h"
-#include "render/vue.h"
+#include "render/exact/projection_paire.h"
+#include "render/perspective/vue.h"
 #include "terrain/grille.h"
 
 TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {

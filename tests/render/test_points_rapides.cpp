@@ -6,25 +6,29 @@
 #include <vector>
 
 #include "faux_vue.h"
-#include "render/dessin_perspective.h"
+#include "render/perspective/mer.h"
+#include "render/perspective/parcours.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"
 #include "terrain/surface.h"
 
 namespace {
 
-// The pass as the traversal states it: one SetPixel per cell.
+// The pass as the traversal states it: one SetPixel per cell, each shade
+// computed afresh (no memory of shades).
 void PointsLitteraux(HoteDessin& hote, int16_t reg, float azimut, float elevation, float g, float niveauMer) {
   TTrame trame(hote);
   const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
   TCanvas& canvas = trame.Canvas();
   const float plan = -niveauMer;
-  TOmbres ombres;
-  Parcourir(vue, trame, ombres,
-            [&](const TPointGrille& p1, const TPointGrille& p2, const TPointGrille&, const TPointGrille& p4) {
-              const TColor couleur = p2.surface >= plan ? CouleurMer() : Vert(ombres.Triangle1(p1, p2, p4));
-              canvas.SetPixel(p1.ecran.X, p1.ecran.Y, couleur);
-            });
+  TOmbres ombres(vue.S);
+  ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
+    for (int k = 1; k <= n; ++k) {
+      const TColor couleur = bord.surface[k] >= plan ? CouleurMer()
+                                                     : Vert(OmbreFacette(bord, k - 1, bord, k, milieu, k, vue.S));
+      canvas.SetPixel(bord.ecran[k - 1].X, bord.ecran[k - 1].Y, couleur);
+    }
+  });
 }
 
 enum class Imbrique { Rien, PasseAutreRegle, TailleGrandit, SurfaceEtLumiere };

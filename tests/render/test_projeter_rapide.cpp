@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "render/projection_colonne.h"
-#include "render/vue.h"
+#include "render/exact/projection_colonne.h"
+#include "render/perspective/vue.h"
 #include "terrain/grille.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "render/erreur.h"
-#include "render/str_to_float.h"
+#include "render/exact/erreur.h"
+#include "render/exact/str_to_float.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/erreur.h"
-#include "render/lumiere.h"
-#include "render/vecteur.h"
+#include "render/exact/erreur.h"
+#include "render/exact/lumiere.h"
+#include "render/exact/vecteur.h"
+#include "render/exact/ombre.h"
 
 namespace {
 

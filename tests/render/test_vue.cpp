@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "render/vue.h"
+#include "render/exact/projection.h"
+#include "render/perspective/vue.h"
 #include "terrain/grille.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <random>
 #include <string>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 #include "render/passe.h"
 #include "tests/ui/chien_de_garde.h"
 #include "tests/ui/fenetres.h"

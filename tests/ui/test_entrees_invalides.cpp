@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 #include "terrain/alea.h"
 #include "terrain/grille.h"
 #include "tests/ui/fenetres.h"

@@ -15,7 +15,7 @@
 #include "cli/hote_image.h"
 #include "cli/ligne.h"
 #include "cli/source_ligne.h"
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 #include "terrain/parametres.h"
 #include "tests/ui/fenetres.h"
 

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "render/bitmap.h"
+#include "render/canvas/bitmap.h"
 #include "tests/ui/fenetres.h"
 
 namespace {

@@ -1,0 +1,211 @@
+// Triangles by edge functions at pixel centres, in 64-bit integers.
+#include "render/canvas/raster_triangle.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/canvas/raster_ligne.h"
+#include "render/canvas/raster_minuscule.h"
+#include "render/canvas/raster_polygone.h"
+
+namespace {
+
+// Within +-2^29 every edge function below, in doubled coordinates, stays under
+// 2^62: |dx|, |dy| < 2^30 times a doubled offset under 2^31, twice.
+constexpr int64_t kPlageSure = int64_t{1} << 29;
+
+inline bool DansPlageSure(const TPoint* p) {
+  const auto dedans = [](int32_t v) {
+    return static_cast<uint64_t>(int64_t{v} + kPlageSure) < static_cast<uint64_t>(2 * kPlageSure);
+  };
+  return dedans(p[0].x) & dedans(p[0].y) & dedans(p[1].x) & dedans(p[1].y) & dedans(p[2].x) &
+         dedans(p[2].y);
+}
+
+struct Boite {
+  int32_t xMin, yMin, xMax, yMax;
+  explicit Boite(const TPoint* p)
+      : xMin(std::min({p[0].x, p[1].x, p[2].x})),
+        yMin(std::min({p[0].y, p[1].y, p[2].y})),
+        xMax(std::max({p[0].x, p[1].x, p[2].x})),
+        yMax(std::max({p[0].y, p[1].y, p[2].y})) {}
+  bool Dehors(const RasterCible& c) const {
+    return xMax < 0 || yMax < 0 || xMin >= c.largeur || yMin >= c.hauteur;
+  }
+  bool Dedans(const RasterCible& c) const {
+    return xMin >= 0 && yMin >= 0 && xMax < c.largeur && yMax < c.hauteur;
+  }
+};
+
+// Edge a -> b of a triangle turned so that its inside is where every edge
+// function is positive. At the doubled centre (2x+1, 2y+1):
+//   E = (bx - ax) * (2y + 1 - 2ay) - (by - ay) * (2x + 1 - 2ax).
+// A left edge (by < ay) keeps the centres that lie exactly on it; the others
+// lose them through the bias of -1, so "inside" is E + biais >= 0.
+struct Arete {
+  int64_t pasX;
+  int64_t pasY;
+  int64_t valeur;  // at the pixel (x, y) given, bias included
+
+  Arete(TPoint a, TPoint b, int64_t x, int64_t y) {
+    const int64_t dx = int64_t{b.x} - a.x;
+    const int64_t dy = int64_t{b.y} - a.y;
+    pasX = -2 * dy;
+    pasY = 2 * dx;
+    valeur = dx * (2 * y + 1 - 2 * int64_t{a.y}) - dy * (2 * x + 1 - 2 * int64_t{a.x}) -
+             (dy < 0 ? 0 : 1);
+  }
+};
+
+// All ones where the three edge values say "inside", else zero.
+inline TColor Masque(int64_t w0, int64_t w1, int64_t w2) {
+  return static_cast<TColor>(~((w0 | w1 | w2) >> 63));
+}
+
+// Stores without a branch: tiny triangles are inside or not at random.
+inline void Poser(TColor& pixel, TColor couleur, TColor masque) {
+  pixel = (pixel & ~masque) | (couleur & masque);
+}
+
+// The three edges of a, b, d, turned to positive area; false when flat.
+struct Aretes {
+  TPoint a, b, d;
+  bool plat;
+  explicit Aretes(const TPoint* p) : a(p[0]) {
+    const int64_t aire = (int64_t{p[1].x} - a.x) * (int64_t{p[2].y} - a.y) -
+                         (int64_t{p[1].y} - a.y) * (int64_t{p[2].x} - a.x);
+    // Swapped by a mask: the orientation of tiny triangles is random.
+    const int32_t echange = static_cast<int32_t>(aire >> 63);
+    const int32_t ex = (p[1].x ^ p[2].x) & echange;
+    const int32_t ey = (p[1].y ^ p[2].y) & echange;
+    b = {p[1].x ^ ex, p[1].y ^ ey};
+    d = {p[2].x ^ ex, p[2].y ^ ey};
+    plat = aire == 0;
+  }
+};
+
+// The fill over [x0, x1) x [y0, y1), clipped to the bitmap and not empty.
+void RemplirBoite(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0, int32_t x1,
+                  int32_t y1, TColor couleur) {
+  const Arete e0(t.a, t.b, x0, y0);
+  const Arete e1(t.b, t.d, x0, y0);
+  const Arete e2(t.d, t.a, x0, y0);
+  int64_t ligne0 = e0.valeur, ligne1 = e1.valeur, ligne2 = e2.valeur;
+  TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
+  for (int32_t y = y0; y < y1; ++y) {
+    int64_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
+    for (int32_t x = x0; x < x1; ++x) {
+      Poser(ligne[x], couleur, Masque(w0, w1, w2));
+      w0 += e0.pasX;
+      w1 += e1.pasX;
+      w2 += e2.pasX;
+    }
+    ligne0 += e0.pasY;
+    ligne1 += e1.pasY;
+    ligne2 += e2.pasY;
+    ligne += c.largeur;
+  }
+}
+
+// Four edge values, or four pixels, of a row at once.
+typedef int32_t Quatre __attribute__((vector_size(16)));
+
+// The same over four pixels at a time, in 32-bit lanes: for a triangle whose
+// box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4.
+constexpr int64_t kPetit = int64_t{1} << 12;
+
+void RemplirBoiteParQuatre(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0,
+                           int32_t x1, int32_t y1, TColor couleur) {
+  const Arete e0(t.a, t.b, x0, y0);
+  const Arete e1(t.b, t.d, x0, y0);
+  const Arete e2(t.d, t.a, x0, y0);
+  const Quatre voies = {0, 1, 2, 3};
+  const Quatre pas0 = voies * static_cast<int32_t>(e0.pasX);
+  const Quatre pas1 = voies * static_cast<int32_t>(e1.pasX);
+  const Quatre pas2 = voies * static_cast<int32_t>(e2.pasX);
+  const Quatre vCouleur = Quatre{} + static_cast<int32_t>(couleur);
+  int32_t ligne0 = static_cast<int32_t>(e0.valeur);
+  int32_t ligne1 = static_cast<int32_t>(e1.valeur);
+  int32_t ligne2 = static_cast<int32_t>(e2.valeur);
+  TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
+  for (int32_t y = y0; y < y1; ++y, ligne += c.largeur) {
+    int32_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
+    for (int32_t x = x0; x < x1; x += 4) {
+      Quatre dedans = ((pas0 + w0) | (pas1 + w1) | (pas2 + w2)) >= 0;
+      dedans &= voies < (x1 - x);
+      if (x + 4 <= c.largeur) {
+        Quatre pixels;
+        std::memcpy(&pixels, ligne + x, sizeof pixels);
+        pixels = (pixels & ~dedans) | (vCouleur & dedans);
+        std::memcpy(ligne + x, &pixels, sizeof pixels);
+      } else {
+        // The last columns of the bitmap: no room for four lanes.
+        for (int k = 0; k < x1 - x; ++k) {
+          if (dedans[k]) ligne[x + k] = couleur;
+        }
+      }
+      w0 += 4 * static_cast<int32_t>(e0.pasX);
+      w1 += 4 * static_cast<int32_t>(e1.pasX);
+      w2 += 4 * static_cast<int32_t>(e2.pasX);
+    }
+    ligne0 += static_cast<int32_t>(e0.pasY);
+    ligne1 += static_cast<int32_t>(e1.pasY);
+    ligne2 += static_cast<int32_t>(e2.pasY);
+  }
+}
+
+// The fill of any box that meets the bitmap: centres have x in [xMin, xMax).
+void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite, TColor couleur) {
+  const Aretes t(p);
+  if (t.plat) return;
+  const int32_t x0 = std::max(boite.xMin, 0);
+  const int32_t y0 = std::max(boite.yMin, 0);
+  const int32_t x1 = std::min(boite.xMax, c.largeur);
+  const int32_t y1 = std::min(boite.yMax, c.hauteur);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (int64_t{boite.xMax} - boite.xMin <= kPetit && int64_t{boite.yMax} - boite.yMin <= kPetit) {
+    RemplirBoiteParQuatre(c, t, x0, y0, x1, y1, couleur);
+  } else {
+    RemplirBoite(c, t, x0, y0, x1, y1, couleur);
+  }
+}
+
+}  // namespace
+
+void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
+  if (!DansPlageSure(p)) {
+    RemplirPolygone(c, p, 3, couleur);
+    return;
+  }
+  const Boite boite(p);
+  if (boite.Dehors(c)) return;
+  RemplirDansBoite(c, p, boite, couleur);
+  c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax - 1, boite.yMax - 1);
+}
+
+void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
+  const Boite boite(p);
+  // The hot path first: a few pixels inside the bitmap (so also in range).
+  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
+    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
+    return;
+  }
+  if (!DansPlageSure(p)) {
+    RemplirPolygone(c, p, 3, brosse);
+    TracerContour(c, p, 3, plume);
+    return;
+  }
+  if (boite.Dehors(c)) return;
+  RemplirDansBoite(c, p, boite, brosse);
+  if (boite.Dedans(c)) {
+    TracerLigneInterieure(c, p[0].x, p[0].y, p[1].x, p[1].y, plume);
+    TracerLigneInterieure(c, p[1].x, p[1].y, p[2].x, p[2].y, plume);
+    TracerLigneInterieure(c, p[2].x, p[2].y, p[0].x, p[0].y, plume);
+    // The edges start at every vertex; only three coinciding points need it.
+    c.At(p[0].x, p[0].y) = plume;
+    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
+  } else {
+    TracerContour(c, p, 3, plume);
+    c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax, boite.yMax);
+  }
+}

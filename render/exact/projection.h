@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The projection of a grid point onto the screen: the literal extended form and the fast double form.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "render/exact/arrondi.h"
+#include "render/exact/ecran.h"
+#include "render/perspective/vue.h"
+#include "terrain/grille.h"
+
+// The extended-precision form as written: the screen position of grid point
+// (r, c), r and c in 0..512, formed in extended precision in the written
+// order, Surface / 10 included; reads Surface.
+TEcran ProjeterEtendu(const TVue& vue, int r, int c);
+
+namespace projection {
+
+// The nearest whole number n of x, when every value within marge of x
+// rounds to n as well; false near a half, or far out where clamping decides.
+inline bool ArrondiSur(double x, double marge, int32_t& n) {
+  if (!(std::fabs(x) < 0x1p27)) return false;
+  const double entier = ArrondiPair(x);
+  if (0.5 - std::fabs(x - entier) <= marge) return false;
+  n = static_cast<int32_t>(entier);
+  return true;
+}
+
+}  // namespace projection
+
+// Heights up to this magnitude are covered by the view's margins.
+inline constexpr double HauteurProjetable = 0x1p17;
+
+// The same position as ProjeterEtendu, formed in double precision where that
+// provably rounds the same way. Each double operation errs by at most 2^-53 of
+// its result (Surface * 0.1 by 2^-52 of the quotient), so the double X or Y
+// lies within 2^-50 * ((the magnitudes of its terms) * |G| + |result|) of the
+// extended one; the view's margins are four times the largest such bound over
+// the grid. Farther than the margin from a half, both round to the same whole
+// number; otherwise (and far out) the extended form decides. Inline: every
+// grid point of every pass comes here.
+inline TEcran Projeter(const TVue& vue, int r, int c) {
+  const double u = r - vue.M;
+  const double v = vue.M - c;
+  const double g = vue.G;
+  const double x = (u * vue.cosa - v * vue.sina) * g + vue.CX;
+  const double hauteur = static_cast<double>(Surface[r][c]) * 0.1;
+  const double y = ((v * vue.cosa + u * vue.sina) * vue.sine + hauteur) * g + vue.CY;
+  if (!(std::fabs(hauteur) <= HauteurProjetable / 10)) return ProjeterEtendu(vue, r, c);
+  TEcran e;
+  if (projection::ArrondiSur(x, vue.margeX, e.X) && projection::ArrondiSur(y, vue.margeY, e.Y)) return e;
+  return ProjeterEtendu(vue, r, c);
+}

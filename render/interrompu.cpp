@@ -1,4 +1,0 @@
-// The stop request of a running pass.
-#include "render/passe.h"
-
-bool Interrompu = false;

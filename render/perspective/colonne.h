@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// One grid column as the perspective renderers read it: screen positions, heights and rounded heights.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "render/exact/arrondi.h"
+#include "render/exact/projection.h"
+#include "render/exact/projection_paire.h"
+#include "terrain/grille.h"
+
+// No height the sea pass writes comes near this; a larger one (a grid set by
+// hand) takes the literal Ombre instead of the whole-number one.
+inline constexpr float LimiteOmbreRapide = 16777216.0f;  // 2^24
+
+// The points of one column at rows 0, S, 2S, ...: where each lands on the
+// screen, its Surface value (for the sea test and the literal shade) and its
+// rounded height (for the whole-number shade). A strip walks down a column of
+// the row-major grid, so each value is read from it once; flat arrays keep
+// the renderers' loops on plain loads. A strip's new edge is the next strip's
+// old one, so each point is placed once; a column grows as far as a strip
+// asks (Taille may grow between strips).
+class TColonne {
+ public:
+  // No rounded height below 2^24 in magnitude reaches this: the literal
+  // Ombre decides for such a point.
+  static constexpr int32_t kHorsEntier = INT32_MIN;
+
+  void Viser(int colonne) {
+    colonne_ = colonne;
+    valides_ = 0;
+  }
+  // Surface changed under the pass: what was derived from it is stale.
+  void Oublier() { valides_ = 0; }
+
+  // Rows 0 to n * S placed: from row 0 the projection is carried down the
+  // column two rows at a time; rows a nested construction added (Taille
+  // grown) are projected one by one.
+  void Jusqua(const TVue& vue, int n) {
+    if (valides_ == 0 && n >= 0) {
+      TProjectionPaire projection;
+      projection.Viser(vue, colonne_);
+      projection.Colonne(vue, n, ecran, [this](int k, float s) { Poser(k, s); });
+      valides_ = n + 1;
+    }
+    for (; valides_ <= n; ++valides_) {
+      const int r = valides_ * vue.S;
+      ecran[valides_] = Projeter(vue, r, colonne_);
+      Poser(valides_, Surface[r][colonne_]);
+    }
+  }
+
+  int Indice() const { return colonne_; }  // the grid column
+
+  TEcran ecran[CoteGrille];
+  float surface[CoteGrille];
+  int32_t h[CoteGrille];  // R(surface), or kHorsEntier
+
+ private:
+  void Poser(int k, float s) {
+    surface[k] = s;
+    h[k] = std::fabs(s) < LimiteOmbreRapide ? static_cast<int32_t>(ArrondiPair(static_cast<double>(s))) : kHorsEntier;
+  }
+
+  int colonne_ = 0;
+  int valides_ = 0;  // rows 0 .. (valides_ - 1) * S are placed
+};

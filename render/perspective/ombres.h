@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The shades of a perspective pass: each facet shape shaded once per pair of height differences.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "render/exact/lumiere.h"
+#include "render/exact/ombre.h"
+#include "render/perspective/colonne.h"
+
+// The shade of the facet through point ka of column a, kb of b and kc of c
+// (row k * S each), in that order, without any memory: the whole-number form
+// when the three rounded heights are known, the literal one otherwise.
+inline uint8_t OmbreFacette(const TColonne& a, int ka, const TColonne& b, int kb, const TColonne& c, int kc,
+                            int16_t S) {
+  const int32_t ha = a.h[ka], hb = b.h[kb], hc = c.h[kc];
+  if (ha != TColonne::kHorsEntier && hb != TColonne::kHorsEntier && hc != TColonne::kHorsEntier)
+    return OmbreRapide({ka * S, a.Indice(), ha}, {kb * S, b.Indice(), hb}, {kc * S, c.Indice(), hc});
+  auto vecteur = [S](const TColonne& col, int k) {
+    return TVecteur{static_cast<float>(k * S), static_cast<float>(col.Indice()), std::nearbyint(col.surface[k])};
+  };
+  return Ombre(vecteur(a, ka), vecteur(b, kb), vecteur(c, kc));
+}
+
+// The shades of one pass, for the two triangles of a cell between an old
+// edge column (bord) and a new one (milieu): P1 = bord[k - 1], P2 = bord[k],
+// P3 = milieu[k - 1], P4 = milieu[k]. S and D are fixed for the pass, so a
+// facet's shade depends only on its shape, the rounded height differences
+// from its P1 and Lumiere: each small pair is shaded once. The memory lives
+// for the pass; a nested pass has its own, and Verifier forgets everything
+// when Lumiere changed meanwhile.
+class TOmbres {
+ public:
+  explicit TOmbres(int16_t S) : S_(S), connues_(2 * kCote * kCote, kInconnue) {}
+
+  // Ombre(P1, P2, P4), the cell's first triangle (the one the point renderer draws).
+  uint8_t Triangle1(const TColonne& bord, const TColonne& milieu, int k) {
+    return Memoriser(0, bord, k - 1, bord, k, milieu, k);
+  }
+  // Ombre(P1, P4, P3): this order turns the normal to the first one's side.
+  uint8_t Triangle2(const TColonne& bord, const TColonne& milieu, int k) {
+    return Memoriser(1, bord, k - 1, milieu, k, milieu, k - 1);
+  }
+
+  // Between strips: the light may have been recomputed by a nested pass.
+  void Verifier() {
+    if (lumiere_.X == Lumiere.X && lumiere_.Y == Lumiere.Y && lumiere_.Z == Lumiere.Z) return;
+    lumiere_ = Lumiere;
+    std::fill(connues_.begin(), connues_.end(), kInconnue);
+  }
+
+ private:
+  static constexpr int kRayon = 64;
+  static constexpr int kCote = 2 * kRayon + 1;
+  static constexpr uint16_t kInconnue = 0xFFFF;
+
+  uint8_t Memoriser(int forme, const TColonne& a, int ka, const TColonne& b, int kb, const TColonne& c, int kc) {
+    const int32_t ha = a.h[ka], hb = b.h[kb], hc = c.h[kc];
+    if (ha != TColonne::kHorsEntier && hb != TColonne::kHorsEntier && hc != TColonne::kHorsEntier) {
+      const uint32_t i = static_cast<uint32_t>(hb - ha + kRayon);
+      const uint32_t j = static_cast<uint32_t>(hc - ha + kRayon);
+      if (i < kCote && j < kCote) {
+        uint16_t& connue = connues_[(forme * kCote + i) * kCote + j];
+        if (connue == kInconnue) connue = OmbreFacette(a, ka, b, kb, c, kc, S_);
+        return static_cast<uint8_t>(connue);
+      }
+    }
+    return OmbreFacette(a, ka, b, kb, c, kc, S_);
+  }
+
+  int16_t S_;
+  std::vector<uint16_t> connues_;
+  TVecteur lumiere_ = Lumiere;
+};

@@ -1,0 +1,54 @@
+// The perspective view set-up.
+#include "render/perspective/vue.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "render/exact/maille.h"
+#include "render/exact/projection.h"
+#include "render/exact/trigonometrie.h"
+#include "terrain/grille.h"
+
+namespace {
+
+// R(x) of a whole-number quotient, its low 16 bits.
+int16_t Moitie(int x) { return static_cast<int16_t>(std::llrintl(static_cast<long double>(x) / 2)); }
+
+// Degrees to radians: the product with the decimal pi first, then the
+// quotient, stored as a double.
+double Radians(float degres) { return static_cast<double>(PiDecimal * degres / 180); }
+
+}  // namespace
+
+TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeur, int hauteur) {
+  TVue vue;
+  vue.CY = Moitie(hauteur);
+  vue.CX = Moitie(largeur);
+  vue.M = Moitie(Taille);
+  vue.a = Radians(azimut);
+  vue.e = Radians(elevation);
+  // The extended-precision cosine and sines of the stored doubles, each
+  // stored as a double.
+  vue.cosa = static_cast<double>(CosEtendu(vue.a));
+  vue.sina = static_cast<double>(SinEtendu(vue.a));
+  vue.sine = static_cast<double>(SinEtendu(vue.e));
+  vue.G = g;
+  // |u|, |v| <= 512 and |cos|, |sin| <= 1: the products sum to at most 1024
+  // in magnitude, the height adds HauteurProjetable / 10; the result adds the
+  // same again times |G|, plus the centre.
+  const double termesX = 1024.0 * std::fabs(static_cast<double>(g));
+  const double termesY = (1024.0 + HauteurProjetable / 10) * std::fabs(static_cast<double>(g));
+  vue.margeX = 0x1p-48 * (2 * termesX + std::fabs(static_cast<double>(vue.CX)));
+  vue.margeY = 0x1p-48 * (2 * termesY + std::fabs(static_cast<double>(vue.CY)));
+  vue.S = Maille(Taille, reg);
+  if (vue.cosa >= 0) {
+    vue.I0 = static_cast<int16_t>(Taille - vue.S);
+    vue.I1 = 0;
+    vue.D = static_cast<int16_t>(-vue.S);
+  } else {
+    vue.I0 = vue.S;
+    vue.I1 = Taille;
+    vue.D = vue.S;
+  }
+  return vue;
+}
