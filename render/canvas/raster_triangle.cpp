@@ -172,15 +172,11 @@ void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite,
 
 }  // namespace
 
-void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
-  if (!DansPlageSure(p)) {
-    RemplirPolygone(c, p, 3, couleur);
-    return;
-  }
+bool RemplirTriangleSur(const RasterCible& c, const TPoint* p, TColor couleur) {
+  if (!DansPlageSure(p)) return false;
   const Boite boite(p);
-  if (boite.Dehors(c)) return;
-  RemplirDansBoite(c, p, boite, couleur);
-  c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax - 1, boite.yMax - 1);
+  if (!boite.Dehors(c)) RemplirDansBoite(c, p, boite, couleur);
+  return true;
 }
 
 void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
@@ -190,13 +186,12 @@ void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TCol
     c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
     return;
   }
-  if (!DansPlageSure(p)) {
+  if (!RemplirTriangleSur(c, p, brosse)) {
     RemplirPolygone(c, p, 3, brosse);
     TracerContour(c, p, 3, plume);
     return;
   }
   if (boite.Dehors(c)) return;
-  RemplirDansBoite(c, p, boite, brosse);
   if (boite.Dedans(c)) {
     TracerLigneInterieure(c, p[0].x, p[0].y, p[1].x, p[1].y, plume);
     TracerLigneInterieure(c, p[1].x, p[1].y, p[2].x, p[2].y, plume);

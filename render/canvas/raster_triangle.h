@@ -8,5 +8,8 @@
 // functions over the bounding box clipped to the bitmap, no allocation.
 void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume);
 
-// The fill alone, exactly RemplirPolygone(c, p, 3, couleur).
-void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur);
+// DessinerTriangle's own fill: exactly RemplirPolygone(c, p, 3, couleur)
+// when every point lies within the range its edge functions hold (then
+// true), nothing otherwise (false: the general path must fill). It leaves
+// the changed area to the caller.
+bool RemplirTriangleSur(const RasterCible& c, const TPoint* p, TColor couleur);

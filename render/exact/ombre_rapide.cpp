@@ -8,6 +8,7 @@
 
 #include "render/exact/arrondi.h"
 #include "render/exact/lumiere.h"
+#include "render/exact/marge_ombre.h"
 #include "render/exact/ombre.h"
 
 // Why this equals the literal form:
@@ -67,13 +68,18 @@ inline float Cumuler(float s, float a, float b) {
   return CumulerEtendu(s, a, b);
 }
 
-inline float Scalaire(const TVecteur& A, const TVecteur& B) {
+}  // namespace
+
+// OmbreExacte's sums: ProduitScalaire's steps, each mostly in double.
+float ProduitScalaireRapide(const TVecteur& A, const TVecteur& B) {
   float s = 0.0f;
   s = Cumuler(s, A.X, B.X);
   s = Cumuler(s, A.Y, B.Y);
   s = Cumuler(s, A.Z, B.Z);
   return s;
 }
+
+namespace {
 
 // The square root correctly rounded, without the library's errno path
 // (the argument is a sum of squares).
@@ -103,8 +109,8 @@ inline uint8_t Entier8(double x) { return static_cast<uint8_t>(static_cast<int32
 // quotient) for a normal N with whole-number components.
 [[gnu::noinline]] uint8_t OmbreExacte(const TVecteur& N, const TPointOmbre& A, const TPointOmbre& B,
                                       const TPointOmbre& C) {
-  const float s = Scalaire(N, Lumiere);
-  const float nn = Scalaire(N, N);
+  const float s = ProduitScalaireRapide(N, Lumiere);
+  const float nn = ProduitScalaireRapide(N, N);
   // A zero normal: the literal form raises the fault.
   if (nn == 0.0f) return OmbreLitterale(A, B, C);
   const float n = Racine(nn);
@@ -131,8 +137,6 @@ inline uint8_t Entier8(double x) { return static_cast<uint8_t>(static_cast<int32
 
 }  // namespace
 
-float ProduitScalaireRapide(const TVecteur& A, const TVecteur& B) { return Scalaire(A, B); }
-
 uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbre& C) {
   // The usual case: |r|, |c| < 2^19 and |h| < 2^23, where no coordinate
   // and no difference before the normal needs rounding. (x + 2^k) mod 2^32
@@ -156,20 +160,16 @@ uint8_t OmbreRapide(const TPointOmbre& A, const TPointOmbre& B, const TPointOmbr
   const int64_t mz = ux * vy - uy * vx;
 
   // The shade in double precision from the exact normal, kept when it lies
-  // clear of a half. The literal steps (the normal rounded to single, three
-  // roundings in each single-precision sum, the root and the quotient) move
-  // c by less than 2^-24 * (4.01 |L|1 + 4.51 |c|), the double ones by far
-  // less; the margin on (c + 1) * 255 is 255 * 2^-21 * (|L|1 + |c|) + 2^-29.
+  // clear of a half by marges::MargeOmbre (the proof is there).
   const double nx = static_cast<double>(mx), ny = static_cast<double>(my), nz = static_cast<double>(mz);
   const double lx = Lumiere.X, ly = Lumiere.Y, lz = Lumiere.Z;
   const double l1 = std::fabs(lx) + std::fabs(ly) + std::fabs(lz);
   const double nn = nx * nx + ny * ny + nz * nz;
-  if (nn > 0 && l1 < 0x1p20) [[likely]] {
+  if (nn > 0 && l1 < marges::kLumiereRapide) [[likely]] {
     const double r = (nx * lx + ny * ly + nz * lz) / RacineDouble(nn);
     const double t = (1.0 - r) * 255.0;
-    const double k = ArrondiPair(t);
-    const double marge = 255 * 0x1p-21 * (l1 + std::fabs(r)) + 0x1p-29;
-    if (std::fabs(t - k) < 0.5 - marge) [[likely]]
+    double k;
+    if (marges::TeinteSure(t, marges::MargeOmbre(l1, r), k)) [[likely]]
       return static_cast<uint8_t>(static_cast<int32_t>(k));
   }
   const TVecteur N{static_cast<float>(mx), static_cast<float>(my), static_cast<float>(mz)};

@@ -7,6 +7,7 @@
 
 #include "render/exact/arrondi.h"
 #include "render/exact/ecran.h"
+#include "render/exact/marges_projection.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
 
@@ -20,7 +21,7 @@ namespace projection {
 // The nearest whole number n of x, when every value within marge of x
 // rounds to n as well; false near a half, or far out where clamping decides.
 inline bool ArrondiSur(double x, double marge, int32_t& n) {
-  if (!(std::fabs(x) < 0x1p27)) return false;
+  if (!(std::fabs(x) < marges::kEcranRapide)) return false;
   const double entier = ArrondiPair(x);
   if (0.5 - std::fabs(x - entier) <= marge) return false;
   n = static_cast<int32_t>(entier);
@@ -29,17 +30,11 @@ inline bool ArrondiSur(double x, double marge, int32_t& n) {
 
 }  // namespace projection
 
-// Heights up to this magnitude are covered by the view's margins.
-inline constexpr double HauteurProjetable = 0x1p17;
-
 // The same position as ProjeterEtendu, formed in double precision where that
-// provably rounds the same way. Each double operation errs by at most 2^-53 of
-// its result (Surface * 0.1 by 2^-52 of the quotient), so the double X or Y
-// lies within 2^-50 * ((the magnitudes of its terms) * |G| + |result|) of the
-// extended one; the view's margins are four times the largest such bound over
-// the grid. Farther than the margin from a half, both round to the same whole
-// number; otherwise (and far out) the extended form decides. Inline: every
-// grid point of every pass comes here.
+// provably rounds the same way: the view's margins are marges::MargePointX
+// and Y (see there for the proof). Farther than the margin from a half, both
+// round to the same whole number; otherwise (and far out) the extended form
+// decides. Inline: every grid point of every pass comes here.
 inline TEcran Projeter(const TVue& vue, int r, int c) {
   const double u = r - vue.M;
   const double v = vue.M - c;

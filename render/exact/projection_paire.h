@@ -13,11 +13,11 @@
 #include "render/exact/projection_colonne.h"
 #include "terrain/grille.h"
 
-// The arithmetic of TProjectionColonne on two rows at once: lane 0 carries
-// the even rows k = 0, 2, 4, ... and lane 1 the odd ones, each by steps of
-// 2 S (2 * the step is exact, so each lane takes at most 257 roundings of
-// its sum and a step error at most 2 x that of one step, half as often: the
-// carried values stay within TProjectionColonne's bounds, and its margins
+// A column walked by steps (see DepartColonne) two rows at once: lane 0
+// carries the even rows k = 0, 2, 4, ... and lane 1 the odd ones, each by
+// steps of 2 S (2 * the step is exact, so each lane takes at most 257
+// roundings of its sum and a step error at most 2 x that of one step, half as
+// often: the carried values stay within the column's bounds, and its margins
 // hold). Both rows are rounded and checked against those margins at once; the
 // rows that fail are left to the extended form after the loop, which keeps
 // the loop free of calls and its values in registers. Two lanes of double
@@ -88,7 +88,7 @@ class TProjectionPaire {
     entier = _mm_sub_pd(_mm_add_pd(v, decalage), decalage);
     const __m128d grandeur = _mm_and_pd(v, sansSigne);
     const __m128d ecart = _mm_and_pd(_mm_sub_pd(v, entier), sansSigne);
-    return _mm_and_pd(_mm_cmplt_pd(grandeur, _mm_set1_pd(0x1p27)),
+    return _mm_and_pd(_mm_cmplt_pd(grandeur, _mm_set1_pd(marges::kEcranRapide)),
                       _mm_cmpgt_pd(_mm_sub_pd(_mm_set1_pd(0.5), ecart), marge));
   }
 

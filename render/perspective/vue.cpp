@@ -33,13 +33,8 @@ TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeu
   vue.sina = static_cast<double>(SinEtendu(vue.a));
   vue.sine = static_cast<double>(SinEtendu(vue.e));
   vue.G = g;
-  // |u|, |v| <= 512 and |cos|, |sin| <= 1: the products sum to at most 1024
-  // in magnitude, the height adds HauteurProjetable / 10; the result adds the
-  // same again times |G|, plus the centre.
-  const double termesX = 1024.0 * std::fabs(static_cast<double>(g));
-  const double termesY = (1024.0 + HauteurProjetable / 10) * std::fabs(static_cast<double>(g));
-  vue.margeX = 0x1p-48 * (2 * termesX + std::fabs(static_cast<double>(vue.CX)));
-  vue.margeY = 0x1p-48 * (2 * termesY + std::fabs(static_cast<double>(vue.CY)));
+  vue.margeX = marges::MargePointX(g, vue.CX);
+  vue.margeY = marges::MargePointY(g, vue.CY);
   vue.S = Maille(Taille, reg);
   if (vue.cosa >= 0) {
     vue.I0 = static_cast<int16_t>(Taille - vue.S);

@@ -134,6 +134,12 @@ struct Banc {
   }
 };
 
+// The triangle fill alone as the canvas makes it: its own path within range,
+// the general one beyond.
+void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
+  if (!RemplirTriangleSur(c, p, couleur)) RemplirPolygone(c, p, 3, couleur);
+}
+
 struct Polygone {
   std::vector<TPoint> p;
   TColor plume, brosse;
@@ -178,6 +184,55 @@ TEST(Differentiel, TrianglesSurUnBitmapPlusGrand) {
 
 TEST(Differentiel, PolygonesAQuatreSommetsEtPlus) {
   for (int n = 4; n <= 9; ++n) ComparerPolygones(10 + static_cast<uint64_t>(n), 19, 13, 2000, n);
+}
+
+// Large bitmaps and one vertex far off: such a triangle's edge values grow
+// with the far vertex's distance times the bitmap's size, beyond what the
+// four-lane path's 32-bit lanes hold unless the small-triangle bound sends it
+// to the 64-bit path. The triangle path against the general one (checked
+// against the per-pixel statement above, and too slow itself at this size).
+TEST(Differentiel, GrandsBitmapsEtSommetsLointains) {
+#ifdef QUELVAN_SANITIZE
+  constexpr int kDivise = 10;
+#else
+  constexpr int kDivise = 1;
+#endif
+  struct Cas {
+    int largeur, hauteur, triangles;
+  };
+  const Cas cas[] = {{3000, 3000, 100}, {8192, 40, 300}};
+  Hasard hasard(7);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.largeur << " x " << c.hauteur);
+    Banc rapide(c.largeur, c.hauteur);
+    Banc general(c.largeur, c.hauteur);
+    for (int i = 0; i < c.triangles / kDivise; ++i) {
+      std::vector<TPoint> p(3);
+      for (TPoint& q : p) {
+        q = {static_cast<int32_t>(hasard.Entre(-2, c.largeur + 1)), static_cast<int32_t>(hasard.Entre(-2, c.hauteur + 1))};
+      }
+      // From just past the small-triangle bound to just inside the 64-bit path's range.
+      const int k = static_cast<int>(hasard.Entre(11, 28));
+      auto loin = [&] {
+        const int64_t v = hasard.Entre(int64_t{1} << (k - 1), int64_t{1} << k);
+        return static_cast<int32_t>(hasard.Entre(0, 1) ? v : -v);
+      };
+      TPoint& far = p[static_cast<size_t>(i % 3)];
+      switch (hasard.Entre(0, 2)) {
+        case 0: far.x = loin(); break;
+        case 1: far.y = loin(); break;
+        default: far = {loin(), loin()}; break;
+      }
+      const TColor brosse = CouleurAuHasard(hasard);
+      const TColor plume = hasard.Entre(0, 3) == 0 ? brosse : CouleurAuHasard(hasard);
+      DessinerTriangle(rapide.Cible(), p.data(), brosse, plume);
+      RemplirPolygone(general.Cible(), p.data(), 3, brosse);
+      TracerContour(general.Cible(), p.data(), 3, plume);
+      ASSERT_TRUE(rapide.GardesIntactes()) << "triangle " << i << ": " << Decrire(p);
+      ASSERT_TRUE(std::equal(rapide.memoire.begin(), rapide.memoire.end(), general.memoire.begin()))
+          << "triangle " << i << ": " << Decrire(p);
+    }
+  }
 }
 
 // The same through the canvas, with its own choice of path.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "render/exact/projection_colonne.h"
+#include "render/exact/projection.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
 
@@ -68,41 +68,5 @@ TEST(ProjeterRapide, EqualsTheExtendedForm) {
     }
   }
   EXPECT_EQ(cas, 3000000);
-  ReinitialiserTerrain();
-}
-
-// Whole columns projected by steps against the extended form, point by point.
-TEST(ProjectionColonne, EqualsTheExtendedForm) {
-  std::mt19937_64 alea(18122026);
-  int64_t cas = 0;
-  for (int vue = 0; vue < 1500; ++vue) {
-    const int16_t iter = static_cast<int16_t>(std::uniform_int_distribution<int>(1, 9)(alea));
-    Taille = static_cast<int16_t>(1 << iter);
-    const int16_t reg = static_cast<int16_t>(std::uniform_int_distribution<int>(1, iter)(alea));
-    const bool plat = vue % 4 == 0;
-    const int azimut = plat ? 180 * (vue % 3) : std::uniform_int_distribution<int>(-360, 360)(alea);
-    const int elevation = plat ? (vue % 8 ? 0 : 90) : std::uniform_int_distribution<int>(0, 90)(alea);
-    const float g = ZoomAuHasard(alea);
-    const TVue v = PreparerVue(reg, static_cast<float>(azimut), static_cast<float>(elevation), g,
-                               std::uniform_int_distribution<int>(1, 4000)(alea),
-                               std::uniform_int_distribution<int>(1, 3000)(alea));
-    std::uniform_int_distribution<int> altitude(-60000, 60000);
-    for (int r = 0; r <= Taille; r += v.S)
-      for (int c = 0; c <= Taille; ++c)
-        Surface[r][c] = static_cast<float>(altitude(alea)) / (c % 7 ? 1.0f : 2.0f);
-    for (int essai = 0; essai < 4; ++essai) {
-      const int c = std::uniform_int_distribution<int>(0, Taille)(alea);
-      TProjectionColonne colonne;
-      colonne.Viser(v, c);
-      for (int r = 0; r <= Taille; r += v.S) {
-        const TEcran pas = colonne.Suivant(v, r);
-        const TEcran litteral = ProjeterEtendu(v, r, c);
-        ASSERT_EQ(pas.X, litteral.X) << "r " << r << " c " << c << " g " << g << " az " << azimut;
-        ASSERT_EQ(pas.Y, litteral.Y) << "r " << r << " c " << c << " g " << g << " el " << elevation;
-        ++cas;
-      }
-    }
-  }
-  EXPECT_GT(cas, 100000);
   ReinitialiserTerrain();
 }
