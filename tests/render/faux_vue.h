@@ -219,6 +219,12 @@ class Rendu : public ::testing::Test {
   }
 
   // From start-up: the construction, then one pass; the final frame's hash.
+  // The hash of the last frame of a whole pass. The pictures behind the
+  // tables of hashes are checked pixel for pixel (facet by facet for
+  // triangles) by the independent implementation, tests/cli/verifier_images.py
+  // (CTest's images-independantes). After a deliberate change of a picture:
+  // let that check pass first, then take each new hash from the failure
+  // message of the test that holds it (GTest prints the value computed).
   uint64_t EmpreintePasse(const TReglages& r) {
     ReinitialiserTerrain();
     CommandeConstruction({1, r.iter, 70});

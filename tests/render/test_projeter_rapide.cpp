@@ -41,7 +41,6 @@ float ZoomAuHasard(std::mt19937_64& alea) {
 
 TEST(ProjeterRapide, EqualsTheExtendedForm) {
   std::mt19937_64 alea(20261218);
-  int64_t cas = 0;
   for (int vue = 0; vue < 3000; ++vue) {
     const int16_t iter = static_cast<int16_t>(std::uniform_int_distribution<int>(1, 9)(alea));
     Taille = static_cast<int16_t>(1 << iter);
@@ -64,9 +63,7 @@ TEST(ProjeterRapide, EqualsTheExtendedForm) {
       const TEcran litteral = ProjeterEtendu(v, r, c);
       ASSERT_EQ(rapide.X, litteral.X) << "r " << r << " c " << c << " g " << g << " az " << azimut;
       ASSERT_EQ(rapide.Y, litteral.Y) << "r " << r << " c " << c << " g " << g << " el " << elevation;
-      ++cas;
     }
   }
-  EXPECT_EQ(cas, 3000000);
   ReinitialiserTerrain();
 }

@@ -26,14 +26,26 @@ TEST_F(Alea, RealDrawIsStateTimesTwoToMinus32) {
   EXPECT_EQ(Graine, 4294967295u);
 }
 
-TEST_F(Alea, IntegerDrawCoversItsRange) {
-  // AleaEntier(n) is floor(state * n / 2^32): the extremes of the state map
-  // to 0 and n - 1.
-  for (int32_t n : {1, 2, 30, 2147483647}) {
-    Graine = 0xFFFFFFFFu;  // steps to 0xFFFFFFFF * 134775813 + 1
-    const int32_t v = AleaEntier(n);
-    EXPECT_GE(v, 0);
-    EXPECT_LT(v, n);
-    EXPECT_EQ(v, static_cast<int32_t>((static_cast<uint64_t>(Graine) * static_cast<uint64_t>(n)) >> 32));
+TEST_F(Alea, IntegerDrawReachesBothEndsOfItsRange) {
+  // AleaEntier(n) is floor(state * n / 2^32) of the stepped state: state 0
+  // gives 0, the largest state n - 1, the middle state n / 2.
+  struct {
+    uint32_t avant;  // steps to...
+    uint32_t apres;
+    int32_t n;
+    int32_t tirage;
+  } const cas[] = {
+      {649090867u, 0u, 30, 0},
+      {649090867u, 0u, 2147483647, 0},
+      {1298181734u, 4294967295u, 1, 0},
+      {1298181734u, 4294967295u, 2, 1},
+      {1298181734u, 4294967295u, 30, 29},
+      {1298181734u, 4294967295u, 2147483647, 2147483646},
+      {2796574515u, 2147483648u, 30, 15},
+  };
+  for (const auto& c : cas) {
+    Graine = c.avant;
+    EXPECT_EQ(AleaEntier(c.n), c.tirage) << "n " << c.n << " state " << c.apres;
+    EXPECT_EQ(Graine, c.apres);
   }
 }

@@ -96,12 +96,15 @@ TEST_F(Generation, DrawCountAndCornersForEverySize) {
 }
 
 TEST_F(Generation, SeedIsTheNumberSignExtended) {
-  for (int16_t numero : {int16_t{-1}, int16_t{5}, int16_t{-32768}}) {
+  const struct {
+    int16_t numero;
+    uint32_t graine;
+  } cas[] = {{-1, 4294967295u}, {5, 5u}, {-32768, 4294934528u}, {32767, 32767u}};
+  for (const auto& c : cas) {
     Relief = 1;
-    Construire(0, numero, 1);  // no level: only the seed and the corners
-    EXPECT_EQ(Graine, static_cast<uint32_t>(static_cast<int32_t>(numero)));
+    Construire(0, c.numero, 1);  // no level: only the seed and the corners
+    EXPECT_EQ(Graine, c.graine) << c.numero;
   }
-  EXPECT_EQ(static_cast<uint32_t>(static_cast<int32_t>(int16_t{-1})), 4294967295u);
 }
 
 TEST_F(Generation, IterationCountZeroSetsTheFourCorners) {
