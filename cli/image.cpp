@@ -6,7 +6,6 @@
 
 #include "cli/hote_image.h"
 #include "cli/source_ligne.h"
-#include "render/exact/erreur.h"
 #include "render/passe.h"
 
 namespace {
@@ -32,18 +31,10 @@ int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes)
   TRendu rendu(source, hote);
   TJournal journal;
   if (!l.journal.empty()) rendu.Journaliser(&journal);
-  try {
-    rendu.Dessiner();
-  } catch (const EErreur& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
-  }
-  try {
-    EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
-  } catch (const EErreurEcriture& e) {
-    std::cerr << "quelvan-render : " << e.what() << "\n";
-    return 1;
-  }
+  // A pass's EErreur and a write's EErreurEcriture go to the caller, which
+  // reports every error of the tool.
+  rendu.Dessiner();
+  EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
   if (!l.journal.empty() && !EcrireJournal(l.journal, journal)) {
     std::cerr << "quelvan-render : impossible d'écrire " << l.journal << "\n";
     return 1;

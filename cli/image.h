@@ -9,7 +9,7 @@
 // Runs one render pass over the landscape already built, with the command
 // line's view values and image size, and writes the last frame presented to
 // l.image with the given text chunks (and the facet journal to l.journal when
-// asked). Returns the exit status: 0, or 1 when the pass raised an error (its
-// message goes to standard error and no file is written) or a file could not
-// be written.
+// asked). Raises the pass's EErreur (no file is written then) and the PNG
+// write's EErreurEcriture; returns 0, or 1 when the journal could not be
+// written (the message on standard error).
 int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes);

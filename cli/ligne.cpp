@@ -6,10 +6,9 @@
 #include "cli/depuis.h"
 #include "cli/hauteurs.h"
 #include "cli/options.h"
+#include "render/champs.h"
 
 namespace {
-
-int32_t Borne(int32_t v, int32_t min, int32_t max) { return std::clamp(v, min, max); }
 
 std::vector<Option> Table(LigneCommande& l) {
   ValeursQuelvan& q = l.quelvan;
@@ -18,9 +17,9 @@ std::vector<Option> Table(LigneCommande& l) {
       {"numero", "N", "numéro du quelvan, entier 32 bits (16 bits de poids faible utilisés) ; défaut 1",
        [&q](const std::string& s) { q.numero = EntierOption("numero", s); }},
       {"iterations", "N", "nombre d'itérations, 1 à 9 ; défaut 7",
-       [&q](const std::string& s) { q.iter = Borne(EntierOption("iterations", s), 1, 9); }},
+       [&q](const std::string& s) { q.iter = champs::kIter.Couper(EntierOption("iterations", s)); }},
       {"altitude", "N", "altitude maximale, 10 à 1000 ; défaut 70",
-       [&q](const std::string& s) { q.altitude = Borne(EntierOption("altitude", s), 10, 1000); }},
+       [&q](const std::string& s) { q.altitude = champs::kAltitude.Couper(EntierOption("altitude", s)); }},
       {"mode", "quelvan|carte", "perspective ou carte ; défaut quelvan",
        [&v](const std::string& s) { v.modeQuelvan = ChoixOption("mode", s, {"quelvan", "carte"}) == 0; }},
       {"dessin", "auto|triangles|points|lignes", "mode de représentation ; défaut auto",
@@ -28,9 +27,9 @@ std::vector<Option> Table(LigneCommande& l) {
          v.dessin = static_cast<TModeDessin>(ChoixOption("dessin", s, {"auto", "triangles", "points", "lignes"}));
        }},
       {"azimut", "N", "azimut de la vue en degrés, -360 à 360 ; défaut 30",
-       [&v](const std::string& s) { v.azimut = Borne(EntierOption("azimut", s), -360, 360); }},
+       [&v](const std::string& s) { v.azimut = champs::kAzimut.Couper(EntierOption("azimut", s)); }},
       {"elevation", "N", "élévation de la vue en degrés, 0 à 90 ; défaut 30",
-       [&v](const std::string& s) { v.elevation = Borne(EntierOption("elevation", s), 0, 90); }},
+       [&v](const std::string& s) { v.elevation = champs::kElevation.Couper(EntierOption("elevation", s)); }},
       {"grossissement", "auto|REEL", "grossissement, automatique ou un réel (point décimal, quelle que soit la langue) ; défaut auto",
        [&v](const std::string& s) {
          v.zoomAutomatique = s == "auto";
@@ -41,11 +40,11 @@ std::vector<Option> Table(LigneCommande& l) {
       {"niveau-mer", "N", "niveau de la mer, entier 32 bits ; défaut 0",
        [&v](const std::string& s) { v.niveauMer = EntierOption("niveau-mer", s); }},
       {"regularite", "N", "régularité, 1 au nombre d'itérations ; défaut le nombre d'itérations",
-       [&v](const std::string& s) { v.regularite = Borne(EntierOption("regularite", s), 1, 9); }},
+       [&v](const std::string& s) { v.regularite = champs::kRegularite.Couper(EntierOption("regularite", s)); }},
       {"lumiere-azimut", "N", "azimut de la lumière en degrés, -360 à 360 ; défaut 0",
-       [&v](const std::string& s) { v.lazimut = Borne(EntierOption("lumiere-azimut", s), -360, 360); }},
+       [&v](const std::string& s) { v.lazimut = champs::kLazimut.Couper(EntierOption("lumiere-azimut", s)); }},
       {"lumiere-elevation", "N", "élévation de la lumière en degrés, 0 à 90 ; défaut 35",
-       [&v](const std::string& s) { v.lelevation = Borne(EntierOption("lumiere-elevation", s), 0, 90); }},
+       [&v](const std::string& s) { v.lelevation = champs::kLelevation.Couper(EntierOption("lumiere-elevation", s)); }},
       {"taille", "LxH", "taille de l'image en pixels, 1 à 8192 chacune ; défaut 591x441",
        [&v](const std::string& s) {
          const auto x = s.find('x');
@@ -92,7 +91,7 @@ LigneCommande LireLigne(const std::vector<std::string>& arguments) {
   LigneCommande l;
   AnalyserOptions(arguments, Table(l));
   // The regularity field is bounded by the iteration count, as after a construction.
-  if (l.vue.regularite == 0 || l.vue.regularite > l.quelvan.iter) l.vue.regularite = l.quelvan.iter;
+  l.vue.regularite = RegulariteEffective(l.vue.regularite, l.quelvan.iter);
   return l;
 }
 

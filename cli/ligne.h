@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "render/champs.h"
 #include "render/source_vue.h"
 #include "terrain/parametres.h"
 
@@ -13,15 +14,15 @@
 struct OptionsVue {
   bool modeQuelvan = true;                 // --mode quelvan|carte
   TModeDessin dessin = TModeDessin::Auto;  // --dessin
-  int32_t azimut = 30;                     // -360..360
-  int32_t elevation = 30;                  // 0..90
+  int32_t azimut = champs::kAzimut.initial;
+  int32_t elevation = champs::kElevation.initial;
   bool zoomAutomatique = true;             // --grossissement auto
   std::string grossissement = "1";         // the zoom text otherwise
   bool mer = true;
-  int32_t niveauMer = 0;                   // unbounded
+  int32_t niveauMer = champs::kNiveauMer.initial;  // unbounded
   int32_t regularite = 0;                  // 0: the iteration count; else cut to 1..iterations
-  int32_t lazimut = 0;                     // -360..360
-  int32_t lelevation = 35;                 // 0..90
+  int32_t lazimut = champs::kLazimut.initial;
+  int32_t lelevation = champs::kLelevation.initial;
   int largeur = 591;                       // --taille LxH
   int hauteur = 441;
 };

@@ -68,7 +68,7 @@ const char* Mot(TModeDessin d) {
 std::string TexteParametres(const LigneCommande& l) {
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
-  const int32_t reg = v.regularite == 0 || v.regularite > q.iter ? q.iter : v.regularite;
+  const int32_t reg = RegulariteEffective(v.regularite, q.iter);
   const std::string valeurs[NbCles] = {
       std::to_string(q.numero),
       std::to_string(q.iter),

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include "render/champs.h"
+
 class QLabel;
 class QPushButton;
 class TSpinEdit;
@@ -40,6 +42,10 @@ QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place);
 // A spin edit as designed: bounds (both 0: unbounded), step, initial value.
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
                      int32_t initial, const QRect& place);
+// The same from the field's entry in the shared table.
+inline TSpinEdit* ChampSpin(QWidget* parent, const TChamp& champ, const QRect& place) {
+  return ChampSpin(parent, champ.min, champ.max, champ.pas, champ.initial, place);
+}
 // Stores a hint with a control. The program shows no hints, so they are kept
 // out of the tooltip and status-tip machinery that would display them.
 void Conseil(QWidget* controle, const char* texte);

@@ -19,9 +19,9 @@ TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 
   Label1 = EtiquetteSeule(this, "&Quelvan n° :", QRect(69, 20, 60, 13));
   Label2 = EtiquetteSeule(this, "Nombre d'&itérations :", QRect(33, 52, 96, 13));
   Label3 = EtiquetteSeule(this, "&Altitude maximale", QRect(48, 85, 81, 13));
-  Numero = ChampSpin(this, 0, 0, 1, 1, QRect(133, 20, 59, 22));
-  Iter = ChampSpin(this, 1, 9, 1, 7, QRect(133, 52, 40, 22));
-  Altitude = ChampSpin(this, 10, 1000, 10, 70, QRect(133, 85, 60, 22));
+  Numero = ChampSpin(this, champs::kNumero, QRect(133, 20, 59, 22));
+  Iter = ChampSpin(this, champs::kIter, QRect(133, 52, 40, 22));
+  Altitude = ChampSpin(this, champs::kAltitude, QRect(133, 85, 60, 22));
   Conseil(Label2, "Définition du quelvan");
   Conseil(Iter, "Définition du quelvan");
   Conseil(Label3, "Taux de diminution de la différence d'altitude");

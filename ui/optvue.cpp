@@ -64,9 +64,9 @@ QLabel* EtiquetteDe(QWidget* groupe, QWidget* champ, const char* texte, const QR
 
 TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la vue", 460, 257) {
   GroupBox1 = Groupe(this, "Angle de vue", QRect(7, 7, 228, 111));
-  Azimut = ChampSpin(GroupBox1, -360, 360, 10, 30, QRect(91, 20, 46, 22));
+  Azimut = ChampSpin(GroupBox1, champs::kAzimut, QRect(91, 20, 46, 22));
   Label1 = EtiquetteDe(GroupBox1, Azimut->Edit(), "&Azimut [°]:", QRect(8, 20, 79, 21));
-  Elevation = ChampSpin(GroupBox1, 0, 90, 10, 30, QRect(91, 52, 46, 22));
+  Elevation = ChampSpin(GroupBox1, champs::kElevation, QRect(91, 52, 46, 22));
   Label2 = EtiquetteDe(GroupBox1, Elevation->Edit(), "&Elévation [°]:", QRect(8, 52, 79, 21));
   CKauto = Case(GroupBox1, "A&utomatique", QRect(143, 85, 79, 20));
   Grossissement = new QLineEdit(QStringLiteral("1"), GroupBox1);
@@ -74,18 +74,18 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
   Label3 = EtiquetteDe(GroupBox1, Grossissement, "&Grossissement :", QRect(8, 85, 79, 20));
 
   GroupBox2 = Groupe(this, "Quelvan", QRect(241, 7, 216, 78));
-  NiveauMer = ChampSpin(GroupBox2, 0, 0, 10, 0, QRect(114, 20, 52, 22));
+  NiveauMer = ChampSpin(GroupBox2, champs::kNiveauMer, QRect(114, 20, 52, 22));
   Label4 = EtiquetteDe(GroupBox2, NiveauMer->Edit(), "&Niveau de la mer :", QRect(8, 20, 105, 21));
   CKmer = Case(GroupBox2, "&Mer", QRect(172, 20, 40, 21));
-  Reg = ChampSpin(GroupBox2, 1, 9, 1, 7, QRect(114, 46, 46, 22));
+  Reg = ChampSpin(GroupBox2, champs::kRegularite, QRect(114, 46, 46, 22));
   Label5 = EtiquetteDe(GroupBox2, Reg->Edit(), "&Régularité :", QRect(8, 46, 101, 19));
   Conseil(Label5, "Taille des mailles du réseau");
   Conseil(Reg, "Taille des mailles du réseau");
 
   GroupBox3 = Groupe(this, "Lumière", QRect(7, 124, 228, 85));
-  Lazimut = ChampSpin(GroupBox3, -360, 360, 90, 0, QRect(80, 20, 46, 22));
+  Lazimut = ChampSpin(GroupBox3, champs::kLazimut, QRect(80, 20, 46, 22));
   Label6 = EtiquetteDe(GroupBox3, Lazimut->Edit(), "A&zimut [°]:", QRect(8, 20, 65, 21));
-  Lelevation = ChampSpin(GroupBox3, 0, 90, 10, 35, QRect(80, 52, 46, 22));
+  Lelevation = ChampSpin(GroupBox3, champs::kLelevation, QRect(80, 52, 46, 22));
   Label7 = EtiquetteDe(GroupBox3, Lelevation->Edit(), "E&lévation [°]:", QRect(8, 52, 65, 21));
   CKlauto = Case(GroupBox3, "Au&tomatique", QRect(143, 20, 80, 21));  // aligned with CKauto: room for the caption
 

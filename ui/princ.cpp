@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "render/exact/erreur.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
@@ -137,9 +136,7 @@ template <typename F>
 void TFprinc::Commande(F&& corps) {
   try {
     corps();
-  } catch (const EErreur& e) {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(e.what()));
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // EErreur and the library's own alike
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(e.what()));
   }
 }

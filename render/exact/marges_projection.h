@@ -40,6 +40,7 @@ inline constexpr double kCentreMax = 0x1p15;
 inline constexpr double kErreurPoint = 0x1p-50;
 inline constexpr double kSuretePoint = 4;
 static_assert(6 * 0x1p-53 <= kErreurPoint, "six roundings of 2^-53 each");
+static_assert(kSuretePoint >= 4, "the slack the fast form was proven and tested with; less needs a new proof");
 
 inline double MargePoint(double termes, float g, double centre) {
   return kSuretePoint * kErreurPoint * (2 * termes * std::fabs(static_cast<double>(g)) + std::fabs(centre));
@@ -66,6 +67,7 @@ inline constexpr double kSureteColonne = 16;
 static_assert(kErreurPoint + kPas * 0x1p-53 + kPas * 0x1p-52 / kPlan <= kErreurPas,
               "the three sources of error of a carried X");
 static_assert(kErreurPoint * kHauteur <= kErreurPas * kHauteurColonne, "the height term of a carried Y");
+static_assert(kSureteColonne >= 16, "the slack the fast form was proven and tested with; less needs a new proof");
 
 inline double MargeColonne(double termes, float g, double centre) {
   return kSureteColonne * kErreurPas * (termes * std::fabs(static_cast<double>(g)) + std::fabs(centre));

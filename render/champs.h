@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The bounds, steps and initial values of the landscape and view fields, for the dialogs and the tool.
+#pragma once
+
+#include <cstdint>
+
+#include "terrain/parametres.h"
+
+// A spin field: its bounds (min = max = 0: unbounded), its step and the value
+// it starts with. The dialogs build their fields from these, the tool cuts
+// its options to the same bounds and starts from the same values.
+struct TChamp {
+  int32_t min;
+  int32_t max;
+  int32_t pas;
+  int32_t initial;
+  bool Borne() const { return min != 0 || max != 0; }
+  int32_t Couper(int32_t v) const { return !Borne() ? v : v < min ? min : v > max ? max : v; }
+};
+
+namespace champs {
+// The landscape dialog.
+inline constexpr TChamp kNumero{0, 0, 1, 1};
+inline constexpr TChamp kIter{1, 9, 1, 7};
+inline constexpr TChamp kAltitude{10, 1000, 10, 70};
+// The view dialog.
+inline constexpr TChamp kAzimut{-360, 360, 10, 30};
+inline constexpr TChamp kElevation{0, 90, 10, 30};
+inline constexpr TChamp kNiveauMer{0, 0, 10, 0};
+inline constexpr TChamp kRegularite{1, 9, 1, 7};  // its upper bound follows the iteration count
+inline constexpr TChamp kLazimut{-360, 360, 90, 0};
+inline constexpr TChamp kLelevation{0, 90, 10, 35};
+}  // namespace champs
+
+static_assert(ValeursQuelvan{}.numero == champs::kNumero.initial && ValeursQuelvan{}.iter == champs::kIter.initial &&
+                  ValeursQuelvan{}.altitude == champs::kAltitude.initial,
+              "the landscape's default values are the dialog's");
+
+// The regularity a pass takes from the field's value r: the iteration count
+// when r is 0 (never set) or beyond it, as the field is after a construction.
+inline int32_t RegulariteEffective(int32_t r, int32_t iter) { return r == 0 || r > iter ? iter : r; }
