@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 
-// FNV-1a 64 over Altitudes[r][c], r and c in 0..Taille, row by row, each
-// height as its whole number in 32-bit two's complement, least significant
-// byte first (so -0.0 and 0.0 hash alike): start 14695981039346656037, for
-// each byte b: h = (h xor b) * 1099511628211 modulo 2^64.
+#include "terrain/carre_hauteurs.h"
+
+// FNV-1a 64 over the square's heights, row by row, each height as its whole
+// number in 32-bit two's complement, least significant byte first (so -0.0
+// and 0.0 hash alike): start 14695981039346656037, for each byte b:
+// h = (h xor b) * 1099511628211 modulo 2^64.
+uint64_t EmpreinteHauteurs(const CarreHauteurs& hauteurs);
+
+// The same over Altitudes, rows and columns 0..Taille.
 uint64_t EmpreinteAltitudes();
 
 // 16 lower-case hexadecimal digits.

@@ -3,11 +3,9 @@
 
 #include <cmath>
 
-#include "terrain/grille.h"
-
 namespace {
 
-int32_t Hauteur(int r, int c) { return static_cast<int32_t>(llrintf(Altitudes[r][c])); }
+int32_t Hauteur(const CarreHauteurs& g, int r, int c) { return static_cast<int32_t>(llrintf(g(r, c))); }
 
 void EcrireOctets(std::FILE* f, const std::vector<uint8_t>& octets) {
   std::fwrite(octets.data(), 1, octets.size(), f);
@@ -15,11 +13,11 @@ void EcrireOctets(std::FILE* f, const std::vector<uint8_t>& octets) {
 
 }  // namespace
 
-Echelle EchelleAltitudes() {
-  Echelle e{Hauteur(0, 0), Hauteur(0, 0)};
-  for (int r = 0; r <= Taille; ++r)
-    for (int c = 0; c <= Taille; ++c) {
-      const int32_t h = Hauteur(r, c);
+Echelle EchelleHauteurs(const CarreHauteurs& g) {
+  Echelle e{Hauteur(g, 0, 0), Hauteur(g, 0, 0)};
+  for (int r = 0; r <= g.taille; ++r)
+    for (int c = 0; c <= g.taille; ++c) {
+      const int32_t h = Hauteur(g, r, c);
       if (h < e.min) e.min = h;
       if (h > e.max) e.max = h;
     }
@@ -36,18 +34,19 @@ uint16_t Valeur16(int32_t h, Echelle e) {
   return static_cast<uint16_t>(q);
 }
 
-std::vector<uint16_t> Altitudes16(Echelle e) {
+std::vector<uint16_t> Hauteurs16(const CarreHauteurs& g, Echelle e) {
   std::vector<uint16_t> v;
-  v.reserve(static_cast<size_t>(Taille + 1) * static_cast<size_t>(Taille + 1));
-  for (int r = 0; r <= Taille; ++r)
-    for (int c = 0; c <= Taille; ++c) v.push_back(Valeur16(Hauteur(r, c), e));
+  v.reserve(static_cast<size_t>(g.taille + 1) * static_cast<size_t>(g.taille + 1));
+  for (int r = 0; r <= g.taille; ++r)
+    for (int c = 0; c <= g.taille; ++c) v.push_back(Valeur16(Hauteur(g, r, c), e));
   return v;
 }
 
-void EcrirePgm(std::FILE* f, const std::vector<uint16_t>& valeurs, const std::vector<std::string>& commentaires) {
+void EcrirePgm(std::FILE* f, int cote, const std::vector<uint16_t>& valeurs,
+               const std::vector<std::string>& commentaires) {
   std::fputs("P5\n", f);
   for (const std::string& c : commentaires) std::fprintf(f, "# %s\n", c.c_str());
-  std::fprintf(f, "%d %d\n65535\n", Taille + 1, Taille + 1);
+  std::fprintf(f, "%d %d\n65535\n", cote, cote);
   std::vector<uint8_t> octets;
   octets.reserve(2 * valeurs.size());
   for (const uint16_t v : valeurs) {

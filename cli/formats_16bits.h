@@ -6,24 +6,27 @@
 #include <string>
 #include <vector>
 
-// The lowest and highest height of Altitudes over rows and columns 0..Taille.
+#include "terrain/carre_hauteurs.h"
+
+// The lowest and highest height of a square of heights.
 struct Echelle {
   int32_t min = 0;
   int32_t max = 0;
 };
 
-Echelle EchelleAltitudes();
+Echelle EchelleHauteurs(const CarreHauteurs& hauteurs);
 
 // For min <= h <= max: R((h - min) * 65535 / (max - min)), halves to even, in exact integer
 // arithmetic: min gives 0, max gives 65535. All heights equal: 0.
 uint16_t Valeur16(int32_t h, Echelle e);
 
-// (Taille + 1)^2 samples, row 0 first, column 0 first in each row.
-std::vector<uint16_t> Altitudes16(Echelle e);
+// (taille + 1)^2 samples, row 0 first, column 0 first in each row.
+std::vector<uint16_t> Hauteurs16(const CarreHauteurs& hauteurs, Echelle e);
 
-// Binary PGM (P5, maxval 65535, big-endian samples), each comment a "# "
-// line after the magic number.
-void EcrirePgm(std::FILE* f, const std::vector<uint16_t>& valeurs, const std::vector<std::string>& commentaires);
+// Binary PGM (P5, maxval 65535, big-endian samples) of cote x cote samples,
+// each comment a "# " line after the magic number.
+void EcrirePgm(std::FILE* f, int cote, const std::vector<uint16_t>& valeurs,
+               const std::vector<std::string>& commentaires);
 
 // Raw samples, little-endian, rows top to bottom, no header.
 void EcrireR16(std::FILE* f, const std::vector<uint16_t>& valeurs);

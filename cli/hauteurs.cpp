@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "cli/solide_stl.h"
 #include "terrain/grille.h"
 
 namespace {
@@ -29,9 +30,9 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
 
 // 80 bytes at most, whatever the number: the landscape values and the check
 // value; the view values do not shape a mesh.
-std::string EnteteStl(const LigneCommande& l) {
+std::string EnteteStl(const LigneCommande& l, const CarreHauteurs& g) {
   return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
-         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteAltitudes());
+         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
 }
 
 }  // namespace
@@ -52,14 +53,17 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin) {
                      " » : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
 }
 
-void EcrireHauteursTexte(std::FILE* sortie) {
+HauteursExport::HauteursExport(int affinage)
+    : affinee_(affinage ? Affiner(affinage) : GrilleAffinee{}), carre_(affinage ? affinee_.Carre() : CarreAltitudes()) {}
+
+void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
   std::string ligne;
   char nombre[16];
-  for (int r = 0; r <= Taille; ++r) {
+  for (int r = 0; r <= g.taille; ++r) {
     ligne.clear();
-    for (int c = 0; c <= Taille; ++c) {
+    for (int c = 0; c <= g.taille; ++c) {
       if (c) ligne += ' ';
-      std::snprintf(nombre, sizeof nombre, "%lld", static_cast<long long>(llrintf(Altitudes[r][c])));
+      std::snprintf(nombre, sizeof nombre, "%lld", static_cast<long long>(llrintf(g(r, c))));
       ligne += nombre;
     }
     ligne += '\n';
@@ -68,33 +72,38 @@ void EcrireHauteursTexte(std::FILE* sortie) {
 }
 
 void EcrireHauteurs(const LigneCommande& l) {
+  const HauteursExport h(l.affinage);
+  EcrireHauteurs(l, h.Carre());
+}
+
+void EcrireHauteurs(const LigneCommande& l, const CarreHauteurs& g) {
   const std::string& chemin = l.hauteurs;
   const FormatHauteurs format = FormatDepuisNom(chemin);
-  std::vector<TexteFichier> textes = TextesImage(l);
-  const int cote = Taille + 1;
+  std::vector<TexteFichier> textes = TextesImage(l, g);
+  const int cote = g.taille + 1;
   switch (format) {
     case FormatHauteurs::Texte:
       EcrireAtomique(chemin, [&](std::FILE* f) {
         for (const std::string& c : Commentaires(textes)) std::fprintf(f, "# %s\n", c.c_str());
-        EcrireHauteursTexte(f);
+        EcrireHauteursTexte(f, g);
       });
       break;
     case FormatHauteurs::Obj:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, Commentaires(textes)); });
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes)); });
       break;
     case FormatHauteurs::Stl:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, EnteteStl(l)); });
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille)); });
       break;
     case FormatHauteurs::Pgm:
     case FormatHauteurs::Png:
     case FormatHauteurs::R16: {
-      const Echelle e = EchelleAltitudes();
-      const std::vector<uint16_t> valeurs = Altitudes16(e);
+      const Echelle e = EchelleHauteurs(g);
+      const std::vector<uint16_t> valeurs = Hauteurs16(g, e);
       textes.push_back(TexteEchelle(e));
       if (format == FormatHauteurs::Png)
         EcrirePngGris16(chemin, cote, cote, valeurs.data(), textes);
       else if (format == FormatHauteurs::Pgm)
-        EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePgm(f, valeurs, Commentaires(textes)); });
+        EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePgm(f, cote, valeurs, Commentaires(textes)); });
       else
         EcrireAtomique(chemin, [&](std::FILE* f) { EcrireR16(f, valeurs); });
       break;

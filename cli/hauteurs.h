@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/ligne.h"
+#include "terrain/affinage.h"
+#include "terrain/carre_hauteurs.h"
 
 enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 
@@ -13,11 +15,28 @@ enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 // naming --hauteurs for any other name.
 FormatHauteurs FormatDepuisNom(const std::string& chemin);
 
-// Altitudes over rows and columns 0..Taille as plain text: one row a line,
-// whole numbers separated by one space.
-void EcrireHauteursTexte(std::FILE* sortie);
+// The heights an export writes: Altitudes itself when affinage is 0, else
+// its refinement, allocated here and released with this object.
+class HauteursExport {
+ public:
+  explicit HauteursExport(int affinage);
+  HauteursExport(const HauteursExport&) = delete;  // the square points into this object
+  HauteursExport& operator=(const HauteursExport&) = delete;
+  const CarreHauteurs& Carre() const { return carre_; }
+
+ private:
+  GrilleAffinee affinee_;
+  CarreHauteurs carre_;
+};
+
+// The heights as plain text: one row a line, whole numbers separated by one
+// space.
+void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
 
 // Writes the heights to l.hauteurs (not "-") in its format, carrying the
 // parameters of l and the check value of the heights as the format allows.
 // The file appears complete or not at all; raises EErreurEcriture.
+void EcrireHauteurs(const LigneCommande& l, const CarreHauteurs& hauteurs);
+
+// The same for the heights l asks for (refined by l.affinage levels).
 void EcrireHauteurs(const LigneCommande& l);

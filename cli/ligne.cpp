@@ -6,7 +6,9 @@
 #include "cli/depuis.h"
 #include "cli/hauteurs.h"
 #include "cli/options.h"
+#include "cli/solide_stl.h"
 #include "render/champs.h"
+#include "terrain/affinage.h"
 
 namespace {
 
@@ -62,6 +64,24 @@ std::vector<Option> Table(LigneCommande& l) {
          if (s.empty()) throw ErreurOption("--hauteurs : nom de fichier vide");
          FormatDepuisNom(s);
          l.hauteurs = s;
+       }},
+      {"affinage", "K", "altitudes exportées affinées de K niveaux, 0 à 3 : côté multiplié par 2^K, "
+       "unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0",
+       [&l](const std::string& s) {
+         const int32_t k = EntierOption("affinage", s);
+         if (k < 0 || k > AffinageMax) throw ErreurOption("--affinage : « " + s + " » hors de 0 à 3");
+         l.affinage = k;
+       }},
+      {"socle", "auto|N", "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, "
+       "1 à 1000000 ; défaut auto (1/32 du côté, au moins 1)",
+       [&l](const std::string& s) {
+         if (s == "auto") {
+           l.socle = 0;
+           return;
+         }
+         const int32_t n = EntierOption("socle", s);
+         if (n < 1 || n > SocleMax) throw ErreurOption("--socle : « " + s + " » hors de 1 à " + std::to_string(SocleMax));
+         l.socle = n;
        }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
        [&l](const std::string&) { l.empreinte = true; }},

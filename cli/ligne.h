@@ -36,6 +36,8 @@ struct LigneCommande {
   bool aide = false;
   bool version = false;
   bool empreinte = false;  // --empreinte: print the check value of the heights
+  int affinage = 0;        // --affinage K: finer levels of the exported heights, 0..AffinageMax
+  int32_t socle = 0;       // --socle N: STL base under the lowest point, in height units; 0: automatic
 };
 
 // Reads the arguments (without the program name). Raises ErreurOption.

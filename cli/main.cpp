@@ -31,17 +31,23 @@ int Executer(const LigneCommande& l) {
     return 2;
   }
   CommandeConstruction(l.quelvan);
-  if (l.hauteurs == "-") {
-    EcrireHauteursTexte(stdout);
-    if (std::fflush(stdout) != 0) {
-      std::cerr << "quelvan-render : impossible d'écrire les altitudes sur la sortie standard\n";
-      return 1;
+  std::vector<TexteFichier> textesImage;
+  {
+    // The refined grid, when asked for, lives for the exports only.
+    const HauteursExport h(l.affinage);
+    if (l.hauteurs == "-") {
+      EcrireHauteursTexte(stdout, h.Carre());
+      if (std::fflush(stdout) != 0) {
+        std::cerr << "quelvan-render : impossible d'écrire les altitudes sur la sortie standard\n";
+        return 1;
+      }
+    } else if (!l.hauteurs.empty()) {
+      EcrireHauteurs(l, h.Carre());
     }
-  } else if (!l.hauteurs.empty()) {
-    EcrireHauteurs(l);
+    if (l.empreinte) std::cout << TexteEmpreinte(EmpreinteHauteurs(h.Carre())) << std::endl;
+    if (!l.image.empty()) textesImage = TextesImage(l, h.Carre());
   }
-  if (l.empreinte) std::cout << TexteEmpreinte(EmpreinteAltitudes()) << std::endl;
-  if (!l.image.empty()) return EcrireImage(l, TextesImage(l));
+  if (!l.image.empty()) return EcrireImage(l, textesImage);
   return 0;
 }
 

@@ -5,13 +5,18 @@
 
 #include "cli/empreinte.h"
 #include "cli/options.h"
+#include "terrain/affinage.h"
 
 namespace {
 
 const char* const Cles[] = {"numero",        "iterations", "altitude",   "mode",           "dessin",
                             "azimut",        "elevation",  "grossissement", "mer",         "niveau-mer",
-                            "regularite",    "lumiere-azimut", "lumiere-elevation", "taille"};
+                            "regularite",    "lumiere-azimut", "lumiere-elevation", "taille",
+                            "affinage",      "socle"};
 constexpr size_t NbCles = sizeof Cles / sizeof Cles[0];
+// Files written before the export keys came end after "taille"; they read
+// back with no refinement and the automatic base.
+constexpr size_t NbClesAnciennes = NbCles - 2;
 
 bool Sur(unsigned char c) { return c > ' ' && c < 0x7F && c != '%' && c != '='; }
 
@@ -84,6 +89,8 @@ std::string TexteParametres(const LigneCommande& l) {
       std::to_string(v.lazimut),
       std::to_string(v.lelevation),
       std::to_string(v.largeur) + "x" + std::to_string(v.hauteur),
+      std::to_string(l.affinage),
+      l.socle == 0 ? "auto" : std::to_string(l.socle),
   };
   std::string texte;
   for (size_t i = 0; i < NbCles; ++i) {
@@ -96,9 +103,10 @@ std::string TexteParametres(const LigneCommande& l) {
 bool LireTexteParametres(const std::string& texte, LigneCommande& l) {
   try {
     std::vector<std::string> arguments;
+    const size_t nbCles = texte.find(" affinage=") == std::string::npos ? NbClesAnciennes : NbCles;
     size_t debut = 0;
-    for (size_t i = 0; i < NbCles; ++i) {
-      const size_t fin = i + 1 < NbCles ? texte.find(' ', debut) : texte.size();
+    for (size_t i = 0; i < nbCles; ++i) {
+      const size_t fin = i + 1 < nbCles ? texte.find(' ', debut) : texte.size();
       if (fin == std::string::npos) return false;
       const std::string mot = texte.substr(debut, fin - debut);
       const std::string cle = std::string(Cles[i]) + "=";
@@ -110,17 +118,26 @@ bool LireTexteParametres(const std::string& texte, LigneCommande& l) {
     // The option table bounds and checks each value exactly as on the
     // command line; a text that does not come back unchanged was not ours.
     const LigneCommande lu = LireLigne(arguments);
-    if (TexteParametres(lu) != texte) return false;
+    std::string ecrit = TexteParametres(lu);
+    if (nbCles == NbClesAnciennes) ecrit.resize(ecrit.find(" affinage="));
+    if (ecrit != texte) return false;
     l.quelvan = lu.quelvan;
     l.vue = lu.vue;
+    l.affinage = lu.affinage;
+    l.socle = lu.socle;
     return true;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-std::vector<TexteFichier> TextesImage(const LigneCommande& l) {
+std::vector<TexteFichier> TextesImage(const LigneCommande& l, const CarreHauteurs& hauteurs) {
   return {{CleParametres, TexteParametres(l)},
-          {CleEmpreinte, TexteEmpreinte(EmpreinteAltitudes())},
+          {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
           {"Software", "quelvan-render " QUELVAN_VERSION}};
+}
+
+std::vector<TexteFichier> TextesImage(const LigneCommande& l) {
+  if (l.affinage == 0) return TextesImage(l, CarreAltitudes());
+  return TextesImage(l, Affiner(l.affinage).Carre());
 }

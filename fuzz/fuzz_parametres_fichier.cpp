@@ -9,6 +9,8 @@
 #include "cli/ligne.h"
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
+#include "cli/solide_stl.h"
+#include "terrain/affinage.h"
 
 namespace {
 
@@ -26,7 +28,16 @@ bool Pareil(const LigneCommande& a, const LigneCommande& b) {
          v.dessin == w.dessin && v.azimut == w.azimut && v.elevation == w.elevation &&
          v.zoomAutomatique == w.zoomAutomatique && (v.zoomAutomatique || v.grossissement == w.grossissement) &&
          v.mer == w.mer && v.niveauMer == w.niveauMer && v.regularite == w.regularite && v.lazimut == w.lazimut &&
-         v.lelevation == w.lelevation && v.largeur == w.largeur && v.hauteur == w.hauteur;
+         v.lelevation == w.lelevation && v.largeur == w.largeur && v.hauteur == w.hauteur &&
+         a.affinage == b.affinage && a.socle == b.socle;
+}
+
+// The written form, or the older one that ends at taille= (no refinement,
+// automatic base).
+bool FormeEcrite(const LigneCommande& l, const std::string& texte) {
+  const std::string ecrit = TexteParametres(l);
+  if (ecrit == texte) return true;
+  return l.affinage == 0 && l.socle == 0 && ecrit.substr(0, ecrit.find(" affinage=")) == texte;
 }
 
 LigneCommande Temoin() {
@@ -34,6 +45,8 @@ LigneCommande Temoin() {
   l.quelvan.numero = 271828;
   l.vue.grossissement = "témoin";
   l.vue.niveauMer = -31415;
+  l.affinage = 2;
+  l.socle = 77;
   return l;
 }
 
@@ -46,11 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   // form the tool writes, within bounds, or refused leaving l as it was.
   LigneCommande l = Temoin();
   if (LireTexteParametres(texte, l)) {
-    Exiger(TexteParametres(l) == texte, "accepted a text not in written form", texte);
+    Exiger(FormeEcrite(l, texte), "accepted a text not in written form", texte);
     Exiger(1 <= l.quelvan.iter && l.quelvan.iter <= 9 && 10 <= l.quelvan.altitude && l.quelvan.altitude <= 1000 &&
                1 <= l.vue.regularite && l.vue.regularite <= l.quelvan.iter && -360 <= l.vue.azimut &&
                l.vue.azimut <= 360 && 0 <= l.vue.elevation && l.vue.elevation <= 90 && -360 <= l.vue.lazimut &&
-               l.vue.lazimut <= 360 && 0 <= l.vue.lelevation && l.vue.lelevation <= 90,
+               l.vue.lazimut <= 360 && 0 <= l.vue.lelevation && l.vue.lelevation <= 90 && 0 <= l.affinage &&
+               l.affinage <= AffinageMax && 0 <= l.socle && l.socle <= SocleMax,
            "accepted a value out of bounds", texte);
   } else {
     Exiger(Pareil(l, Temoin()) && l.vue.grossissement == Temoin().vue.grossissement, "refusal changed l", texte);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "terrain/alea.h"
+#include "terrain/carre_hauteurs.h"
+#include "terrain/construire.h"
 
 TGrille Altitudes;
 TGrille Surface;
@@ -19,5 +21,8 @@ void ReinitialiserTerrain() {
   NbIterations = 0;
   Relief = 0;
   Graine = 0;
+  GraineConstruction = 0;
   ++GenerationSurface;
 }
+
+CarreHauteurs CarreAltitudes() { return {&Altitudes[0][0], Taille, CoteGrille}; }

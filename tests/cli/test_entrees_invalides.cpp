@@ -45,6 +45,13 @@ TEST_F(OutilEntreesInvalides, MalformedOptionExitsTwoWithAMessageNamingIt) {
       {{"--image", ""}, "--image"},
       {{"--hauteurs", ""}, "--hauteurs"},
       {{"--journal", ""}, "--journal"},
+      {{"--affinage", "4"}, "--affinage"},  // out of range: refused, not cut
+      {{"--affinage", "-1"}, "--affinage"},
+      {{"--affinage", "1.5"}, "--affinage"},
+      {{"--socle", "0"}, "--socle"},
+      {{"--socle", "-3"}, "--socle"},
+      {{"--socle", "1000001"}, "--socle"},
+      {{"--socle", "Auto"}, "--socle"},
       {{"--altitude"}, "--altitude"},
       {{"--couleur", "rouge"}, "--couleur"},
       {{"--version=2"}, "--version"},

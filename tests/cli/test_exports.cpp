@@ -26,6 +26,7 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "terrain/affinage.h"
 #include "terrain/parametres.h"
 
 namespace fs = std::filesystem;
@@ -280,24 +281,121 @@ TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
   }
 }
 
-TEST_F(Export, StlHeaderNamesTheLandscapeAndTrianglesFaceUp) {
-  const std::string stl = Lire(Ecrire("h.stl"));
-  ASSERT_EQ(stl.size(), 84u + 50u * 128);
-  const std::string tete = stl.substr(0, 80);
-  EXPECT_EQ(tete.substr(0, tete.find('\0')),
-            "quelvan numero=-12345 iterations=3 altitude=250 empreinte=" + Empreinte());
-  EXPECT_EQ(Le32(stl, 80), 128u);
-  std::map<std::pair<int, int>, float> hauteurs;
-  for (size_t t = 0; t < 128; ++t) {
+// A facet of a binary STL file as written.
+struct Facette {
+  std::array<float, 3> normale;
+  std::array<std::array<float, 3>, 3> sommets;
+};
+
+std::vector<Facette> LireStl(const std::string& stl) {
+  std::vector<Facette> f(Le32(stl, 80));
+  for (size_t t = 0; t < f.size(); ++t) {
     const size_t o = 84 + 50 * t;
-    EXPECT_GT(LeFloat(stl, o + 8), 0.0f);
-    for (int k = 0; k < 3; ++k) {
-      const size_t s = o + 12 + 12 * k;
-      hauteurs[{8 - static_cast<int>(LeFloat(stl, s + 4)), static_cast<int>(LeFloat(stl, s))}] = LeFloat(stl, s + 8);
-    }
+    for (int k = 0; k < 3; ++k) f[t].normale[k] = LeFloat(stl, o + 4 * k);
+    for (int s = 0; s < 3; ++s)
+      for (int k = 0; k < 3; ++k) f[t].sommets[s][k] = LeFloat(stl, o + 12 + 12 * s + 4 * k);
   }
-  ASSERT_EQ(hauteurs.size(), 81u);
-  for (const auto& [rc, h] : hauteurs) EXPECT_EQ(h, H(rc.first, rc.second));
+  return f;
+}
+
+// The signed volume enclosed, by the divergence theorem: positive when the
+// facets turn counter-clockwise seen from outside.
+double Volume(const std::vector<Facette>& facettes) {
+  double volume = 0;
+  for (const Facette& f : facettes) {
+    const auto& [a, b, c] = f.sommets;
+    volume += (a[0] * (double(b[1]) * c[2] - double(b[2]) * c[1]) - a[1] * (double(b[0]) * c[2] - double(b[2]) * c[0]) +
+               a[2] * (double(b[0]) * c[1] - double(b[1]) * c[0])) / 6;
+  }
+  return volume;
+}
+
+// What a printer needs of the file, checked on its facets alone.
+void AttendreSolideFerme(const std::vector<Facette>& facettes) {
+  using Sommet = std::array<float, 3>;
+  std::map<std::pair<Sommet, Sommet>, int> aretes;
+  for (const Facette& f : facettes) {
+    for (int s = 0; s < 3; ++s) ++aretes[{f.sommets[s], f.sommets[(s + 1) % 3]}];
+    const auto& [a, b, c] = f.sommets;
+    const double u[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
+    const double v[3] = {double(c[0]) - a[0], double(c[1]) - a[1], double(c[2]) - a[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double longueur = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    ASSERT_GT(longueur, 0) << "flat facet";
+    // The stored normal is the unit normal of the winding.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(f.normale[k], n[k] / longueur, 1e-6);
+  }
+  for (const auto& [arete, n] : aretes) {
+    EXPECT_EQ(n, 1) << "edge used twice the same way";
+    const auto inverse = aretes.find({arete.second, arete.first});
+    EXPECT_TRUE(inverse != aretes.end() && inverse->second == 1) << "edge without its opposite";
+  }
+  EXPECT_GT(Volume(facettes), 0);
+}
+
+TEST_F(Export, StlIsAClosedSolidOnAFlatBaseUnderTheLowestPoint) {
+  struct { std::vector<std::string> options; int affinage, epaisseur; } const cas[] = {
+      {{}, 0, 1},  // automatic: 1/32 of 8 cells, at least 1
+      {{"--socle", "50"}, 0, 50},
+      {{"--affinage", "2"}, 2, 1},
+      {{"--affinage", "3", "--socle", "7"}, 3, 7},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> options = c.options;
+    options.insert(options.end(), {"--numero", "-12345", "--iterations", "3", "--altitude", "250"});
+    l_ = LireLigne(options);
+    const GrilleAffinee affinee = Affiner(c.affinage);
+    const CarreHauteurs g = c.affinage ? affinee.Carre() : CarreAltitudes();
+    const int t = g.taille;
+    ASSERT_EQ(t, 8 << c.affinage);
+    const std::string stl = Lire(Ecrire("h.stl"));
+    const size_t nombre = 2u * t * t + 12u * t;  // surface, walls, base
+    ASSERT_EQ(stl.size(), 84u + 50u * nombre);
+    const std::string tete = stl.substr(0, 80);
+    EXPECT_EQ(tete.substr(0, tete.find('\0')), "quelvan numero=-12345 iterations=3 altitude=250 empreinte=" +
+                                                    TexteEmpreinte(EmpreinteHauteurs(g)));
+    const std::vector<Facette> facettes = LireStl(stl);
+    ASSERT_EQ(facettes.size(), nombre);
+    AttendreSolideFerme(facettes);
+
+    // The surface first, facing up, through every height; then walls facing
+    // away from the middle and a base facing down at its depth.
+    float bas = g(0, 0);
+    for (int r = 0; r <= t; ++r)
+      for (int k = 0; k <= t; ++k) bas = std::min(bas, g(r, k));
+    const float fond = bas - static_cast<float>(c.epaisseur);
+    std::map<std::pair<int, int>, float> hauteurs;
+    double volumeAttendu = 0;
+    for (size_t i = 0; i < 2u * t * t; ++i) {
+      EXPECT_GT(facettes[i].normale[2], 0.0f);
+      double z = 0;
+      for (const auto& s : facettes[i].sommets) {
+        hauteurs[{t - static_cast<int>(s[1]), static_cast<int>(s[0])}] = s[2];
+        z += s[2];
+      }
+      volumeAttendu += 0.5 * (z / 3 - fond);  // a prism on half a cell
+    }
+    ASSERT_EQ(hauteurs.size(), static_cast<size_t>(t + 1) * (t + 1));
+    for (const auto& [rc, h] : hauteurs) EXPECT_EQ(h, g(rc.first, rc.second));
+    int murs = 0, socle = 0;
+    for (size_t i = 2u * t * t; i < facettes.size(); ++i) {
+      const Facette& f = facettes[i];
+      if (f.normale[2] == 0.0f) {
+        ++murs;
+        // From the middle of the base to the facet's centre, along the normal.
+        double dx = -t / 2.0, dy = -t / 2.0;
+        for (const auto& s : f.sommets) dx += s[0] / 3.0, dy += s[1] / 3.0;
+        EXPECT_GT(f.normale[0] * dx + f.normale[1] * dy, 0) << "wall facing in";
+      } else {
+        ++socle;
+        EXPECT_EQ(f.normale[2], -1.0f);
+        for (const auto& s : f.sommets) EXPECT_EQ(s[2], fond);
+      }
+    }
+    EXPECT_EQ(murs, 8 * t);
+    EXPECT_EQ(socle, 4 * t);
+    EXPECT_NEAR(Volume(facettes), volumeAttendu, 1e-9 * volumeAttendu) << "affinage " << c.affinage;
+  }
 }
 
 TEST_F(Export, DepuisRebuildsTheSameLandscapeFromAPngHeightmap) {
@@ -318,6 +416,55 @@ TEST_F(Export, DepuisRebuildsTheSameLandscapeFromAPngHeightmap) {
   ASSERT_EQ(Lancer("--depuis " + png.string() + " --hauteurs " + copie.string()), 0);
   EXPECT_EQ(LirePng(copie).textes.at("quelvan-empreinte"), empreinte);
   EXPECT_EQ(LirePng(copie).textes.at("quelvan-parametres"), TexteParametres(l_));
+}
+
+// The tool's output of one run, stdout only.
+std::string Sortie(const std::string& arguments) {
+  std::string sortie;
+  std::FILE* p = ::popen((std::string(QUELVAN_RENDER) + " " + arguments + " 2>/dev/null").c_str(), "r");
+  if (!p) return sortie;
+  char tampon[4096];
+  for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, p)) > 0;) sortie.append(tampon, n);
+  ::pclose(p);
+  return sortie;
+}
+
+TEST_F(Export, RefinedHeightsAreWrittenHashedAndTakenBackByDepuis) {
+  const std::string options = "--numero -12345 --iterations 3 --altitude 250 ";
+  for (const int k : {1, 3}) {
+    const std::string affinage = "--affinage " + std::to_string(k);
+    const std::string png = (dossier_ / "h.png").string(), image = (dossier_ / "i.png").string();
+    ASSERT_EQ(Lancer(options + affinage + " --hauteurs " + png + " --taille 40x30 --image " + image), 0);
+    const PngLu lu = LirePng(png);
+    EXPECT_EQ(lu.largeur, (8u << k) + 1);
+    const std::string empreinte = Sortie(options + affinage + " --empreinte");
+    ASSERT_EQ(empreinte.size(), 17u);
+    EXPECT_EQ(lu.textes.at("quelvan-empreinte") + "\n", empreinte);
+    EXPECT_NE(Sortie(options + " --empreinte"), empreinte);
+    EXPECT_NE(lu.textes.at("quelvan-parametres").find(" affinage=" + std::to_string(k) + " socle=auto"),
+              std::string::npos);
+    // The picture is the landscape's; its chunks say how the heights were refined.
+    const std::string plain = (dossier_ / "plain.png").string();
+    ASSERT_EQ(Lancer(options + " --taille 40x30 --image " + plain), 0);
+    EXPECT_EQ(LirePng(image).echantillons, LirePng(plain).echantillons);
+    EXPECT_EQ(LirePng(image).textes.at("quelvan-empreinte") + "\n", empreinte);
+    // --depuis takes the refinement back, from the heightmap and the picture.
+    for (const std::string& source : {png, image}) {
+      EXPECT_EQ(Sortie("--depuis " + source + " --empreinte"), empreinte) << source;
+      EXPECT_EQ(Sortie("--depuis " + source + " --affinage 0 --empreinte"), Sortie(options + " --empreinte"));
+    }
+    // Text on standard output: every 2^k-th point is the landscape times 2^k.
+    std::istringstream texte(Sortie(options + affinage + " --hauteurs -"));
+    CommandeConstruction({-12345, 3, 250});
+    const int cote = (8 << k) + 1, e = 1 << k;
+    for (int r = 0; r < cote; ++r)
+      for (int c = 0, v; c < cote; ++c) {
+        ASSERT_TRUE(texte >> v);
+        if (r % e == 0 && c % e == 0) {
+          ASSERT_EQ(v, e * H(r / e, c / e)) << r << "," << c;
+        }
+      }
+  }
 }
 
 TEST_F(Export, DepuisRedrawsAPictureByteForByte) {
@@ -343,8 +490,16 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
   const uint32_t noir[4] = {};
   EcrirePngCouleur((dossier_ / "etranger.png").string(), 2, 2, noir, {{"Comment", "hello"}});
   EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{CleParametres, "numero=1 iterations=99"}});
+  const auto remplacer = [](std::string s, const std::string& de, const std::string& par) {
+    return s.replace(s.find(de), de.size(), par);
+  };
+  EcrirePngCouleur((dossier_ / "affinage.png").string(), 2, 2, noir,
+                   {{CleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
+  EcrirePngCouleur((dossier_ / "socle.png").string(), 2, 2, noir,
+                   {{CleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
   Poser(dossier_ / "geant.png", PngGeant(TexteParametres(l_)));
-  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "geant.png"}) {
+  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "geant.png",
+                          "affinage.png", "socle.png"}) {
     const std::string chemin = (dossier_ / nom).string();
     try {
       LireLigne({"--depuis", chemin});

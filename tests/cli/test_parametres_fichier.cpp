@@ -10,9 +10,11 @@
 
 namespace {
 
-const std::string Defaut =
+// Files written before the export keys end at taille=.
+const std::string Ancien =
     "numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30 elevation=30 grossissement=auto "
     "mer=oui niveau-mer=0 regularite=7 lumiere-azimut=0 lumiere-elevation=35 taille=591x441";
+const std::string Defaut = Ancien + " affinage=0 socle=auto";
 
 }  // namespace
 
@@ -26,6 +28,8 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
       {"--grossissement", "1 5%=\xC3\xA9\n"},  // any bytes survive
       {"--grossissement", ""},
       {"--dessin", "points", "--iterations", "2"},
+      {"--affinage", "3", "--socle", "1000000"},
+      {"--affinage", "1", "--socle", "1", "--socle", "auto"},
   };
   EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
   for (const auto& a : lignes) {
@@ -38,7 +42,20 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
     EXPECT_EQ(TexteParametres(lu), texte);
     EXPECT_EQ(lu.vue.grossissement, l.vue.zoomAutomatique ? "1" : l.vue.grossissement);
     EXPECT_EQ(lu.hauteurs, "garde.pgm");  // outputs are not parameters
+    EXPECT_EQ(lu.affinage, l.affinage);
+    EXPECT_EQ(lu.socle, l.socle);
   }
+}
+
+TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase) {
+  LigneCommande l;
+  l.affinage = 2;
+  l.socle = 9;
+  ASSERT_TRUE(LireTexteParametres(Ancien, l));
+  EXPECT_EQ(l.affinage, 0);
+  EXPECT_EQ(l.socle, 0);
+  EXPECT_EQ(l.vue.largeur, 591);
+  EXPECT_EQ(TexteParametres(l), Defaut);
 }
 
 TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
@@ -53,7 +70,7 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Defaut + " ",
       " " + Defaut,
       Defaut + " hauteurs=x.pgm",
-      Defaut.substr(0, Defaut.size() - 4),  // "taille=591"
+      Ancien.substr(0, Ancien.size() - 4),  // "taille=591"
       remplacer("iterations=7", "iterations=12"),      // out of bounds: not ours
       remplacer("iterations=7", "iterations=+7"),
       remplacer("iterations=7", "iterations=07"),
@@ -72,6 +89,15 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       remplacer("numero=1", std::string("numero=1\0", 9)),
       remplacer("numero=", "depuis=x.png numero="),
       remplacer("mer=oui", "mer"),
+      remplacer("affinage=0", "affinage=4"),      // out of range: refused, not cut
+      remplacer("affinage=0", "affinage=-1"),
+      remplacer("affinage=0 ", ""),
+      remplacer("socle=auto", "socle=0"),
+      remplacer("socle=auto", "socle=1000001"),
+      remplacer("socle=auto", "socle=Auto"),
+      remplacer(" socle=auto", ""),
+      Ancien + " socle=auto",
+      Ancien + " affinage=0 socle=auto affinage=0",
   };
   for (const std::string& texte : cas) {
     LigneCommande l;
