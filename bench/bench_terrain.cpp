@@ -1,6 +1,7 @@
 // Construction and sea pass at the largest size, against the bare draws.
 #include <benchmark/benchmark.h>
 
+#include "terrain/affinage.h"
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
@@ -37,3 +38,19 @@ static void BM_PreparerSurface512(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreparerSurface512)->Unit(benchmark::kMillisecond);
+
+// The refinement of the largest landscape, three levels: 64 times the cells
+// of BM_Construire512 (4097^2 against 513^2), so compare against 64 times
+// its time. The grid is allocated and released in each iteration, as in an
+// export.
+static void BM_Affiner512x8(benchmark::State& state) {
+  ReinitialiserTerrain();
+  FinConstruction = nullptr;
+  CommandeConstruction({1, 9, 70});
+  for (auto _ : state) {
+    const GrilleAffinee g = Affiner(3);
+    benchmark::DoNotOptimize(g.cellules[2048 * 4097 + 2048]);
+  }
+  state.counters["cellules/Construire512"] = 4097.0 * 4097.0 / (513.0 * 513.0);
+}
+BENCHMARK(BM_Affiner512x8)->Unit(benchmark::kMillisecond);

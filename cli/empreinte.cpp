@@ -1,17 +1,15 @@
 // FNV-1a 64 over the heights in use.
 #include "cli/empreinte.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "terrain/grille.h"
 
 uint64_t EmpreinteHauteurs(const CarreHauteurs& g) {
   uint64_t h = 14695981039346656037ull;
   for (int r = 0; r <= g.taille; ++r)
     for (int c = 0; c <= g.taille; ++c) {
       // Heights are whole numbers far inside 32 bits; the conversion is exact.
-      const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(llrintf(g(r, c))));
+      const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(g(r, c)));
       for (int octet = 0; octet < 4; ++octet) {
         h ^= (v >> (8 * octet)) & 0xFFu;
         h *= 1099511628211ull;

@@ -1,11 +1,10 @@
 // 16-bit height samples and their PGM and raw files.
 #include "cli/formats_16bits.h"
 
-#include <cmath>
-
 namespace {
 
-int32_t Hauteur(const CarreHauteurs& g, int r, int c) { return static_cast<int32_t>(llrintf(g(r, c))); }
+// Heights are whole numbers far inside 32 bits: the conversion is exact.
+int32_t Hauteur(const CarreHauteurs& g, int r, int c) { return static_cast<int32_t>(g(r, c)); }
 
 void EcrireOctets(std::FILE* f, const std::vector<uint8_t>& octets) {
   std::fwrite(octets.data(), 1, octets.size(), f);
@@ -35,8 +34,19 @@ uint16_t Valeur16(int32_t h, Echelle e) {
 }
 
 std::vector<uint16_t> Hauteurs16(const CarreHauteurs& g, Echelle e) {
+  const size_t cote = static_cast<size_t>(g.taille) + 1;
   std::vector<uint16_t> v;
-  v.reserve(static_cast<size_t>(g.taille + 1) * static_cast<size_t>(g.taille + 1));
+  v.reserve(cote * cote);
+  // Fewer heights than cells (a refined grid has 64 times the cells for 8
+  // times the range): each sample from a table of Valeur16 over min..max.
+  const size_t etendue = static_cast<size_t>(static_cast<int64_t>(e.max) - e.min) + 1;
+  if (etendue < cote * cote) {
+    std::vector<uint16_t> table(etendue);
+    for (size_t i = 0; i < etendue; ++i) table[i] = Valeur16(static_cast<int32_t>(e.min + static_cast<int64_t>(i)), e);
+    for (int r = 0; r <= g.taille; ++r)
+      for (int c = 0; c <= g.taille; ++c) v.push_back(table[static_cast<size_t>(Hauteur(g, r, c) - e.min)]);
+    return v;
+  }
   for (int r = 0; r <= g.taille; ++r)
     for (int c = 0; c <= g.taille; ++c) v.push_back(Valeur16(Hauteur(g, r, c), e));
   return v;

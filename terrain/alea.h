@@ -9,8 +9,12 @@ extern uint32_t Graine;  // state; seeded only by Construire
 double AleaReel();
 
 // The same draw on a state of the caller's: the same sequence as Graine's
-// from the same state, without touching Graine.
-double AleaReel(uint32_t& etat);
+// from the same state, without touching Graine. Inline: the generator and
+// the refinement call it once a cell.
+inline double AleaReel(uint32_t& etat) {
+  etat = etat * 134775813u + 1u;
+  return static_cast<double>(etat) * 0x1p-32;
+}
 
 // One step, then floor(Graine * n / 2^32): a whole number in 0..n-1.
 int32_t AleaEntier(int32_t n);

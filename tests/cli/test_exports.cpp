@@ -223,6 +223,22 @@ TEST(Echelle16, HalvesGoToTheEvenSampleAndFlatGridsGiveZero) {
   for (const auto& c : cas) EXPECT_EQ(Valeur16(c.h, {c.min, c.max}), c.attendu) << c.h << " " << c.min << " " << c.max;
 }
 
+TEST(Echelle16, SamplesAreValeur16OfEachHeightWhetherFromATableOrNot) {
+  // Few distinct heights over many cells (the table), and a wide range over
+  // few cells (computed one by one).
+  const std::vector<float> serre = {-3, 4, 4, 0, -3, 2, 1, 1, 4};
+  const std::vector<float> large = {-51100, 7, 51100, 0, -1, 1, 3, 2, 12345};
+  for (const auto* cellules : {&serre, &large}) {
+    const CarreHauteurs g{cellules->data(), 2, 3};
+    const Echelle e = EchelleHauteurs(g);
+    const std::vector<uint16_t> v = Hauteurs16(g, e);
+    ASSERT_EQ(v.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(v[i], Valeur16(static_cast<int32_t>((*cellules)[i]), e)) << i;
+    EXPECT_EQ(*std::min_element(v.begin(), v.end()), 0);
+    EXPECT_EQ(*std::max_element(v.begin(), v.end()), 65535);
+  }
+}
+
 TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
   std::ifstream txt(Ecrire("h.txt"));
   auto notes = Commentaires(txt);

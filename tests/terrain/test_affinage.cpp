@@ -30,6 +30,19 @@ std::vector<std::vector<float>> Lignes(const GrilleAffinee& g) {
   return l;
 }
 
+// The finer levels in the construction's own order, cell after cell, by its
+// Niveau: what the refinement's row order must reproduce.
+std::vector<float> OrdreLitteral(int k) {
+  const int e = 1 << k, t = Taille * e;
+  const std::size_t cote = static_cast<std::size_t>(t) + 1;
+  std::vector<float> g(cote * cote);
+  for (int i = 0; i <= Taille; ++i)
+    for (int j = 0; j <= Taille; ++j) g[e * i * cote + e * j] = static_cast<float>(e) * Altitudes[i][j];
+  uint32_t etat = GraineConstruction;
+  for (int f = t / Taille; f >= 2; f /= 2) Niveau(g.data(), static_cast<std::ptrdiff_t>(cote), t, f, Relief * (f / 2), etat);
+  return g;
+}
+
 struct Cas {
   int16_t iter, numero, relief;
   int k;
@@ -46,6 +59,15 @@ TEST_F(Affinage, SmallestLandscapeOneLevelBitForBit) {
   const std::vector<std::vector<float>> attendu = {
       {0, 0, 10, 2, 0}, {-10, -4, 5, 6, -10}, {-14, -6, 4, -4, -8}, {-13, -7, 5, 7, 0}, {0, -3, -6, -5, 0}};
   EXPECT_EQ(Lignes(Affiner(1)), attendu);
+}
+
+TEST_F(Affinage, RowOrderGivesTheCellsAndDrawsOfTheLiteralOrder) {
+  const Cas cas[] = {{1, 1, 7, 1}, {1, -3, 100, 3}, {3, 7, 13, 2}, {6, -25536, 100, 3}, {8, -1, 55, 1}};
+  for (const Cas& c : cas) {
+    ReinitialiserTerrain();
+    Construit(c.iter, c.numero, c.relief);
+    EXPECT_EQ(Affiner(c.k).cellules, OrdreLitteral(c.k)) << c.iter << " " << c.numero << " " << c.k;
+  }
 }
 
 TEST_F(Affinage, KeepsTheLandscapeScaledAtEveryStepAndStaysWhole) {
