@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
 
@@ -17,7 +18,7 @@ struct Saut {
   Saut Puis(Saut s) const { return {s.multiple * multiple, s.multiple * ajout + s.ajout}; }
   uint32_t Depuis(uint32_t etat) const { return multiple * etat + ajout; }
 };
-constexpr Saut UnPas{134775813u, 1u};
+constexpr Saut UnPas{MultiplicateurAlea, 1u};
 
 Saut Pas(int k) {
   Saut s;

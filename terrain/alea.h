@@ -5,6 +5,10 @@
 
 extern uint32_t Graine;  // state; seeded only by Construire
 
+// The step of every draw: etat := etat * MultiplicateurAlea + 1 modulo 2^32.
+inline constexpr uint32_t MultiplicateurAlea = 134775813u;
+inline void PasAlea(uint32_t& etat) { etat = etat * MultiplicateurAlea + 1u; }
+
 // One step, then the new state times 2^-32: a value in [0, 1 - 2^-32].
 double AleaReel();
 
@@ -12,7 +16,7 @@ double AleaReel();
 // from the same state, without touching Graine. Inline: the generator and
 // the refinement call it once a cell.
 inline double AleaReel(uint32_t& etat) {
-  etat = etat * 134775813u + 1u;
+  PasAlea(etat);
   return static_cast<double>(etat) * 0x1p-32;
 }
 
