@@ -3,11 +3,15 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include "cli/png_gris16_bandes.h"
 
 namespace {
 
@@ -141,6 +145,11 @@ void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const 
                      const std::vector<TexteFichier>& textes) {
   VerifierTaille(chemin, largeur, hauteur);
   const size_t n = static_cast<size_t>(largeur) * static_cast<size_t>(hauteur);
+  if (n >= SeuilPngBandes) {
+    const int fils = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePngGris16Bandes(f, largeur, hauteur, valeurs, textes, fils); });
+    return;
+  }
   std::vector<uint8_t> octets(n * 2);
   for (size_t i = 0; i < n; ++i) {  // PNG samples are big-endian
     octets[2 * i] = static_cast<uint8_t>(valeurs[i] >> 8);

@@ -26,6 +26,7 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "cli/png_gris16_bandes.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
 
@@ -237,6 +238,73 @@ TEST(Echelle16, SamplesAreValeur16OfEachHeightWhetherFromATableOrNot) {
     EXPECT_EQ(*std::min_element(v.begin(), v.end()), 0);
     EXPECT_EQ(*std::max_element(v.begin(), v.end()), 65535);
   }
+}
+
+// The chunks of a PNG file with their CRCs checked, and its IDAT data
+// inflated by zlib (which checks the Adler-32).
+struct Morceaux {
+  std::vector<std::string> types;
+  std::string idat, inflate;
+  bool crc = true;
+};
+
+Morceaux LireMorceaux(const std::string& png) {
+  Morceaux m;
+  for (size_t i = 8; i + 12 <= png.size();) {
+    uint32_t n = 0;
+    for (int k = 0; k < 4; ++k) n = n * 256 + static_cast<unsigned char>(png[i + k]);
+    const std::string type = png.substr(i + 4, 4), donnees = png.substr(i + 8, n);
+    uint32_t crc = 0;
+    for (int k = 0; k < 4; ++k) crc = crc * 256 + static_cast<unsigned char>(png[i + 8 + n + k]);
+    const std::string corps = type + donnees;
+    m.crc = m.crc && crc == crc32(0, reinterpret_cast<const Bytef*>(corps.data()), static_cast<uInt>(corps.size()));
+    if (m.types.empty() || m.types.back() != type || type != "IDAT") m.types.push_back(type);
+    if (type == "IDAT") m.idat += donnees;
+    i += 12 + n;
+  }
+  std::string sortie(64 << 20, '\0');
+  uLongf taille = sortie.size();
+  if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &taille, reinterpret_cast<const Bytef*>(m.idat.data()),
+                 m.idat.size()) == Z_OK)
+    m.inflate = sortie.substr(0, taille);
+  return m;
+}
+
+TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
+  // 5 x 7 samples in 1 to 7 bands (one a row), then a refined heightmap
+  // large enough for the tool to take this way.
+  std::vector<uint16_t> v(35);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<uint16_t>((i * 7919u) ^ (i << 11));
+  v[3] = 0;
+  v[4] = 65535;
+  const std::vector<TexteFichier> textes = {{"quelvan-parametres", "numero=1"}, {"Software", "x"}};
+  for (const int bandes : {1, 2, 3, 7, 50}) {
+    const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
+    EcrireAtomique(p.string(), [&](std::FILE* f) { EcrirePngGris16Bandes(f, 5, 7, v.data(), textes, bandes); });
+    const PngLu lu = LirePng(p);
+    ASSERT_EQ(lu.largeur, 5u) << bandes;
+    EXPECT_EQ(lu.hauteur, 7u);
+    EXPECT_EQ(lu.profondeur, 16);
+    EXPECT_EQ(lu.type, PNG_COLOR_TYPE_GRAY);
+    EXPECT_EQ(lu.echantillons, std::vector<uint32_t>(v.begin(), v.end())) << bandes;
+    EXPECT_EQ(lu.textes.at("quelvan-parametres"), "numero=1");
+    const Morceaux m = LireMorceaux(Lire(p));
+    EXPECT_TRUE(m.crc);
+    EXPECT_EQ(m.types, (std::vector<std::string>{"IHDR", "tEXt", "tEXt", "IDAT", "IEND"}));
+    EXPECT_EQ(m.inflate.size(), 7u * (1 + 10)) << "zlib refused the stream or its check value";
+  }
+
+  l_ = LireLigne({"--numero", "-12345", "--iterations", "9", "--altitude", "250", "--affinage", "1"});
+  CommandeConstruction(l_.quelvan);
+  const GrilleAffinee g = Affiner(1);
+  ASSERT_GE(size_t{1025} * 1025, SeuilPngBandes);
+  const PngLu lu = LirePng(Ecrire("grand.png"));
+  ASSERT_EQ(lu.largeur, 1025u);
+  const std::vector<uint16_t> attendu = Hauteurs16(g.Carre(), EchelleHauteurs(g.Carre()));
+  EXPECT_EQ(lu.echantillons, std::vector<uint32_t>(attendu.begin(), attendu.end()));
+  EXPECT_EQ(lu.textes.at("quelvan-empreinte"), TexteEmpreinte(EmpreinteHauteurs(g.Carre())));
+  EXPECT_EQ(lu.textes.at("quelvan-parametres"), TexteParametres(l_));
+  EXPECT_EQ(LireMorceaux(Lire(dossier_ / "grand.png")).inflate.size(), 1025u * (1 + 2 * 1025));
 }
 
 TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
