@@ -73,7 +73,7 @@ void DessinerTous(benchmark::State& state, const std::vector<TPoint>& p) {
       b.Canvas.Polygon(&p[3 * i], 3);
     }
     benchmark::DoNotOptimize(b.Pixels());
-    b.Canvas.PrendreModifie();
+    b.Canvas.TakeChanged();
   }
   state.counters["par_triangle"] =
       benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -45,7 +45,7 @@ class Fenetres {
 };
 
 // The window's image size, and nothing shown, nothing waiting.
-class HoteMuet : public HoteDessin {
+class HoteMuet : public THoteDessin {
  public:
   HoteMuet(int l, int h) : largeur_(l), hauteur_(h) {}
   int LargeurImage() override { return largeur_; }

@@ -28,7 +28,7 @@ constexpr int kLargeur = 591;
 constexpr int kHauteur = 441;
 
 // The view dialog as designed, on a landscape of 9 iterations.
-class SourceFixe : public SourceVue {
+class SourceFixe : public TSourceVue {
  public:
   bool quelvan = true;
   TModeDessin mode = TModeDessin::Triangles;
@@ -48,7 +48,7 @@ class SourceFixe : public SourceVue {
 };
 
 // A window that shows nothing and has no messages waiting.
-class HoteMuet : public HoteDessin {
+class HoteMuet : public THoteDessin {
  public:
   int LargeurImage() override { return kLargeur; }
   int HauteurImage() override { return kHauteur; }

@@ -8,7 +8,7 @@
 
 // Stands for the window's image: it starts black, the panel behind it, and
 // keeps a copy of the last frame presented. No messages ever wait.
-class HoteImage : public HoteDessin {
+class HoteImage : public THoteDessin {
  public:
   HoteImage(int largeur, int hauteur);
 

@@ -7,7 +7,7 @@
 // The command line stands for the two dialogs: every value as LireLigne
 // parsed and bounded it. The zoom text is read with '.' whatever the locale,
 // so one command line draws the same picture on every machine.
-class SourceLigne : public SourceVue {
+class SourceLigne : public TSourceVue {
  public:
   explicit SourceLigne(const LigneCommande& ligne) : l_(ligne) {}
 

@@ -13,7 +13,7 @@
 // and given to the frame as a few zones per strip, before the strip is shown.
 void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, float niveauMer) {
   TTrame trame(hote_);
-  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
+  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Bitmap().Width(), trame.Bitmap().Height());
   if (!TraverseePossible(vue)) return;
   TBitmap& bitmap = trame.Bitmap();
   TColor* const pixels = bitmap.Pixels();

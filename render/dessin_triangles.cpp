@@ -24,10 +24,10 @@ inline void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, TEcran 
 
 // The sea test of a triangle reads its test corner's Surface value.
 template <bool AvecMer>
-void Triangles(HoteDessin& hote, TJournal* journal, int16_t reg, float azimut, float elevation,
+void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, float elevation,
                float g, float niveauMer) {
   TTrame trame(hote);
-  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
+  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Bitmap().Width(), trame.Bitmap().Height());
   TCanvas& canvas = trame.Canvas();
   EchelleVerte(canvas);
   const float plan = -niveauMer;

@@ -6,9 +6,9 @@
 
 #include "render/canvas/bitmap.h"
 
-class HoteDessin {
+class THoteDessin {
  public:
-  virtual ~HoteDessin() = default;
+  virtual ~THoteDessin() = default;
   virtual int LargeurImage() = 0;
   virtual int HauteurImage() = 0;
   // A frame at the end of one of its rows. zones say what changed since the

@@ -16,7 +16,7 @@ namespace {
 
 // The sea level the point and map renderers get with the sea off: below
 // every height, so every cell is land.
-constexpr float SansMer = -100000.0f;
+constexpr float kSansMer = -100000.0f;
 
 // A cell of the test; only a regularity outside 1..NbIterations could ask
 // for one outside the grid, which then reads as never written.
@@ -98,8 +98,8 @@ void TRendu::Dessiner() {
         DessinTriangles(g, az, el, z);
       }
       break;
-    case Rendu::Points: DessinPoints(g, az, el, z, source_.Mer() ? mer : SansMer); break;
+    case Rendu::Points: DessinPoints(g, az, el, z, source_.Mer() ? mer : kSansMer); break;
     case Rendu::Lignes: DessinLignes(); break;
-    case Rendu::Carte: DessinCarte(g, z, source_.Mer() ? mer : SansMer); break;
+    case Rendu::Carte: DessinCarte(g, z, source_.Mer() ? mer : kSansMer); break;
   }
 }

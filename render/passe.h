@@ -25,7 +25,7 @@ float GrossissementAutomatique(uint8_t n);
 
 class TRendu {
  public:
-  TRendu(SourceVue& source, HoteDessin& hote) : source_(source), hote_(hote) {}
+  TRendu(TSourceVue& source, THoteDessin& hote) : source_(source), hote_(hote) {}
 
   // One whole pass: zoom, size test, Lumiere, PreparerSurface, renderer.
   // Raises EErreur (zoom text no number, overflow) to the caller.
@@ -42,7 +42,7 @@ class TRendu {
   void Journaliser(TJournal* journal) { journal_ = journal; }
 
  private:
-  SourceVue& source_;
-  HoteDessin& hote_;
+  TSourceVue& source_;
+  THoteDessin& hote_;
   TJournal* journal_ = nullptr;
 };

@@ -10,9 +10,9 @@ enum class TModeDessin { Auto, Triangles, Points, Lignes };
 
 // Each call reads the control afresh, as the pass does at each of its steps.
 // Spin-edit values come back as the field reads them (within its bounds).
-class SourceVue {
+class TSourceVue {
  public:
-  virtual ~SourceVue() = default;
+  virtual ~TSourceVue() = default;
   virtual int32_t Iter() = 0;              // landscape dialog's Iter
   virtual int32_t Reg() = 0;
   virtual bool ZoomAutomatique() = 0;      // CKauto

@@ -1,13 +1,11 @@
 // The frame protocol shared by the five renderers.
 #include "render/trame.h"
 
-TTrame::TTrame(HoteDessin& hote) : hote_(hote) {
+TTrame::TTrame(THoteDessin& hote) : hote_(hote) {
   bitmap_.Canvas.Brush.Color = clBlack;
   // Height first: each resize fills with the brush, so the frame starts black.
-  hauteur_ = hote_.HauteurImage();
-  bitmap_.SetHeight(hauteur_);
-  largeur_ = hote_.LargeurImage();
-  bitmap_.SetWidth(largeur_);
+  bitmap_.SetHeight(hote_.HauteurImage());
+  bitmap_.SetWidth(hote_.LargeurImage());
 }
 
 void TTrame::Marquer(const TRect& zone) {
@@ -16,7 +14,7 @@ void TTrame::Marquer(const TRect& zone) {
 }
 
 void TTrame::FinRangee() {
-  const TRect dessine = bitmap_.Canvas.PrendreModifie();
+  const TRect dessine = bitmap_.Canvas.TakeChanged();
   if (!dessine.Vide()) zones_.push_back(dessine);
   hote_.Presenter(bitmap_, zones_);
   zones_.clear();

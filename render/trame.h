@@ -11,14 +11,12 @@
 // the pass keeps the frame at its first size.
 class TTrame {
  public:
-  explicit TTrame(HoteDessin& hote);
+  explicit TTrame(THoteDessin& hote);
   TTrame(const TTrame&) = delete;
   TTrame& operator=(const TTrame&) = delete;
 
   TBitmap& Bitmap() { return bitmap_; }
   TCanvas& Canvas() { return bitmap_.Canvas; }
-  int Largeur() const { return largeur_; }
-  int Hauteur() const { return hauteur_; }
 
   // A block a renderer wrote into the bitmap itself, past the canvas; shown
   // with the next row, clipped to the frame.
@@ -30,9 +28,7 @@ class TTrame {
   void FinRangee();
 
  private:
-  HoteDessin& hote_;
+  THoteDessin& hote_;
   TBitmap bitmap_;
   std::vector<TRect> zones_;  // of the row under way
-  int hauteur_ = 0;
-  int largeur_ = 0;
 };

@@ -49,8 +49,8 @@ void TImage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   }
   // Another frame than the last one shown (a nested pass's, or the outer
   // one's again after it): the picture becomes a copy of that frame whole.
-  if (trame.Numero() != trame_) {
-    trame_ = trame.Numero();
+  if (trame.Serial() != trame_) {
+    trame_ = trame.Serial();
     toutNeuf = true;
   }
   const TRect tout{0, 0, largeur_, hauteur_};

@@ -15,7 +15,7 @@ class QMenuBar;
 
 // The window is where a pass reads its settings (the two dialogs' controls
 // and the mode items) and where it shows its frames (IMG).
-class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
+class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   Q_OBJECT
  public:
   explicit TFprinc(QWidget* parent = nullptr);
@@ -44,7 +44,7 @@ class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
   // Whether the view menu has been enabled by a construction.
   bool VueActive() const;
 
-  // SourceVue: every call reads the control as it stands now.
+  // TSourceVue: every call reads the control as it stands now.
   int32_t Iter() override;
   int32_t Reg() override;
   bool ZoomAutomatique() override;
@@ -59,7 +59,7 @@ class TFprinc : public QMainWindow, public SourceVue, public HoteDessin {
   bool ModeQuelvan() override;
   TModeDessin ModeDessin() override;
 
-  // HoteDessin: frames are sized to IMG and shown in it.
+  // THoteDessin: frames are sized to IMG and shown in it.
   int LargeurImage() override;
   int HauteurImage() override;
   void Presenter(const TBitmap& trame, std::span<const TRect> zones) override;

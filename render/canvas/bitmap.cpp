@@ -22,7 +22,7 @@ TBitmap::TBitmap() : Canvas(*this) {
 
 TBitmap::~TBitmap() { --vivants; }
 
-int TBitmap::Vivants() { return vivants; }
+int TBitmap::Alive() { return vivants; }
 
 void TBitmap::SetWidth(int w) { Redimensionner(std::max(w, 0), hauteur_); }
 
@@ -35,29 +35,29 @@ void TBitmap::Redimensionner(int w, int h) {
   pixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
   // Everything is new, and nothing outside the new size may stay marked.
   Canvas.modifie_ = kRectRien;
-  Canvas.Marquer({0, 0, w, h});
+  Canvas.MarkChanged({0, 0, w, h});
 }
 
-TRect TCanvas::PrendreModifie() {
+TRect TCanvas::TakeChanged() {
   const TRect r = modifie_;
   modifie_ = kRectRien;
   return r.Vide() ? TRect{} : r;
 }
 
-void TCanvas::Marquer(const TRect& r) {
-  const RasterCible cible{bitmap_.Pixels(), bitmap_.Width(), bitmap_.Height(), &modifie_};
+void TCanvas::MarkChanged(const TRect& r) {
+  const TRasterCible cible{bitmap_.Pixels(), bitmap_.Width(), bitmap_.Height(), &modifie_};
   if (r.Vide()) return;
   cible.ElargirBornes(r.Left, r.Top, int64_t{r.Right} - 1, int64_t{r.Bottom} - 1);
 }
 
 namespace {
 
-RasterCible Cible(TBitmap& b, TRect& modifie) {
-  return RasterCible{b.Pixels(), b.Width(), b.Height(), &modifie};
+TRasterCible Cible(TBitmap& b, TRect& modifie) {
+  return TRasterCible{b.Pixels(), b.Width(), b.Height(), &modifie};
 }
 
 // Fills [x0, x1) x [y0, y1), given in order, clipped to the bitmap.
-void RemplirBloc(const RasterCible& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+void RemplirBloc(const TRasterCible& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                  TColor couleur) {
   x0 = std::max<int64_t>(x0, 0);
   y0 = std::max<int64_t>(y0, 0);
@@ -74,13 +74,13 @@ void RemplirBloc(const RasterCible& c, int64_t x0, int64_t y0, int64_t x1, int64
 }  // namespace
 
 void TCanvas::FillRect(const TRect& r) {
-  const RasterCible c = Cible(bitmap_, modifie_);
+  const TRasterCible c = Cible(bitmap_, modifie_);
   RemplirBloc(c, std::min(r.Left, r.Right), std::min(r.Top, r.Bottom),
               std::max(r.Left, r.Right), std::max(r.Top, r.Bottom), Brush.Color);
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const RasterCible c = Cible(bitmap_, modifie_);
+  const TRasterCible c = Cible(bitmap_, modifie_);
   const int64_t gauche = std::min(x1, x2), droite = std::max(x1, x2);
   const int64_t haut = std::min(y1, y2), bas = std::max(y1, y2);
   if (gauche == droite || haut == bas) return;
@@ -94,7 +94,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void TCanvas::Polygon(const TPoint* points, int n) {
   if (n <= 0) return;
-  const RasterCible c = Cible(bitmap_, modifie_);
+  const TRasterCible c = Cible(bitmap_, modifie_);
   if (n == 3) {
     DessinerTriangle(c, points, Brush.Color, Pen.Color);
     return;

@@ -53,8 +53,8 @@ class TCanvas {
 
   // What was drawn since the last call, which resets it; an empty result is
   // {0, 0, 0, 0}.
-  TRect PrendreModifie();
-  void Marquer(const TRect& r);  // widens the changed area (clipped)
+  TRect TakeChanged();
+  void MarkChanged(const TRect& r);  // widens the changed area (clipped)
 
  private:
   friend class TBitmap;
@@ -87,9 +87,9 @@ class TBitmap {
   TColor* Pixels() { return pixels_.data(); }
 
   // Bitmaps alive in the process: every pass releases its frame.
-  static int Vivants();
+  static int Alive();
   // Different for every bitmap the process creates, even at a reused address.
-  uint64_t Numero() const { return numero_; }
+  uint64_t Serial() const { return numero_; }
 
  private:
   friend class TCanvas;

@@ -9,7 +9,7 @@
 // A view of a bitmap's pixels for the rasterisers. `modifie` accumulates the
 // changed area as inclusive-exclusive bounds; it stays as it is while it holds
 // nothing, because its empty form (Left > Right) absorbs any real rectangle.
-struct RasterCible {
+struct TRasterCible {
   TColor* pixels;
   int32_t largeur;
   int32_t hauteur;

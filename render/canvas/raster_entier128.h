@@ -5,12 +5,12 @@
 
 // Products of two int32 differences times a coordinate reach 2^65: this is the
 // width that holds them exactly. Used once per primitive, never per pixel.
-using Entier128 = __int128;
+using TEntier128 = __int128;
 
-inline Entier128 DivisionPlancher(Entier128 a, Entier128 b) {
-  Entier128 q = a / b;
+inline TEntier128 DivisionPlancher(TEntier128 a, TEntier128 b) {
+  TEntier128 q = a / b;
   if (a % b != 0 && ((a < 0) != (b < 0))) --q;
   return q;
 }
 
-inline Entier128 DivisionPlafond(Entier128 a, Entier128 b) { return -DivisionPlancher(-a, b); }
+inline TEntier128 DivisionPlafond(TEntier128 a, TEntier128 b) { return -DivisionPlancher(-a, b); }

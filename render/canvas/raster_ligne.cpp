@@ -5,7 +5,7 @@
 
 #include "render/canvas/raster_entier128.h"
 
-void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleur) {
+void TracerLigneDecoupee(const TRasterCible& c, TPoint a, TPoint b, TColor couleur) {
   if (c.largeur <= 0 || c.hauteur <= 0) return;
   const int64_t dx = int64_t{b.x} - a.x;
   const int64_t dy = int64_t{b.y} - a.y;
@@ -24,25 +24,25 @@ void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleu
   const int64_t tailleV = xMajeur ? c.hauteur : c.largeur;
 
   // Major axis: u0 + su * t within [0, tailleU - 1].
-  Entier128 tBas = 0;
-  Entier128 tHaut = n - 1;
+  TEntier128 tBas = 0;
+  TEntier128 tHaut = n - 1;
   if (su > 0) {
-    tBas = std::max<Entier128>(tBas, -u0);
-    tHaut = std::min<Entier128>(tHaut, tailleU - 1 - u0);
+    tBas = std::max<TEntier128>(tBas, -u0);
+    tHaut = std::min<TEntier128>(tHaut, tailleU - 1 - u0);
   } else {
-    tBas = std::max<Entier128>(tBas, u0 - (tailleU - 1));
-    tHaut = std::min<Entier128>(tHaut, u0);
+    tBas = std::max<TEntier128>(tBas, u0 - (tailleU - 1));
+    tHaut = std::min<TEntier128>(tHaut, u0);
   }
   // Minor axis: f(t) = floor((2 t d + n) / 2n) within [k1, k2]. f is monotone,
   // f(t) >= k  <=>  2 t d >= 2 n k - n  and  f(t) <= k  <=>  2 t d < 2 n k + n.
-  const Entier128 k1 = -v0;
-  const Entier128 k2 = tailleV - 1 - v0;
+  const TEntier128 k1 = -v0;
+  const TEntier128 k2 = tailleV - 1 - v0;
   if (d == 0) {
     if (k1 > 0 || k2 < 0) return;
   } else {
-    const Entier128 bornePlus = 2 * Entier128{n} * k1 - n;
-    const Entier128 borneMoins = 2 * Entier128{n} * k2 + n;
-    const Entier128 deuxD = 2 * Entier128{d};
+    const TEntier128 bornePlus = 2 * TEntier128{n} * k1 - n;
+    const TEntier128 borneMoins = 2 * TEntier128{n} * k2 + n;
+    const TEntier128 deuxD = 2 * TEntier128{d};
     if (d > 0) {
       tBas = std::max(tBas, DivisionPlafond(bornePlus, deuxD));
       tHaut = std::min(tHaut, DivisionPlafond(borneMoins, deuxD) - 1);
@@ -55,8 +55,8 @@ void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleu
 
   // State of the walk at the first visible t.
   const int64_t deuxN = 2 * n;
-  const Entier128 numerateur = 2 * tBas * d + n;
-  const Entier128 q = DivisionPlancher(numerateur, deuxN);
+  const TEntier128 numerateur = 2 * tBas * d + n;
+  const TEntier128 q = DivisionPlancher(numerateur, deuxN);
   const int64_t reste = static_cast<int64_t>(numerateur - q * deuxN);
   const int64_t e = d < 0 ? deuxN - 1 - reste : reste;
   const int64_t uDebut = u0 + su * static_cast<int64_t>(tBas);

@@ -34,9 +34,9 @@ inline void ParcourirLigne(TColor* pixels, int64_t idx, int64_t compte, int64_t 
 // d = -7 .. 7; a pixel t >= n gets offset 0, so that storing it again at the
 // start costs nothing and needs no branch.
 inline constexpr int kCourt = 7;
-struct DecalagesCourts {
+struct TDecalagesCourts {
   int8_t v[kCourt + 1][kCourt - 1][2 * kCourt + 1];
-  constexpr DecalagesCourts() : v{} {
+  constexpr TDecalagesCourts() : v{} {
     for (int n = 1; n <= kCourt; ++n) {
       for (int t = 1; t < n; ++t) {
         for (int d = -n; d <= n; ++d) {
@@ -49,7 +49,7 @@ struct DecalagesCourts {
     }
   }
 };
-inline constexpr DecalagesCourts kDecalagesCourts{};
+inline constexpr TDecalagesCourts kDecalagesCourts{};
 
 // Pixels t = 0 .. T-1 of a segment with n <= T, stored without a branch.
 template <int T>
@@ -62,7 +62,7 @@ inline void TracerCourte(TColor* debut, int64_t l, int32_t n, int32_t dx, int32_
 
 // The segment a -> b when both ends lie inside the bitmap, so no pixel needs a
 // bounds check. Does not widen the changed area.
-inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, int32_t x1,
+inline void TracerLigneInterieure(const TRasterCible& c, int32_t x0, int32_t y0, int32_t x1,
                                   int32_t y1, TColor couleur) {
   const int32_t dx = x1 - x0;
   const int32_t dy = y1 - y0;
@@ -94,11 +94,11 @@ inline void TracerLigneInterieure(const RasterCible& c, int32_t x0, int32_t y0, 
 }
 
 // The segment a -> b when an end lies outside the bitmap.
-void TracerLigneDecoupee(const RasterCible& c, TPoint a, TPoint b, TColor couleur);
+void TracerLigneDecoupee(const TRasterCible& c, TPoint a, TPoint b, TColor couleur);
 
 // The segment a -> b anywhere in int32, clipped; the time spent is that of its
 // visible pixels. Widens the changed area by what it draws.
-inline void TracerLigne(const RasterCible& c, TPoint a, TPoint b, TColor couleur) {
+inline void TracerLigne(const TRasterCible& c, TPoint a, TPoint b, TColor couleur) {
   if (c.Contient(a.x, a.y) & c.Contient(b.x, b.y)) {
     TracerLigneInterieure(c, a.x, a.y, b.x, b.y, couleur);
     // The box of both ends, which lies inside: no clipping needed.

@@ -13,20 +13,20 @@ namespace {
 // With the block's corner as origin each point is one of 3 * H positions, so
 // a table holds (3H)^3 triangles. Bit k (pixel k % 3, k / 3) of `contour`
 // says the pen draws it, of `remplissage` that the brush does.
-struct Minuscule {
+struct TMinuscule {
   uint16_t contour;
   uint16_t remplissage;
 };
 
 template <int H>
-struct TableMinuscules {
+struct TTableMinuscules {
   static constexpr int kPositions = 3 * H;
-  std::vector<Minuscule> cas;
+  std::vector<TMinuscule> cas;
 
-  TableMinuscules() : cas(kPositions * kPositions * kPositions) {
+  TTableMinuscules() : cas(kPositions * kPositions * kPositions) {
     TColor pixels[kPositions];
     TRect modifie{};
-    const RasterCible cible{pixels, 3, H, &modifie};
+    const TRasterCible cible{pixels, 3, H, &modifie};
     for (int i = 0; i < static_cast<int>(cas.size()); ++i) {
       TPoint p[3];
       for (int k = 0, reste = i; k < 3; ++k, reste /= kPositions) {
@@ -45,37 +45,37 @@ struct TableMinuscules {
 
 // Four pixels of a row at once; the fourth lies beyond the block and is
 // stored back unchanged.
-typedef TColor Quatre __attribute__((vector_size(16)));
+typedef TColor TQuatrePixels __attribute__((vector_size(16)));
 
 // Lane masks for the three low bits of a row of a table entry.
-struct Voies {
-  Quatre v[8];
-  constexpr Voies() : v{} {
+struct TVoies {
+  TQuatrePixels v[8];
+  constexpr TVoies() : v{} {
     for (unsigned b = 0; b < 8; ++b) {
-      v[b] = Quatre{(b & 1u) ? ~0u : 0u, (b & 2u) ? ~0u : 0u, (b & 4u) ? ~0u : 0u, 0u};
+      v[b] = TQuatrePixels{(b & 1u) ? ~0u : 0u, (b & 2u) ? ~0u : 0u, (b & 4u) ? ~0u : 0u, 0u};
     }
   }
 };
-constexpr Voies kVoies{};
+constexpr TVoies kVoies{};
 
 // Stores without a branch: which pixels of a tiny triangle draw is as random
 // as the triangles themselves.
 template <int H>
-void Dessiner(const RasterCible& c, const TPoint* p, int32_t x, int32_t y, TColor brosse,
+void Dessiner(const TRasterCible& c, const TPoint* p, int32_t x, int32_t y, TColor brosse,
               TColor plume) {
-  static const TableMinuscules<H> table;
-  constexpr int n = TableMinuscules<H>::kPositions;
+  static const TTableMinuscules<H> table;
+  constexpr int n = TTableMinuscules<H>::kPositions;
   const int indice = (p[0].x - x) + 3 * (p[0].y - y) +
                      n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
-  const Minuscule m = table.cas[indice];
+  const TMinuscule m = table.cas[indice];
   const int64_t l = c.largeur;
   TColor* ligne = c.pixels + y * l + x;
-  const Quatre vBrosse = {brosse, brosse, brosse, brosse};
-  const Quatre vEcart = vBrosse ^ Quatre{plume, plume, plume, plume};
+  const TQuatrePixels vBrosse = {brosse, brosse, brosse, brosse};
+  const TQuatrePixels vEcart = vBrosse ^ TQuatrePixels{plume, plume, plume, plume};
   for (int r = 0; r < H; ++r, ligne += l) {
-    const Quatre surContour = kVoies.v[(m.contour >> (3 * r)) & 7u];
-    const Quatre ecrit = surContour | kVoies.v[(m.remplissage >> (3 * r)) & 7u];
-    Quatre pixels;
+    const TQuatrePixels surContour = kVoies.v[(m.contour >> (3 * r)) & 7u];
+    const TQuatrePixels ecrit = surContour | kVoies.v[(m.remplissage >> (3 * r)) & 7u];
+    TQuatrePixels pixels;
     std::memcpy(&pixels, ligne, sizeof pixels);
     pixels = (pixels & ~ecrit) | ((vBrosse ^ (vEcart & surContour)) & ecrit);
     std::memcpy(ligne, &pixels, sizeof pixels);
@@ -84,7 +84,7 @@ void Dessiner(const RasterCible& c, const TPoint* p, int32_t x, int32_t y, TColo
 
 }  // namespace
 
-bool DessinerMinuscule(const RasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
+bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
                        int32_t xMax, int32_t yMax, TColor brosse, TColor plume) {
   const int64_t largeur = int64_t{xMax} - xMin;
   const int64_t hauteur = int64_t{yMax} - yMin;

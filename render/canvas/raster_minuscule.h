@@ -8,5 +8,5 @@
 // is (xMin, yMin) and that block, widened by one column, lies inside the
 // bitmap; otherwise draws nothing and returns false. Does not widen the
 // changed area.
-bool DessinerMinuscule(const RasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
+bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
                        int32_t xMax, int32_t yMax, TColor brosse, TColor plume);

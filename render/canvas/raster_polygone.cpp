@@ -13,17 +13,17 @@ namespace {
 // row whose doubled centre ordinate is y2 (odd). The edge crosses that row.
 int64_t DebutCroisement(TPoint a, TPoint b, int64_t y2) {
   // Crossing abscissa xc = ax + (y2/2 - ay) * dx / dy; wanted: ceil(xc - 1/2).
-  const Entier128 dx = Entier128{b.x} - a.x;
-  const Entier128 dy = Entier128{b.y} - a.y;
-  const Entier128 num = 2 * Entier128{a.x} * dy + (y2 - 2 * Entier128{a.y}) * dx - dy;
-  const Entier128 x = DivisionPlafond(num, 2 * dy);
+  const TEntier128 dx = TEntier128{b.x} - a.x;
+  const TEntier128 dy = TEntier128{b.y} - a.y;
+  const TEntier128 num = 2 * TEntier128{a.x} * dy + (y2 - 2 * TEntier128{a.y}) * dx - dy;
+  const TEntier128 x = DivisionPlafond(num, 2 * dy);
   // Clamped to int64 range; the caller clamps to the bitmap anyway.
-  return static_cast<int64_t>(std::clamp<Entier128>(x, INT64_MIN / 2, INT64_MAX / 2));
+  return static_cast<int64_t>(std::clamp<TEntier128>(x, INT64_MIN / 2, INT64_MAX / 2));
 }
 
 }  // namespace
 
-void RemplirPolygone(const RasterCible& c, const TPoint* p, int n, TColor couleur) {
+void RemplirPolygone(const TRasterCible& c, const TPoint* p, int n, TColor couleur) {
   if (n < 3) return;
   int64_t xMin = p[0].x, xMax = p[0].x, yMin = p[0].y, yMax = p[0].y;
   for (int i = 1; i < n; ++i) {
@@ -71,7 +71,7 @@ void RemplirPolygone(const RasterCible& c, const TPoint* p, int n, TColor couleu
   if (rempli) c.ElargirBornes(x0, y0, x1 - 1, y1 - 1);
 }
 
-void TracerContour(const RasterCible& c, const TPoint* p, int n, TColor couleur) {
+void TracerContour(const TRasterCible& c, const TPoint* p, int n, TColor couleur) {
   for (int i = 0; i < n; ++i) {
     TracerLigne(c, p[i], p[i + 1 < n ? i + 1 : 0], couleur);
     if (c.Contient(p[i].x, p[i].y)) {

@@ -10,9 +10,9 @@
 // horizontal edge or a vertex, so this is the top-left rule: a centre on a left
 // edge is inside, on a right edge outside. Points on one line enclose nothing.
 // Works for any int32 coordinates; the time spent is that of the visible rows.
-void RemplirPolygone(const RasterCible& c, const TPoint* p, int n, TColor couleur);
+void RemplirPolygone(const TRasterCible& c, const TPoint* p, int n, TColor couleur);
 
 // The closed outline: every edge p[i] -> p[i+1] (the last back to p[0]) by the
 // segment rule, and every vertex, so points on one line show as that line and
 // coinciding points as one pixel.
-void TracerContour(const RasterCible& c, const TPoint* p, int n, TColor couleur);
+void TracerContour(const TRasterCible& c, const TPoint* p, int n, TColor couleur);

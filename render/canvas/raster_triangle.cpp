@@ -22,17 +22,17 @@ inline bool DansPlageSure(const TPoint* p) {
          dedans(p[2].y);
 }
 
-struct Boite {
+struct TBoite {
   int32_t xMin, yMin, xMax, yMax;
-  explicit Boite(const TPoint* p)
+  explicit TBoite(const TPoint* p)
       : xMin(std::min({p[0].x, p[1].x, p[2].x})),
         yMin(std::min({p[0].y, p[1].y, p[2].y})),
         xMax(std::max({p[0].x, p[1].x, p[2].x})),
         yMax(std::max({p[0].y, p[1].y, p[2].y})) {}
-  bool Dehors(const RasterCible& c) const {
+  bool Dehors(const TRasterCible& c) const {
     return xMax < 0 || yMax < 0 || xMin >= c.largeur || yMin >= c.hauteur;
   }
-  bool Dedans(const RasterCible& c) const {
+  bool Dedans(const TRasterCible& c) const {
     return xMin >= 0 && yMin >= 0 && xMax < c.largeur && yMax < c.hauteur;
   }
 };
@@ -42,12 +42,12 @@ struct Boite {
 //   E = (bx - ax) * (2y + 1 - 2ay) - (by - ay) * (2x + 1 - 2ax).
 // A left edge (by < ay) keeps the centres that lie exactly on it; the others
 // lose them through the bias of -1, so "inside" is E + biais >= 0.
-struct Arete {
+struct TArete {
   int64_t pasX;
   int64_t pasY;
   int64_t valeur;  // at the pixel (x, y) given, bias included
 
-  Arete(TPoint a, TPoint b, int64_t x, int64_t y) {
+  TArete(TPoint a, TPoint b, int64_t x, int64_t y) {
     const int64_t dx = int64_t{b.x} - a.x;
     const int64_t dy = int64_t{b.y} - a.y;
     pasX = -2 * dy;
@@ -68,10 +68,10 @@ inline void Poser(TColor& pixel, TColor couleur, TColor masque) {
 }
 
 // The three edges of a, b, d, turned to positive area; false when flat.
-struct Aretes {
+struct TAretes {
   TPoint a, b, d;
   bool plat;
-  explicit Aretes(const TPoint* p) : a(p[0]) {
+  explicit TAretes(const TPoint* p) : a(p[0]) {
     const int64_t aire = (int64_t{p[1].x} - a.x) * (int64_t{p[2].y} - a.y) -
                          (int64_t{p[1].y} - a.y) * (int64_t{p[2].x} - a.x);
     // Swapped by a mask: the orientation of tiny triangles is random.
@@ -85,11 +85,11 @@ struct Aretes {
 };
 
 // The fill over [x0, x1) x [y0, y1), clipped to the bitmap and not empty.
-void RemplirBoite(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0, int32_t x1,
+void RemplirBoite(const TRasterCible& c, const TAretes& t, int32_t x0, int32_t y0, int32_t x1,
                   int32_t y1, TColor couleur) {
-  const Arete e0(t.a, t.b, x0, y0);
-  const Arete e1(t.b, t.d, x0, y0);
-  const Arete e2(t.d, t.a, x0, y0);
+  const TArete e0(t.a, t.b, x0, y0);
+  const TArete e1(t.b, t.d, x0, y0);
+  const TArete e2(t.d, t.a, x0, y0);
   int64_t ligne0 = e0.valeur, ligne1 = e1.valeur, ligne2 = e2.valeur;
   TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
   for (int32_t y = y0; y < y1; ++y) {
@@ -108,22 +108,22 @@ void RemplirBoite(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0,
 }
 
 // Four edge values, or four pixels, of a row at once.
-typedef int32_t Quatre __attribute__((vector_size(16)));
+typedef int32_t TQuatreEntiers __attribute__((vector_size(16)));
 
 // The same over four pixels at a time, in 32-bit lanes: for a triangle whose
 // box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4.
 constexpr int64_t kPetit = int64_t{1} << 12;
 
-void RemplirBoiteParQuatre(const RasterCible& c, const Aretes& t, int32_t x0, int32_t y0,
+void RemplirBoiteParQuatre(const TRasterCible& c, const TAretes& t, int32_t x0, int32_t y0,
                            int32_t x1, int32_t y1, TColor couleur) {
-  const Arete e0(t.a, t.b, x0, y0);
-  const Arete e1(t.b, t.d, x0, y0);
-  const Arete e2(t.d, t.a, x0, y0);
-  const Quatre voies = {0, 1, 2, 3};
-  const Quatre pas0 = voies * static_cast<int32_t>(e0.pasX);
-  const Quatre pas1 = voies * static_cast<int32_t>(e1.pasX);
-  const Quatre pas2 = voies * static_cast<int32_t>(e2.pasX);
-  const Quatre vCouleur = Quatre{} + static_cast<int32_t>(couleur);
+  const TArete e0(t.a, t.b, x0, y0);
+  const TArete e1(t.b, t.d, x0, y0);
+  const TArete e2(t.d, t.a, x0, y0);
+  const TQuatreEntiers voies = {0, 1, 2, 3};
+  const TQuatreEntiers pas0 = voies * static_cast<int32_t>(e0.pasX);
+  const TQuatreEntiers pas1 = voies * static_cast<int32_t>(e1.pasX);
+  const TQuatreEntiers pas2 = voies * static_cast<int32_t>(e2.pasX);
+  const TQuatreEntiers vCouleur = TQuatreEntiers{} + static_cast<int32_t>(couleur);
   int32_t ligne0 = static_cast<int32_t>(e0.valeur);
   int32_t ligne1 = static_cast<int32_t>(e1.valeur);
   int32_t ligne2 = static_cast<int32_t>(e2.valeur);
@@ -131,10 +131,10 @@ void RemplirBoiteParQuatre(const RasterCible& c, const Aretes& t, int32_t x0, in
   for (int32_t y = y0; y < y1; ++y, ligne += c.largeur) {
     int32_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
     for (int32_t x = x0; x < x1; x += 4) {
-      Quatre dedans = ((pas0 + w0) | (pas1 + w1) | (pas2 + w2)) >= 0;
+      TQuatreEntiers dedans = ((pas0 + w0) | (pas1 + w1) | (pas2 + w2)) >= 0;
       dedans &= voies < (x1 - x);
       if (x + 4 <= c.largeur) {
-        Quatre pixels;
+        TQuatreEntiers pixels;
         std::memcpy(&pixels, ligne + x, sizeof pixels);
         pixels = (pixels & ~dedans) | (vCouleur & dedans);
         std::memcpy(ligne + x, &pixels, sizeof pixels);
@@ -155,8 +155,8 @@ void RemplirBoiteParQuatre(const RasterCible& c, const Aretes& t, int32_t x0, in
 }
 
 // The fill of any box that meets the bitmap: centres have x in [xMin, xMax).
-void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite, TColor couleur) {
-  const Aretes t(p);
+void RemplirDansBoite(const TRasterCible& c, const TPoint* p, const TBoite& boite, TColor couleur) {
+  const TAretes t(p);
   if (t.plat) return;
   const int32_t x0 = std::max(boite.xMin, 0);
   const int32_t y0 = std::max(boite.yMin, 0);
@@ -172,15 +172,15 @@ void RemplirDansBoite(const RasterCible& c, const TPoint* p, const Boite& boite,
 
 }  // namespace
 
-bool RemplirTriangleSur(const RasterCible& c, const TPoint* p, TColor couleur) {
+bool RemplirTriangleSur(const TRasterCible& c, const TPoint* p, TColor couleur) {
   if (!DansPlageSure(p)) return false;
-  const Boite boite(p);
+  const TBoite boite(p);
   if (!boite.Dehors(c)) RemplirDansBoite(c, p, boite, couleur);
   return true;
 }
 
-void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
-  const Boite boite(p);
+void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
+  const TBoite boite(p);
   // The hot path first: a few pixels inside the bitmap (so also in range).
   if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
     c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);

@@ -6,10 +6,10 @@
 // Exactly RemplirPolygone then TracerContour on the three points (same pixels,
 // same order of colours), with a tight path for small triangles: integer edge
 // functions over the bounding box clipped to the bitmap, no allocation.
-void DessinerTriangle(const RasterCible& c, const TPoint* p, TColor brosse, TColor plume);
+void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume);
 
 // DessinerTriangle's own fill: exactly RemplirPolygone(c, p, 3, couleur)
 // when every point lies within the range its edge functions hold (then
 // true), nothing otherwise (false: the general path must fill). It leaves
 // the changed area to the caller.
-bool RemplirTriangleSur(const RasterCible& c, const TPoint* p, TColor couleur);
+bool RemplirTriangleSur(const TRasterCible& c, const TPoint* p, TColor couleur);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Screen positions: a coordinate rounded to a whole number and held within +-LimiteEcran.
+// Screen positions: a coordinate rounded to a whole number and held within +-kLimiteEcran.
 #pragma once
 
 #include <cfloat>
@@ -8,28 +8,28 @@
 #include "render/exact/arrondi.h"
 
 // A screen position. Coordinates keep their full values (not cut to 16 bits),
-// clamped to +-LimiteEcran so that later arithmetic cannot overflow.
+// clamped to +-kLimiteEcran so that later arithmetic cannot overflow.
 struct TEcran {
   int32_t X = 0;
   int32_t Y = 0;
 };
-inline constexpr int32_t LimiteEcran = 1 << 28;
+inline constexpr int32_t kLimiteEcran = 1 << 28;
 
 // The extended coordinates are rounded in the 80-bit format itself.
 static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended format");
 
 // R(x) for a screen coordinate, kept whole rather than cut to 16 bits and
-// held within +-LimiteEcran: far outside the picture stays far outside, and
+// held within +-kLimiteEcran: far outside the picture stays far outside, and
 // differences and squares of such values cannot overflow.
 inline int32_t ArrondiEcran(long double x) {
-  if (!(x < static_cast<long double>(LimiteEcran))) return x != x ? 0 : LimiteEcran;
-  if (!(x > -static_cast<long double>(LimiteEcran))) return -LimiteEcran;
+  if (!(x < static_cast<long double>(kLimiteEcran))) return x != x ? 0 : kLimiteEcran;
+  if (!(x > -static_cast<long double>(kLimiteEcran))) return -kLimiteEcran;
   return static_cast<int32_t>(static_cast<double>(ArrondiPair(x)));
 }
 
 // The same for a coordinate formed exactly in double precision.
 inline int32_t ArrondiEcranDouble(double x) {
-  if (!(x < static_cast<double>(LimiteEcran))) return x != x ? 0 : LimiteEcran;
-  if (!(x > -static_cast<double>(LimiteEcran))) return -LimiteEcran;
+  if (!(x < static_cast<double>(kLimiteEcran))) return x != x ? 0 : kLimiteEcran;
+  if (!(x > -static_cast<double>(kLimiteEcran))) return -kLimiteEcran;
   return static_cast<int32_t>(ArrondiPair(x));
 }

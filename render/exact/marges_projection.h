@@ -9,18 +9,18 @@
 
 // The height bound: heights up to this magnitude take the fast projections,
 // larger ones (a grid set by hand) the extended form.
-inline constexpr double HauteurProjetable = 0x1p17;
+inline constexpr double kHauteurProjetable = 0x1p17;
 
 // The fast projections round a double X or Y only when it lies farther than
 // a margin from a half: then the extended value, which is within the error
 // bound below of it, rounds to the same whole number. Beyond the screen bound
-// they step aside (clamping to LimiteEcran decides there).
+// they step aside (clamping to kLimiteEcran decides there).
 namespace marges {
 
 // The grid side: |u| = |r - M| and |v| = |M - c| stay within CoteGrille - 1,
 // so |u cos + v sin| <= kPlan for any angle; the height adds at most kHauteur.
 inline constexpr double kPlan = 2.0 * (CoteGrille - 1);
-inline constexpr double kHauteur = HauteurProjetable / 10;
+inline constexpr double kHauteur = kHauteurProjetable / 10;
 inline constexpr double kEcranRapide = 0x1p27;
 static_assert(kPlan == 1024, "the grid side the proofs were written for");
 
@@ -62,7 +62,7 @@ static_assert(kSuretePoint * kErreurPoint * (2 * (kPlan + kHauteur) * kZoomRapid
 // far: the same bound. The margin is kSureteColonne times it.
 inline constexpr double kPas = CoteGrille - 1;
 inline constexpr double kErreurPas = kPas * 0x1p-52;
-inline constexpr double kHauteurColonne = (static_cast<int32_t>(HauteurProjetable) + 9) / 10;  // kHauteur rounded up
+inline constexpr double kHauteurColonne = (static_cast<int32_t>(kHauteurProjetable) + 9) / 10;  // kHauteur rounded up
 inline constexpr double kSureteColonne = 16;
 static_assert(kErreurPoint + kPas * 0x1p-53 + kPas * 0x1p-52 / kPlan <= kErreurPas,
               "the three sources of error of a carried X");

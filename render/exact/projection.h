@@ -42,7 +42,7 @@ inline TEcran Projeter(const TVue& vue, int r, int c) {
   const double x = (u * vue.cosa - v * vue.sina) * g + vue.CX;
   const double hauteur = static_cast<double>(Surface[r][c]) * 0.1;
   const double y = ((v * vue.cosa + u * vue.sina) * vue.sine + hauteur) * g + vue.CY;
-  if (!(std::fabs(hauteur) <= HauteurProjetable / 10)) return ProjeterEtendu(vue, r, c);
+  if (!(std::fabs(hauteur) <= kHauteurProjetable / 10)) return ProjeterEtendu(vue, r, c);
   TEcran e;
   if (projection::ArrondiSur(x, vue.margeX, e.X) && projection::ArrondiSur(y, vue.margeY, e.Y)) return e;
   return ProjeterEtendu(vue, r, c);

@@ -43,7 +43,7 @@ class TProjectionPaire {
   void Colonne(const TVue& vue, int n, TEcran* ecran, Poser&& poser) const {
     const int S = vue.S;
     const __m128d sansSigne = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
-    const __m128d projetable = _mm_set1_pd(HauteurProjetable);
+    const __m128d projetable = _mm_set1_pd(kHauteurProjetable);
     __m128d x = x_;
     __m128d y = y_;
     int rates[CoteGrille + 1];  // every row may fail (a far zoom); one more for the unconditional store

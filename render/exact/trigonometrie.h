@@ -13,4 +13,4 @@ inline long double SinEtendu(long double x) {
 }
 
 // The decimal approximation of pi every angle is turned into radians with.
-inline constexpr long double PiDecimal = 3.1415926L;
+inline constexpr long double kPiDecimal = 3.1415926L;

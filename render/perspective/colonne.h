@@ -12,7 +12,7 @@
 
 // No height the sea pass writes comes near this; a larger one (a grid set by
 // hand) takes the literal Ombre instead of the whole-number one.
-inline constexpr float LimiteOmbreRapide = 16777216.0f;  // 2^24
+inline constexpr float kLimiteOmbreRapide = 16777216.0f;  // 2^24
 
 // The points of one column at rows 0, S, 2S, ...: where each lands on the
 // screen, its Surface value (for the sea test and the literal shade) and its
@@ -60,7 +60,7 @@ class TColonne {
  private:
   void Poser(int k, float s) {
     surface[k] = s;
-    h[k] = std::fabs(s) < LimiteOmbreRapide ? static_cast<int32_t>(ArrondiPair(static_cast<double>(s))) : kHorsEntier;
+    h[k] = std::fabs(s) < kLimiteOmbreRapide ? static_cast<int32_t>(ArrondiPair(static_cast<double>(s))) : kHorsEntier;
   }
 
   int colonne_ = 0;

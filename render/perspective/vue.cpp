@@ -16,7 +16,7 @@ int16_t Moitie(int x) { return static_cast<int16_t>(std::llrintl(static_cast<lon
 
 // Degrees to radians: the product with the decimal pi first, then the
 // quotient, stored as a double.
-double Radians(float degres) { return static_cast<double>(PiDecimal * degres / 180); }
+double Radians(float degres) { return static_cast<double>(kPiDecimal * degres / 180); }
 
 }  // namespace
 

@@ -15,7 +15,7 @@ struct TVue {
   int16_t D = -1;          // signed column step
   int16_t I0 = 0, I1 = 0;  // first and last strip columns
   // How far Projeter's double-precision X and Y may lie from the extended
-  // ones, for any grid point and any height within HauteurProjetable.
+  // ones, for any grid point and any height within kHauteurProjetable.
   double margeX = 0, margeY = 0;
 };
 

@@ -28,7 +28,7 @@
 
 // Every field settable; starts as the view dialog is designed. Each read is
 // logged, so a test can see which controls a pass reads, and when.
-class FausseSource : public SourceVue {
+class FausseSource : public TSourceVue {
  public:
   int32_t iter = 7;
   int32_t reg = 7;
@@ -69,7 +69,7 @@ class FausseSource : public SourceVue {
 
 // Keeps a copy of the last frame presented and what each presentation said
 // changed; TraiterMessages runs `messages` (nested commands, Del).
-class FauxHote : public HoteDessin {
+class FauxHote : public THoteDessin {
  public:
   FauxHote(int largeur = 120, int hauteur = 90) : largeur(largeur), hauteur(hauteur) {}
   int largeur;
@@ -206,9 +206,9 @@ class Rendu : public ::testing::Test {
     FinConstruction = nullptr;
     Interrompu = false;
     Lumiere = {};
-    vivants = TBitmap::Vivants();
+    vivants = TBitmap::Alive();
   }
-  void TearDown() override { EXPECT_EQ(TBitmap::Vivants(), vivants) << "a frame was not released"; }
+  void TearDown() override { EXPECT_EQ(TBitmap::Alive(), vivants) << "a frame was not released"; }
 
   // Every cell of rows and columns 0..taille set to v, Taille set to taille.
   static void GrillePlate(int16_t taille, float v) {

@@ -33,7 +33,7 @@ void Preparer(TBitmap& b, int largeur, int hauteur) {
   b.SetWidth(largeur);
   b.Canvas.Pen.Color = kPlume;
   b.Canvas.Brush.Color = kBrosse;
-  b.Canvas.PrendreModifie();
+  b.Canvas.TakeChanged();
 }
 
 bool Egaux(const TRect& a, const TRect& b) {
@@ -42,30 +42,30 @@ bool Egaux(const TRect& a, const TRect& b) {
 
 }  // namespace
 
-TEST(Bitmap, NouveauEstVideAvecBrosseBlancheEtPlumeNoire) {
+TEST(Bitmap, StartsEmptyWithWhiteBrushAndBlackPen) {
   TBitmap b;
   EXPECT_EQ(b.Width(), 0);
   EXPECT_EQ(b.Height(), 0);
   EXPECT_EQ(b.Canvas.Brush.Color, clWhite);
   EXPECT_EQ(b.Canvas.Pen.Color, clBlack);
-  EXPECT_TRUE(b.Canvas.PrendreModifie().Vide());
+  EXPECT_TRUE(b.Canvas.TakeChanged().Vide());
 }
 
-TEST(Bitmap, VivantsCompteLesBitmapsEnVie) {
-  const int avant = TBitmap::Vivants();
+TEST(Bitmap, VivantsCountsTheBitmapsAlive) {
+  const int avant = TBitmap::Alive();
   {
     TBitmap a;
-    EXPECT_EQ(TBitmap::Vivants(), avant + 1);
+    EXPECT_EQ(TBitmap::Alive(), avant + 1);
     {
       TBitmap b;
-      EXPECT_EQ(TBitmap::Vivants(), avant + 2);
+      EXPECT_EQ(TBitmap::Alive(), avant + 2);
     }
-    EXPECT_EQ(TBitmap::Vivants(), avant + 1);
+    EXPECT_EQ(TBitmap::Alive(), avant + 1);
   }
-  EXPECT_EQ(TBitmap::Vivants(), avant);
+  EXPECT_EQ(TBitmap::Alive(), avant);
 }
 
-TEST(Bitmap, RedimensionnerRemplitAvecLaBrosse) {
+TEST(Bitmap, ResizingFillsWithTheBrush) {
   TBitmap b;
   b.SetHeight(2);  // 0 x 2: no pixel yet
   EXPECT_EQ(b.Height(), 2);
@@ -88,7 +88,7 @@ TEST(Bitmap, RedimensionnerRemplitAvecLaBrosse) {
   EXPECT_EQ(b.Height(), 3);
 }
 
-TEST(Bitmap, PixelHorsDuBitmap) {
+TEST(Bitmap, PixelOutsideTheBitmap) {
   TBitmap b;
   Preparer(b, 3, 2);
   b.Canvas.SetPixel(1, 1, kPlume);
@@ -98,15 +98,15 @@ TEST(Bitmap, PixelHorsDuBitmap) {
     EXPECT_EQ(b.Canvas.Pixel(p.x, p.y), clBlack) << p.x << "," << p.y;
   }
   EXPECT_EQ(Dessin(b), "...|.#.");
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {1, 1, 2, 2}));
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {1, 1, 2, 2}));
 }
 
-TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
+TEST(Bitmap, ChangedAreaCoversEachClippedOperation) {
   TBitmap b;
   b.SetHeight(10);
   b.SetWidth(20);
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 20, 10}));  // resizing: everything
-  EXPECT_TRUE(b.Canvas.PrendreModifie().Vide());                  // and it resets
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {0, 0, 20, 10}));  // resizing: everything
+  EXPECT_TRUE(b.Canvas.TakeChanged().Vide());                  // and it resets
 
   struct Cas {
     const char* nom;
@@ -147,7 +147,7 @@ TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
   };
   for (const Cas& k : cas) {
     k.dessiner(b.Canvas);
-    const TRect r = b.Canvas.PrendreModifie();
+    const TRect r = b.Canvas.TakeChanged();
     if (k.attendu.Vide()) {
       EXPECT_TRUE(Egaux(r, {})) << k.nom;
     } else {
@@ -156,23 +156,23 @@ TEST(Bitmap, ModifieCouvreChaqueOperationDecoupee) {
     }
   }
 
-  b.Canvas.Marquer({-4, 7, 3, 12});
-  b.Canvas.Marquer({15, -2, 25, 1});
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 20, 10}));
-  b.Canvas.Marquer({30, 0, 40, 5});
-  b.Canvas.Marquer({5, 5, 5, 9});
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {}));
+  b.Canvas.MarkChanged({-4, 7, 3, 12});
+  b.Canvas.MarkChanged({15, -2, 25, 1});
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {0, 0, 20, 10}));
+  b.Canvas.MarkChanged({30, 0, 40, 5});
+  b.Canvas.MarkChanged({5, 5, 5, 9});
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {}));
 
   // A smaller size drops what was marked beyond it; size 0 marks nothing.
   b.Canvas.SetPixel(19, 9, kPlume);
   b.SetWidth(8);
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {0, 0, 8, 10}));
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {0, 0, 8, 10}));
   b.Canvas.SetPixel(7, 9, kPlume);
   b.SetHeight(0);
-  EXPECT_TRUE(Egaux(b.Canvas.PrendreModifie(), {}));
+  EXPECT_TRUE(Egaux(b.Canvas.TakeChanged(), {}));
 }
 
-TEST(FillRect, CouvreLeDemiOuvertDesCoinsRemisEnOrdre) {
+TEST(FillRect, CoversTheHalfOpenBoxOfItsOrderedCorners) {
   struct Cas {
     TRect r;
     const char* attendu;
@@ -195,7 +195,7 @@ TEST(FillRect, CouvreLeDemiOuvertDesCoinsRemisEnOrdre) {
   }
 }
 
-TEST(Rectangle, BordALaPlumeInterieurALaBrosse) {
+TEST(Rectangle, BorderInThePenInsideInTheBrush) {
   struct Cas {
     int32_t x1, y1, x2, y2;
     bool memeCouleur;
@@ -221,7 +221,7 @@ TEST(Rectangle, BordALaPlumeInterieurALaBrosse) {
   }
 }
 
-TEST(LineTo, LaisseLeBoutEtDeplaceLaPlume) {
+TEST(LineTo, LeavesOutTheEndAndMovesThePen) {
   struct Cas {
     TPoint de, a;
     const char* attendu;
@@ -255,7 +255,7 @@ TEST(LineTo, LaisseLeBoutEtDeplaceLaPlume) {
   EXPECT_EQ(Dessin(b), "#####|....#|....#|.....");
 }
 
-TEST(LineTo, CoordonneesImmensesCommeLaRegle) {
+TEST(LineTo, HugeCoordinatesFollowTheRule) {
   const TPoint cas[][2] = {
       {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}},
       {{INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}},
@@ -278,7 +278,7 @@ TEST(LineTo, CoordonneesImmensesCommeLaRegle) {
   }
 }
 
-TEST(Polygon, PointsAlignesOuConfondus) {
+TEST(Polygon, PointsOnOneLineOrCoinciding) {
   struct Cas {
     std::vector<TPoint> p;
     const char* attendu;
@@ -300,7 +300,7 @@ TEST(Polygon, PointsAlignesOuConfondus) {
   }
 }
 
-TEST(Polygon, ContourParDessusLeRemplissage) {
+TEST(Polygon, OutlineOverTheFill) {
   TBitmap b;
   Preparer(b, 7, 6);
   const TPoint p[] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
@@ -315,7 +315,7 @@ TEST(Polygon, ContourParDessusLeRemplissage) {
 }
 
 // What lies inside is drawn as if the bitmap were unbounded, at every side.
-TEST(Polygon, DecoupeAuxQuatreBordsCommeLaRegle) {
+TEST(Polygon, ClippedAtTheFourEdgesByTheRule) {
   const std::vector<TPoint> cas[] = {
       {{-4, 2}, {5, 4}, {-2, 9}},                         // left
       {{9, 1}, {16, 3}, {8, 6}},                          // right
@@ -346,7 +346,7 @@ TEST(Polygon, DecoupeAuxQuatreBordsCommeLaRegle) {
 
 TEST(Bitmap, NumeroDiffersForEveryBitmap) {
   TBitmap a;
-  const uint64_t premier = a.Numero();
-  EXPECT_NE(TBitmap().Numero(), premier);
-  EXPECT_NE(TBitmap().Numero(), TBitmap().Numero());
+  const uint64_t premier = a.Serial();
+  EXPECT_NE(TBitmap().Serial(), premier);
+  EXPECT_NE(TBitmap().Serial(), TBitmap().Serial());
 }

@@ -123,7 +123,7 @@ struct Banc {
     std::fill(Pixels(), Pixels() + w * h, clBlack);
   }
   TColor* Pixels() { return memoire.data() + kRangsGarde * largeur; }
-  RasterCible Cible() { return RasterCible{Pixels(), largeur, hauteur, &modifie}; }
+  TRasterCible Cible() { return TRasterCible{Pixels(), largeur, hauteur, &modifie}; }
   bool GardesIntactes() {
     const auto garde = [](TColor c) { return c == kGarde; };
     return std::all_of(memoire.begin(), memoire.begin() + kRangsGarde * largeur, garde) &&
@@ -136,7 +136,7 @@ struct Banc {
 
 // The triangle fill alone as the canvas makes it: its own path within range,
 // the general one beyond.
-void RemplirTriangle(const RasterCible& c, const TPoint* p, TColor couleur) {
+void RemplirTriangle(const TRasterCible& c, const TPoint* p, TColor couleur) {
   if (!RemplirTriangleSur(c, p, couleur)) RemplirPolygone(c, p, 3, couleur);
 }
 
@@ -174,15 +174,15 @@ void ComparerPolygones(uint64_t graine, int w, int h, int combien, int n) {
 
 }  // namespace
 
-TEST(Differentiel, PetitsBitmapsEtPolygonesDeToutesSortes) {
+TEST(Differential, SmallBitmapsAndPolygonsOfEveryKind) {
   ComparerPolygones(1, 23, 17, 30000, 0);
 }
 
-TEST(Differentiel, TrianglesSurUnBitmapPlusGrand) {
+TEST(Differential, TrianglesOnALargerBitmap) {
   ComparerPolygones(2, 61, 47, 3000, 3);
 }
 
-TEST(Differentiel, PolygonesAQuatreSommetsEtPlus) {
+TEST(Differential, PolygonsOfFourPointsAndMore) {
   for (int n = 4; n <= 9; ++n) ComparerPolygones(10 + static_cast<uint64_t>(n), 19, 13, 2000, n);
 }
 
@@ -191,7 +191,7 @@ TEST(Differentiel, PolygonesAQuatreSommetsEtPlus) {
 // four-lane path's 32-bit lanes hold unless the small-triangle bound sends it
 // to the 64-bit path. The triangle path against the general one (checked
 // against the per-pixel statement above, and too slow itself at this size).
-TEST(Differentiel, GrandsBitmapsEtSommetsLointains) {
+TEST(Differential, LargeBitmapsAndFarVertices) {
 #ifdef QUELVAN_SANITIZE
   constexpr int kDivise = 10;
 #else
@@ -236,7 +236,7 @@ TEST(Differentiel, GrandsBitmapsEtSommetsLointains) {
 }
 
 // The same through the canvas, with its own choice of path.
-TEST(Differentiel, ParLeCanevas) {
+TEST(Differential, ThroughTheCanvas) {
   Hasard hasard(6);
   TBitmap bitmap;
   Noircir(bitmap, 23, 17);
@@ -254,7 +254,7 @@ TEST(Differentiel, ParLeCanevas) {
 
 // The fill alone, so that no fault hides under an outline: the triangle path
 // and the general path both against the centre test.
-TEST(Differentiel, RemplissageSeul) {
+TEST(Differential, FillAlone) {
   Hasard hasard(3);
   Banc rapide(23, 17);
   Banc general(23, 17);
@@ -271,7 +271,7 @@ TEST(Differentiel, RemplissageSeul) {
   }
 }
 
-TEST(Differentiel, Lignes) {
+TEST(Differential, Lignes) {
   Hasard hasard(4);
   Banc banc(23, 17);
   for (int i = 0; i < 100000; ++i) {
@@ -283,7 +283,7 @@ TEST(Differentiel, Lignes) {
   }
 }
 
-TEST(Differentiel, Rectangles) {
+TEST(Differential, Rectangles) {
   Hasard hasard(5);
   TBitmap bitmap;
   Noircir(bitmap, 23, 17);
@@ -308,7 +308,7 @@ TEST(Differentiel, Rectangles) {
 
 // Centres on a slanted edge: kept on a left edge, left out on a right edge, so
 // two triangles sharing a diagonal cover every centre of the square once.
-TEST(RegleHautGauche, DiagonaleCommune) {
+TEST(TopLeftRule, SharedDiagonal) {
   const std::vector<TPoint> dessous[] = {{{0, 0}, {4, 0}, {0, 4}}, {{0, 4}, {4, 0}, {0, 0}}};
   const std::vector<TPoint> dessus[] = {{{4, 0}, {4, 4}, {0, 4}}, {{0, 4}, {4, 4}, {4, 0}}};
   for (const auto& a : dessous) {
@@ -337,7 +337,7 @@ TEST(RegleHautGauche, DiagonaleCommune) {
 }
 
 // Even-odd: going round a square twice fills nothing inside the outline.
-TEST(RegleHautGauche, PairImpairPourPlusDeTroisPoints) {
+TEST(TopLeftRule, EvenOddForMoreThanThreePoints) {
   TBitmap b;
   Noircir(b, 8, 8);
   const TPoint p[] = {{0, 0}, {7, 0}, {7, 7}, {0, 7}, {0, 0}, {7, 0}, {7, 7}, {0, 7}};

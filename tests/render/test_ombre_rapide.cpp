@@ -97,7 +97,7 @@ std::vector<TVecteur>* OmbreRapideContreLitterale::lumieres_ = nullptr;
 
 }  // namespace
 
-TEST_F(OmbreRapideContreLitterale, CellulesDeLaTraversee) {
+TEST_F(OmbreRapideContreLitterale, CellsOfTheTraversal) {
   // Landscape-like cells: every step from 1 to 256 and both directions,
   // heights near one another (smooth ground), anywhere in +-60000, flat,
   // or at the extremes.
@@ -133,7 +133,7 @@ TEST_F(OmbreRapideContreLitterale, CellulesDeLaTraversee) {
   RecordProperty("cas", std::to_string(cas_));
 }
 
-TEST_F(OmbreRapideContreLitterale, FacettesQuelconques) {
+TEST_F(OmbreRapideContreLitterale, AnyFacets) {
   // Any three points, heights up to +-60000 or up to the 2^24 that the
   // renderers hand over as whole numbers; rows and columns up to +-2^19
   // and, past them, the literal form's own path.
@@ -150,7 +150,7 @@ TEST_F(OmbreRapideContreLitterale, FacettesQuelconques) {
   RecordProperty("cas", std::to_string(cas_));
 }
 
-TEST_F(OmbreRapideContreLitterale, FacettesSurLesBornes) {
+TEST_F(OmbreRapideContreLitterale, FacetsOnTheBounds) {
   // Every combination of bounds and their neighbours for one corner's
   // coordinates against fixed others: the single-precision roundings of
   // differences beyond 2^24 and the domain's edges.
@@ -170,7 +170,7 @@ TEST_F(OmbreRapideContreLitterale, FacettesSurLesBornes) {
   RecordProperty("cas", std::to_string(cas_));
 }
 
-TEST(ProduitScalaireRapide, EgalAuLitteralMemeSurUnMilieu) {
+TEST(ProduitScalaireRapide, EqualsTheLiteralEvenOnAMidpoint) {
   // 10 * 3355445 / 2^22 is exactly halfway between two singles; a tiny
   // term before it moves the exact sum off the midpoint but not its
   // extended-precision rounding, which then goes to even: the literal sum
@@ -204,7 +204,7 @@ TEST(ProduitScalaireRapide, EgalAuLitteralMemeSurUnMilieu) {
   EXPECT_EQ(ecarts, 0);
 }
 
-TEST(OmbreRapide, ExemplesEtMilieuxDeLaTeinte) {
+TEST(OmbreRapide, ExamplesAndMidpointsOfTheShade) {
   struct Cas {
     TVecteur lumiere;
     TPointOmbre a, b, c;

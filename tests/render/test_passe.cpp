@@ -82,9 +82,9 @@ TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
     EXPECT_EQ(ArrondiPair(static_cast<double>(x)), std::nearbyint(static_cast<double>(x)));
   }
   // Far outside the picture: held at the limit, never wrapped.
-  EXPECT_EQ(ArrondiEcran(1e30L), LimiteEcran);
-  EXPECT_EQ(ArrondiEcran(-1e4000L), -LimiteEcran);
-  EXPECT_EQ(ArrondiEcranDouble(-3e38), -LimiteEcran);
+  EXPECT_EQ(ArrondiEcran(1e30L), kLimiteEcran);
+  EXPECT_EQ(ArrondiEcran(-1e4000L), -kLimiteEcran);
+  EXPECT_EQ(ArrondiEcranDouble(-3e38), -kLimiteEcran);
   EXPECT_EQ(ArrondiEcran(70000.0L), 70000);
   // A half of any single next to 2c rounds as in extended precision.
   uint32_t graine = 12345;
@@ -356,7 +356,7 @@ TEST_F(Passe, FrameProtocolOfEveryRenderer) {
     ASSERT_FALSE(hote.modifies.empty());
     const TRect& premier = hote.modifies.front();
     EXPECT_TRUE(premier.Left == 0 && premier.Top == 0 && premier.Right == 120 && premier.Bottom == 90);
-    EXPECT_EQ(TBitmap::Vivants(), vivants);
+    EXPECT_EQ(TBitmap::Alive(), vivants);
 
     hote = FauxHote(120, 90);
     hote.messages = [](int n) { if (n == 1) Interrompu = true; };
@@ -368,7 +368,7 @@ TEST_F(Passe, FrameProtocolOfEveryRenderer) {
     hote.messages = [](int n) { if (n == 2) throw std::runtime_error("boom"); };
     EXPECT_THROW(rendu.Dessiner(), std::runtime_error);
     EXPECT_EQ(hote.presentations, 2);
-    EXPECT_EQ(TBitmap::Vivants(), vivants);
+    EXPECT_EQ(TBitmap::Alive(), vivants);
   }
 }
 

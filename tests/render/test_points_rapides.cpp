@@ -16,9 +16,9 @@ namespace {
 
 // The pass as the traversal states it: one SetPixel per cell, each shade
 // computed afresh (no memory of shades).
-void PointsLitteraux(HoteDessin& hote, int16_t reg, float azimut, float elevation, float g, float niveauMer) {
+void PointsLitteraux(THoteDessin& hote, int16_t reg, float azimut, float elevation, float g, float niveauMer) {
   TTrame trame(hote);
-  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Largeur(), trame.Hauteur());
+  const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Bitmap().Width(), trame.Bitmap().Height());
   TCanvas& canvas = trame.Canvas();
   const float plan = -niveauMer;
   TOmbres ombres(vue.S);

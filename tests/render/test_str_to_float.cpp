@@ -16,7 +16,7 @@ std::string Message(const std::string& texte) { return "'" + texte + "' is not a
 
 }  // namespace
 
-TEST(StrToFloat, NombresAcceptes) {
+TEST(StrToFloat, AcceptedNumbers) {
   struct Cas {
     const char* texte;
     char separateur;
@@ -56,7 +56,7 @@ TEST(StrToFloat, NombresAcceptes) {
   EXPECT_TRUE(std::signbit(zero));
 }
 
-TEST(StrToFloat, TextesQuiNeSontPasDesNombres) {
+TEST(StrToFloat, TextsThatAreNoNumbers) {
   struct Cas {
     const char* texte;
     char separateur;
@@ -77,7 +77,7 @@ TEST(StrToFloat, TextesQuiNeSontPasDesNombres) {
   }
 }
 
-TEST(StrToFloat, DepassementDeLaSimplePrecision) {
+TEST(StrToFloat, BeyondSinglePrecision) {
   for (const char* texte : {"1e39", "-1e39", "3.4028236e38", "1e999999999999", "99999999999999999999999999999999999999999"}) {
     try {
       StrToFloat(texte, '.');

@@ -25,7 +25,7 @@ class AvecLumiere : public ::testing::Test {
 
 }  // namespace
 
-TEST(ProduitVectoriel, AxesDonnentLeTroisiemeAvecLeSigneDeLOrdre) {
+TEST(ProduitVectoriel, AxesGiveTheThirdWithTheOrdersSign) {
   TVecteur r;
   ProduitVectoriel({1, 0, 0}, {0, 1, 0}, r);
   ExpectVecteur(r, 0, 0, 1);
@@ -33,7 +33,7 @@ TEST(ProduitVectoriel, AxesDonnentLeTroisiemeAvecLeSigneDeLOrdre) {
   ExpectVecteur(r, 0, 0, -1);
 }
 
-TEST(ProduitVectoriel, DifferenceEtendueArrondieUneFois) {
+TEST(ProduitVectoriel, ExtendedDifferenceRoundedOnce) {
   // 4097 * 4097 - 16785408 * 1 = 1 exactly; products rounded to single first
   // (4097^2 is no single) would give 0.
   TVecteur r;
@@ -45,7 +45,7 @@ TEST(ProduitVectoriel, DifferenceEtendueArrondieUneFois) {
   ExpectVecteur(a, 0, 0, 1);
 }
 
-TEST(ProduitScalaire, SommeSimplePrecisionDansLOrdre) {
+TEST(ProduitScalaire, SinglePrecisionSumInOrder) {
   // X first: 1 + 2^-24 is 1 in single, so the small term is lost, then 1 - 1.
   EXPECT_EQ(ProduitScalaire({1, 0x1p-24f, -1}, {1, 1, 1}), 0.0f);
   // Z last: the small term survives once the large ones have cancelled.
@@ -54,7 +54,7 @@ TEST(ProduitScalaire, SommeSimplePrecisionDansLOrdre) {
   EXPECT_EQ(Norme({0, 0, 0}), 0.0f);
 }
 
-TEST_F(AvecLumiere, OmbreDesFacettesDeReference) {
+TEST_F(AvecLumiere, ShadeOfReferenceFacets) {
   struct Cas {
     TVecteur lumiere, a, b, c;
     int ombre;
@@ -73,7 +73,7 @@ TEST_F(AvecLumiere, OmbreDesFacettesDeReference) {
   }
 }
 
-TEST_F(AvecLumiere, HauteursArrondiesAuPairDansUnPointOmbre) {
+TEST_F(AvecLumiere, HeightsRoundedHalvesToEvenInAShadingPoint) {
   // Surface 2.5 and 3.5 enter the shade as 2 and 4 (halves to even).
   Lumiere = {0, 0, 1};
   const float h1 = std::nearbyint(2.5f), h2 = std::nearbyint(3.5f);
@@ -84,7 +84,7 @@ TEST_F(AvecLumiere, HauteursArrondiesAuPairDansUnPointOmbre) {
   EXPECT_NE(arrondie, Ombre({0, 0, 2.5f}, {1, 0, 3.5f}, {1, 1, 3.5f}));
 }
 
-TEST_F(AvecLumiere, FacetteDegenereeLeveLaFauteDeDivision) {
+TEST_F(AvecLumiere, DegenerateFacetRaisesTheDivisionFault) {
   Lumiere = {0, 0, 1};
   try {
     Ombre({0, 0, 0}, {1, 1, 0}, {2, 2, 0});
@@ -96,7 +96,7 @@ TEST_F(AvecLumiere, FacetteDegenereeLeveLaFauteDeDivision) {
   EXPECT_THROW(OmbreRapide({5, 5, 5}, {5, 5, 5}, {5, 5, 5}), EErreur);
 }
 
-TEST_F(AvecLumiere, LumiereDesAnglesDeLaLumiere) {
+TEST_F(AvecLumiere, LightFromTheLightsAngles) {
   struct Cas {
     int16_t azimut, elevation;
     float x, y, z;          // as the angles say, to 4 decimals

@@ -42,7 +42,7 @@ TEcran ProjeterLitteral(const TVue& vue, int r, int c) {
 
 }  // namespace
 
-TEST_F(VueDepuisDemarrage, CentresDeLImageArrondisAuPair) {
+TEST_F(VueDepuisDemarrage, ImageCentresRoundHalvesToEven) {
   struct Cas {
     int largeur, hauteur;
     int16_t cx, cy;
@@ -54,7 +54,7 @@ TEST_F(VueDepuisDemarrage, CentresDeLImageArrondisAuPair) {
   }
 }
 
-TEST_F(VueDepuisDemarrage, PasDesLignesDessinees) {
+TEST_F(VueDepuisDemarrage, StepBetweenDrawnGridLines) {
   EXPECT_EQ(PreparerVue(7, 30, 30, 1, 10, 10).S, 1);
   EXPECT_EQ(PreparerVue(1, 30, 30, 1, 10, 10).S, 64);
   EXPECT_EQ(PreparerVue(7, 30, 30, 1, 10, 10).M, 64);
@@ -63,7 +63,7 @@ TEST_F(VueDepuisDemarrage, PasDesLignesDessinees) {
   EXPECT_EQ(PreparerVue(8, 30, 30, 1, 10, 10).S, 2);
 }
 
-TEST_F(VueDepuisDemarrage, SensDesBandesSelonLeCosinusDeLAzimut) {
+TEST_F(VueDepuisDemarrage, StripDirectionFollowsTheAzimuthsCosine) {
   // +-90 with the decimal pi leave a cosine of about 2.7e-8, so downward.
   for (float azimut : {0.0f, 30.0f, 90.0f, -90.0f, 360.0f, -360.0f}) {
     const TVue vue = PreparerVue(7, azimut, 30, 1, 10, 10);
@@ -85,7 +85,7 @@ TEST_F(VueDepuisDemarrage, SensDesBandesSelonLeCosinusDeLAzimut) {
   }
 }
 
-TEST_F(VueDepuisDemarrage, AnglesAvecLePiDecimal) {
+TEST_F(VueDepuisDemarrage, AnglesWithTheDecimalPi) {
   const TVue vue = PreparerVue(7, 30, 35, 1, 10, 10);
   EXPECT_EQ(vue.a, static_cast<double>(3.1415926L * 30 / 180));
   EXPECT_EQ(vue.e, static_cast<double>(3.1415926L * 35 / 180));
@@ -99,7 +99,7 @@ TEST_F(VueDepuisDemarrage, AnglesAvecLePiDecimal) {
   EXPECT_EQ(loin.D, -1);
 }
 
-TEST_F(VueDepuisDemarrage, ElevationNulleLaisseLaHauteurSeule) {
+TEST_F(VueDepuisDemarrage, ZeroElevationLeavesTheHeightAlone) {
   // sin e = 0: Y = Round(Surface / 10 * G + CY) wherever the point lies.
   const TVue vue = PreparerVue(7, 30, 0, 4, 591, 441);
   for (int r = 0; r <= 128; r += 16)
@@ -109,7 +109,7 @@ TEST_F(VueDepuisDemarrage, ElevationNulleLaisseLaHauteurSeule) {
     }
 }
 
-TEST_F(VueDepuisDemarrage, HauteurDiviseeEnPrecisionEtendue) {
+TEST_F(VueDepuisDemarrage, HeightDividedInExtendedPrecision) {
   // 1 / 10 in extended precision times 5 rounds to 0.5 exactly, and 220.5
   // goes to the even 220; a single-precision quotient (0.100000001) would
   // give 221.
@@ -119,7 +119,7 @@ TEST_F(VueDepuisDemarrage, HauteurDiviseeEnPrecisionEtendue) {
   EXPECT_EQ(Projeter(vue, 64, 64).X, 296);
 }
 
-TEST_F(VueDepuisDemarrage, ProjectionDUnPointDeReference) {
+TEST_F(VueDepuisDemarrage, ProjectionOfAReferencePoint) {
   // Azimuth 0: X = Round(u * G + CX); elevation 30: sin e just below 0.5.
   const TVue vue = PreparerVue(7, 0, 30, 2, 591, 441);
   Surface[0][0] = -100.0f;
@@ -129,7 +129,7 @@ TEST_F(VueDepuisDemarrage, ProjectionDUnPointDeReference) {
   EXPECT_LT(vue.sine, 0.5);
 }
 
-TEST_F(VueDepuisDemarrage, EgalALaFormeLitteraleDansLaPlage16Bits) {
+TEST_F(VueDepuisDemarrage, EqualsTheLiteralFormWithin16Bits) {
   std::mt19937 alea(3);
   Taille = 512;
   for (int r = 0; r <= 512; ++r)
@@ -151,7 +151,7 @@ TEST_F(VueDepuisDemarrage, EgalALaFormeLitteraleDansLaPlage16Bits) {
   EXPECT_EQ(compares, 200000);
 }
 
-TEST_F(VueDepuisDemarrage, GrossissementsExtremesBornesSansRepli) {
+TEST_F(VueDepuisDemarrage, ExtremeZoomsHeldWithoutWrapping) {
   Surface[0][0] = -100.0f;
   // Beyond 16 bits the full value, not its low bits.
   for (float g : {65536.0f, 1e6f, -1e6f, 4e6f}) {
@@ -167,9 +167,9 @@ TEST_F(VueDepuisDemarrage, GrossissementsExtremesBornesSansRepli) {
     float g;
     int32_t x, y;  // of grid point (0, 0), azimuth 0, elevation 30
   } cas[] = {
-      {FLT_MAX, -LimiteEcran, LimiteEcran},
-      {-FLT_MAX, LimiteEcran, -LimiteEcran},
-      {1e8f, -LimiteEcran, LimiteEcran},
+      {FLT_MAX, -kLimiteEcran, kLimiteEcran},
+      {-FLT_MAX, kLimiteEcran, -kLimiteEcran},
+      {1e8f, -kLimiteEcran, kLimiteEcran},
       {0.0f, 296, 220},
       {-0.0f, 296, 220},
   };

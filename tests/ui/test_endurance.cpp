@@ -44,7 +44,7 @@ class Endurance {
   void Compter() {
     QObject::connect(Fprinc, &TFprinc::Presente, [this] {
       ++trames_;
-      profondeurMax_ = std::max(profondeurMax_, TBitmap::Vivants());
+      profondeurMax_ = std::max(profondeurMax_, TBitmap::Alive());
     });
   }
 
@@ -92,7 +92,7 @@ class Endurance {
     }
     Lancer();
     ++profondeur_;
-    if (TBitmap::Vivants() > 1) ++imbriquees_;
+    if (TBitmap::Alive() > 1) ++imbriquees_;
     if (auto* boite = qobject_cast<QMessageBox*>(modal)) FermerBoite(boite);
     else if (modal == FOPTquelvan) DansQuelvan();
     else if (modal == FOPTvue) DansVue();
@@ -103,7 +103,7 @@ class Endurance {
 
   // With nothing running, nothing may be left over and the windows answer.
   void Verifier(QWidget* modal) {
-    if (TBitmap::Vivants() != 0) Fauter(QStringLiteral("%1 frame(s) alive with no pass").arg(TBitmap::Vivants()));
+    if (TBitmap::Alive() != 0) Fauter(QStringLiteral("%1 frame(s) alive with no pass").arg(TBitmap::Alive()));
     if (modal != nullptr) Fauter(QStringLiteral("modal window left open: %1").arg(modal->metaObject()->className()));
     if (!Fprinc->isVisible()) Fauter(QStringLiteral("main window hidden"));
     if (FOPTvue->isVisible() || FOPTquelvan->isVisible()) Fauter(QStringLiteral("a dialog is still shown"));
@@ -194,7 +194,7 @@ class Endurance {
   }
 
   // Commands that start a pass are held back once passes nest deep enough.
-  bool PeutDessiner() const { return TBitmap::Vivants() < ProfondeurMax; }
+  bool PeutDessiner() const { return TBitmap::Alive() < ProfondeurMax; }
 
   void DansFenetre() {
     construit_ = construit_ || Fprinc->VueActive();
@@ -404,7 +404,7 @@ class TestEndurance : public QObject {
     QVERIFY2(e.Faute().isEmpty(), qPrintable(e.Faute() + QStringLiteral(" (QUELVAN_GRAINE=%1)").arg(graine)));
     QCOMPARE(code, 0);
     QCOMPARE(e.Faits(), pas);
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
     QVERIFY(e.AvantKio() > 0 && e.ApresKio() > 0);
 #ifdef QUELVAN_SANITIZE
     // The sanitizer's quarantine holds freed memory back: only a gross leak shows.

@@ -131,7 +131,7 @@ class TestEntreesInvalides : public QObject {
     QCOMPARE(lu, borne);
     QCOMPARE(iterLu, NbIterations);
     QCOMPARE(reliefLu, Relief);
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 
   // The lower bounds the rows above fall back to, as the user should see
@@ -231,7 +231,7 @@ class TestEntreesInvalides : public QObject {
       QCOMPARE(Fprinc->IMG->Picture(), attendu);
     }
     QCOMPARE(FOPTvue->Grossissement->text(), texte);  // the dialog keeps the text
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 };
 

@@ -176,7 +176,7 @@ class TestFenetre : public QObject {
     Fprinc->Vue1->close();
     QCOMPARE(Fprinc->IMG->Picture().size(), QSize(591, 441));
     QVERIFY(!ToutNoir(Fprinc->IMG->Picture()));
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 
   void constructionAuClavier() {
@@ -350,7 +350,7 @@ class TestFenetre : public QObject {
     QCOMPARE(icone, QMessageBox::Critical);
     QCOMPARE(trames.N(), 0);
     QCOMPARE(Fprinc->IMG->Picture(), avant);
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
     // The program carries on: a valid zoom draws again.
     FOPTvue->Grossissement->setText(QStringLiteral("2"));
     Fprinc->Rafrachir1->trigger();
@@ -402,7 +402,7 @@ class TestFenetre : public QObject {
     const long apres = ResidentKio();
     QVERIFY2(apres - apresPremiere < 4 * 1024,
              qPrintable(QStringLiteral("VmRSS %1 KiB -> %2 KiB").arg(apresPremiere).arg(apres)));
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 };
 

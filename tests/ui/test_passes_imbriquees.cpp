@@ -62,7 +62,7 @@ class TestPassesImbriquees : public QObject {
     Fprinc->Rafrachir1->trigger();
     QCOMPARE(trames.N(), dessin == Dessin::Lignes ? complete : bande);
     QVERIFY(Interrompu);  // left set until the next pass starts
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 
   // A command chosen during a pass runs its own whole pass, with a frame of
@@ -89,7 +89,7 @@ class TestPassesImbriquees : public QObject {
     int apresInterieure = -1;
     int vivantsDansInterieure = 0;
     CompteurTrames trames([&](int n) {
-      if (avantInterieure >= 0 && apresInterieure < 0) vivantsDansInterieure = std::max(vivantsDansInterieure, TBitmap::Vivants());
+      if (avantInterieure >= 0 && apresInterieure < 0) vivantsDansInterieure = std::max(vivantsDansInterieure, TBitmap::Alive());
       if (n != 2) return;
       EnAttente([&] {
         avantInterieure = trames.N();
@@ -115,7 +115,7 @@ class TestPassesImbriquees : public QObject {
     QCOMPARE(vivantsDansInterieure, 2);  // the outer frame and the inner one
     QCOMPARE(trames.N() - (apresInterieure - avantInterieure), complete);
     QCOMPARE(Taille, static_cast<int16_t>(1 << iterInterieur));
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
     QVERIFY(!Interrompu);
   }
 
@@ -206,7 +206,7 @@ class TestPassesImbriquees : public QObject {
     QCOMPARE(finDePasse, interrompre ? 2 : complete);
     QCOMPARE(trames.N(), finDePasse);
     QVERIFY(visibleEnFin);
-    QCOMPARE(TBitmap::Vivants(), 0);
+    QCOMPARE(TBitmap::Alive(), 0);
   }
 };
 
