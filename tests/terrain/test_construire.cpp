@@ -81,15 +81,17 @@ TEST_F(Generation, DefaultLandscape) {
 }
 
 TEST_F(Generation, DrawCountAndCornersForEverySize) {
-  // (T + 1)^2 - 4 draws, checked against the generator's own stepping.
-  for (int16_t iter = 0; iter <= 9; ++iter) {
+  // (T + 1)^2 - 4 draws from the seed 1: the state each count of draws leaves.
+  const struct {
+    int16_t iter;
+    uint32_t graine;
+  } cas[] = {{0, 1u},           {1, 2884733762u}, {2, 3625686706u}, {3, 3368094266u}, {4, 3389616362u},
+             {5, 3830234314u}, {6, 3568488074u}, {7, 2445335050u}, {8, 75796746u},   {9, 564821770u}};
+  for (const auto& c : cas) {
     ReinitialiserTerrain();
-    const int t = 1 << iter;
-    Construit(iter, 1, 0);  // Relief 0: every cell is 0, the draws still happen
-    uint32_t attendu = 1;
-    const int tirages = (t + 1) * (t + 1) - 4;
-    for (int k = 0; k < (iter ? tirages : 0); ++k) attendu = attendu * 134775813u + 1u;
-    EXPECT_EQ(Graine, attendu) << "iterations " << iter;
+    const int t = 1 << c.iter;
+    Construit(c.iter, 1, 0);  // Relief 0: every cell is 0, the draws still happen
+    EXPECT_EQ(Graine, c.graine) << "iterations " << c.iter;
     for (int r = 0; r <= t; ++r)
       for (int c = 0; c <= t; ++c) ASSERT_EQ(Altitudes[r][c], 0.0f);
   }
