@@ -14,9 +14,10 @@ class THoteDessin {
   // A frame at the end of one of its rows. zones say what changed since the
   // previous presentation of this frame (all of it the first time): a few
   // non-empty rectangles within the frame, which may overlap; every changed
-  // pixel lies in one of them. The frame and the zones are valid during the
-  // call only: a host copies what it needs now, the zones one by one or
-  // their union, or keeps the zones to copy later from its own record.
+  // pixel lies in one of them. What to copy, and when, is the host's choice:
+  // the zones one by one, their union, or the zones kept (they are valid
+  // during the call only) to copy later; the frame itself lives until its
+  // renderer ends, after its last presentation.
   virtual void Presenter(const TBitmap& trame, std::span<const TRect> zones) = 0;
   // Lets pending messages run; commands, and nested passes, may run here.
   virtual void TraiterMessages() = 0;
