@@ -26,6 +26,7 @@ inline constexpr double kLumiereRapide = 0x1p20;
 static_assert(kPasSimples >= 4.51 + 2 * 0x1p-50 / kEcartSimple,
               "the single-precision steps of the literal shade and the |L|1 part of the double ones");
 static_assert(255 * 0x1p-50 <= kEcartDouble, "the constant part of the double steps");
+static_assert(kEcartDouble >= 0x1p-29, "the slack the fast form was proven and tested with; less needs a new proof");
 
 inline double MargeOmbre(double l1, double r) {
   return 255 * (kPasSimples * kEcartSimple) * (l1 + std::fabs(r)) + kEcartDouble;
