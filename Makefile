@@ -30,6 +30,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	./tests/paquet/verifier_paquet.sh $(BUILD)
+	./tests/paquet/verifier_lintian.sh $(BUILD)
+	./tests/paquet/reproduire.sh $(BUILD) $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVAN_SANITIZE=ON -DQUELVAN_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)

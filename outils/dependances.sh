@@ -3,7 +3,8 @@
 set -euo pipefail
 paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev
          libbenchmark-dev libpng-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh "$@")
+         xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh
+         lintian desktop-file-utils appstream "$@")
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -21,7 +21,10 @@ for lib in libqt6widgets6 libpng16-16; do
 done
 contenu=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/quelvan ./usr/bin/quelvan-render ./usr/share/applications/quelvan.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/quelvan.svg ./usr/share/man/man1/quelvan-render.1.gz; do
+         ./usr/share/metainfo/quelvan.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/quelvan.svg \
+         ./usr/share/man/man1/quelvan.1.gz ./usr/share/man/man1/quelvan-render.1.gz \
+         ./usr/share/doc/quelvan/copyright ./usr/share/doc/quelvan/changelog.gz \
+         ./usr/share/lintian/overrides/quelvan; do
   grep -q " $f\$" <<<"$contenu" || { echo "package lacks $f" >&2; exit 1; }
 done
 
@@ -65,5 +68,8 @@ done
 code=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$bin/quelvan" >/dev/null 2>&1 || code=$?
 [ "$code" -eq 124 ] || { echo "quelvan did not start (status $code)" >&2; exit 1; }
-if [ -z "$racine" ] && command -v man >/dev/null; then man -w quelvan-render >/dev/null; fi
+if [ -z "$racine" ] && command -v man >/dev/null; then man -w quelvan quelvan-render >/dev/null; fi
+# The changelog is NEWS.md, and its newest section is this version.
+titres=$(zcat "$racine/usr/share/doc/quelvan/changelog.gz" | grep '^## ')
+[[ "${titres%%$'\n'*}" == "## $version "* ]] || { echo "changelog.gz does not open on version $version" >&2; exit 1; }
 echo "package ok: $deb"
