@@ -13,9 +13,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/paquet/quelvan_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
 
-controle=$(dpkg-deb -f "$deb" Package Depends)
+controle=$(dpkg-deb -f "$deb" Package Version Depends)
 echo "$controle"
 grep -q '^Package: quelvan$' <<<"$controle"
+grep -qx "Version: $version" <<<"$controle" || { echo "package version is not $version" >&2; exit 1; }
 for lib in libqt6widgets6 libpng16-16; do
   grep -q "$lib" <<<"$controle" || { echo "Depends lacks $lib" >&2; exit 1; }
 done
@@ -63,6 +64,8 @@ done
 # The installed tool does real work, and the window program starts and quits.
 "$bin/quelvan-render" --iterations 2 --hauteurs "$temporaire/h.png" --empreinte >/dev/null
 [ -s "$temporaire/h.png" ]
+# The file names the version that wrote it (its Software text chunk).
+grep -qaF "quelvan-render $version" "$temporaire/h.png" || { echo "h.png does not name quelvan-render $version" >&2; exit 1; }
 # The window program has no options: started offscreen it runs until
 # stopped, so the timeout's status (124) shows that it came up.
 code=0
