@@ -1,4 +1,4 @@
-// Atomic file replacement: a temporary file, fsync, rename.
+// Atomic file replacement: a temporary file, fsync, rename; special files written as they are.
 #include "cli/ecriture.h"
 
 #include <fcntl.h>
@@ -6,78 +6,120 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "cli/cible_ecriture.h"
+#include "cli/nettoyage_signaux.h"
+#include "cli/raison_systeme.h"
 
 namespace {
 
 [[noreturn]] void Echec(const std::string& chemin, const std::string& raison) {
-  throw EErreurEcriture("impossible d'écrire " + chemin + " : " + raison);
+  throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + raison);
 }
 
-std::string Dossier(const std::string& chemin) {
-  const auto barre = chemin.rfind('/');
-  if (barre == std::string::npos) return ".";
-  if (barre == 0) return "/";
-  return chemin.substr(0, barre);
+// The first error of the stream's last steps: a full disk often shows only
+// at fflush or fsync, never at the writes themselves.
+int Terminer(std::FILE* f, bool synchroniser) {
+  int erreur = 0;
+  if (std::ferror(f)) erreur = errno ? errno : EIO;
+  if (!erreur && std::fflush(f) != 0) erreur = errno;
+  if (!erreur && synchroniser && fsync(fileno(f)) != 0) erreur = errno;
+  if (std::fclose(f) != 0 && !erreur) erreur = errno;
+  return erreur;
 }
 
-mode_t ModeVoulu(const std::string& chemin) {
-  struct stat etat;
-  if (stat(chemin.c_str(), &etat) == 0) return etat.st_mode & 07777;
-  const mode_t masque = umask(0);
-  umask(masque);
-  return 0666 & ~masque;
+// The mode and owner of the file replaced; a new file gets 0666 less the
+// umask. Returns the errno of a failed change of mode, else 0.
+int GarderIdentite(int fd, const CibleEcriture& cible) {
+  if (cible.genre != GenreCible::Ordinaire) {
+    const mode_t masque = umask(0);
+    umask(masque);
+    return fchmod(fd, 0666 & ~masque) == 0 ? 0 : errno;
+  }
+  const struct stat& e = cible.etat;
+  bool proprietaire = true;
+  if (e.st_uid != geteuid() || e.st_gid != getegid()) proprietaire = fchown(fd, e.st_uid, e.st_gid) == 0;
+  if (!proprietaire) (void)fchown(fd, static_cast<uid_t>(-1), e.st_gid);  // the group at least, if ours
+  // Set-user and set-group bits are kept only for the owner they were given to.
+  return fchmod(fd, e.st_mode & (proprietaire ? 07777 : 0777)) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself survive a crash; a failure here loses nothing.
 void SynchroniserDossier(const std::string& dossier) {
-  const int fd = open(dossier.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+std::FILE* Flux(int fd, const std::string& chemin) {
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    const int e = errno;
+    close(fd);
+    Echec(chemin, RaisonSysteme(e));
+  }
+  return f;
+}
+
+// A device, FIFO or socket: opened as a redirect opens it, nothing renamed.
+void EcrireDirect(const std::string& chemin, const std::function<void(std::FILE*)>& ecrire) {
+  const int fd = open(chemin.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) Echec(chemin, RaisonSysteme(errno));
+  std::FILE* f = Flux(fd, chemin);
+  try {
+    ecrire(f);
+  } catch (...) {
+    std::fclose(f);
+    throw;
+  }
+  if (const int erreur = Terminer(f, false)) Echec(chemin, RaisonSysteme(erreur));
 }
 
 }  // namespace
 
 void EcrireAtomique(const std::string& chemin, const std::function<void(std::FILE*)>& ecrire) {
   if (chemin.empty()) Echec(chemin, "nom de fichier vide");
-  struct stat etat;
-  if (stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) Echec(chemin, "c'est un dossier");
+  const CibleEcriture cible = ResoudreCible(chemin);
+  if (cible.genre == GenreCible::Dossier) Echec(chemin, "c'est un dossier");
+  if (cible.genre == GenreCible::Special) return EcrireDirect(cible.chemin, ecrire);
+  if (cible.genre == GenreCible::Ordinaire && faccessat(AT_FDCWD, cible.chemin.c_str(), W_OK, AT_EACCESS) != 0)
+    Echec(chemin, RaisonSysteme(errno));
 
-  const std::string dossier = Dossier(chemin);
-  const auto barre = chemin.rfind('/');
-  const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-  std::string modele = dossier + "/." + nom + ".XXXXXX";
-  const int fd = mkstemp(modele.data());
-  if (fd < 0) Echec(chemin, std::strerror(errno));
-  const std::string temporaire = modele;
-
-  std::FILE* f = fdopen(fd, "wb");
-  if (!f) {
-    const int e = errno;
-    close(fd);
-    unlink(temporaire.c_str());
-    Echec(chemin, std::strerror(e));
+  const std::string dossier = DossierDe(cible.chemin);
+  std::string temporaire = ModeleTemporaire(dossier, cible.chemin);
+  int fd;
+  {
+    const SignauxRetenus retenus;
+    fd = mkstemp(temporaire.data());
+    if (fd >= 0) DeclarerTemporaire(temporaire.c_str());
   }
+  if (fd < 0)
+    Echec(chemin, "pas de fichier temporaire possible dans " + SansControle(dossier) + " : " + RaisonSysteme(errno));
+  const auto abandonner = [&] {
+    const SignauxRetenus retenus;
+    unlink(temporaire.c_str());
+    DeclarerTemporaire(nullptr);
+  };
+  std::FILE* f = nullptr;
   try {
+    f = Flux(fd, chemin);
     ecrire(f);
   } catch (...) {
-    std::fclose(f);
-    unlink(temporaire.c_str());
+    if (f) std::fclose(f);
+    abandonner();
     throw;
   }
-  // Each step keeps the first error: a full disk often shows only at fflush
-  // or fsync, never at the writes themselves.
-  int erreur = 0;
-  if (std::ferror(f)) erreur = errno ? errno : EIO;
-  if (!erreur && std::fflush(f) != 0) erreur = errno;
-  if (!erreur && fchmod(fd, ModeVoulu(chemin)) != 0) erreur = errno;
-  if (!erreur && fsync(fd) != 0) erreur = errno;
-  if (std::fclose(f) != 0 && !erreur) erreur = errno;
-  if (!erreur && rename(temporaire.c_str(), chemin.c_str()) != 0) erreur = errno;
+  int erreur = GarderIdentite(fd, cible);
+  if (const int fin = Terminer(f, true); !erreur) erreur = fin;
+  if (!erreur) {
+    const SignauxRetenus retenus;
+    if (rename(temporaire.c_str(), cible.chemin.c_str()) != 0) erreur = errno;
+    else DeclarerTemporaire(nullptr);
+  }
   if (erreur) {
-    unlink(temporaire.c_str());
-    Echec(chemin, std::strerror(erreur));
+    abandonner();
+    Echec(chemin, RaisonSysteme(erreur));
   }
   SynchroniserDossier(dossier);
 }

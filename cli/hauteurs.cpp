@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "cli/raison_systeme.h"
 #include "cli/solide_stl.h"
 #include "terrain/grille.h"
 
@@ -37,20 +38,25 @@ std::string EnteteStl(const LigneCommande& l, const CarreHauteurs& g) {
 
 }  // namespace
 
-FormatHauteurs FormatDepuisNom(const std::string& chemin) {
-  if (chemin == "-") return FormatHauteurs::Texte;
+std::string FinDeNom(const std::string& chemin) {
   const auto point = chemin.rfind('.');
   std::string fin = point == std::string::npos || chemin.find('/', point) != std::string::npos ? "" : chemin.substr(point);
   for (char& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fin.size() < chemin.size() ? fin : "";
+}
+
+FormatHauteurs FormatDepuisNom(const std::string& chemin) {
+  if (chemin == "-") return FormatHauteurs::Texte;
+  const std::string fin = FinDeNom(chemin);
   struct {
     const char* fin;
     FormatHauteurs format;
   } const formats[] = {{".txt", FormatHauteurs::Texte}, {".pgm", FormatHauteurs::Pgm}, {".png", FormatHauteurs::Png},
                        {".r16", FormatHauteurs::R16},   {".obj", FormatHauteurs::Obj}, {".stl", FormatHauteurs::Stl}};
   for (const auto& f : formats)
-    if (fin == f.fin && chemin.size() > fin.size()) return f.format;
-  throw ErreurOption("--hauteurs : « " + chemin +
-                     " » : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
+    if (fin == f.fin) return f.format;
+  throw ErreurOption("--hauteurs : " + Cite(chemin) +
+                     " : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
 }
 
 HauteursExport::HauteursExport(int affinage)

@@ -15,6 +15,10 @@ enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 // naming --hauteurs for any other name.
 FormatHauteurs FormatDepuisNom(const std::string& chemin);
 
+// The ending of a file name from its last '.', in lower case ("" when the
+// name has none, or is nothing else).
+std::string FinDeNom(const std::string& chemin);
+
 // The heights an export writes: Altitudes itself when affinage is 0, else
 // its refinement, allocated here and released with this object.
 class HauteursExport {

@@ -1,8 +1,7 @@
 // One render pass of the headless tool, into a PNG file and a facet journal.
 #include "cli/image.h"
 
-#include <fstream>
-#include <iostream>
+#include <cstdio>
 
 #include "cli/hote_image.h"
 #include "cli/source_ligne.h"
@@ -11,16 +10,15 @@
 namespace {
 
 // One line per entry, in drawing order: "colour x0 y0" for a point, with
-// "x1 y1 x2 y2" added for a triangle.
-bool EcrireJournal(const std::string& chemin, const TJournal& journal) {
-  std::ofstream f(chemin, std::ios::binary);
-  for (const TFacette& t : journal) {
-    f << t.couleur;
-    for (int i = 0; i < t.n; ++i) f << ' ' << t.p[i].x << ' ' << t.p[i].y;
-    f << '\n';
-  }
-  f.close();
-  return static_cast<bool>(f);
+// "x1 y1 x2 y2" added for a triangle. Written as every other output.
+void EcrireJournal(const std::string& chemin, const TJournal& journal) {
+  EcrireAtomique(chemin, [&](std::FILE* f) {
+    for (const TFacette& t : journal) {
+      std::fprintf(f, "%lu", static_cast<unsigned long>(t.couleur));
+      for (int i = 0; i < t.n; ++i) std::fprintf(f, " %d %d", static_cast<int>(t.p[i].x), static_cast<int>(t.p[i].y));
+      std::fputc('\n', f);
+    }
+  });
 }
 
 }  // namespace
@@ -35,9 +33,6 @@ int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes)
   // reports every error of the tool.
   rendu.Dessiner();
   EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
-  if (!l.journal.empty() && !EcrireJournal(l.journal, journal)) {
-    std::cerr << "quelvan-render : impossible d'écrire " << l.journal << "\n";
-    return 1;
-  }
+  if (!l.journal.empty()) EcrireJournal(l.journal, journal);
   return 0;
 }

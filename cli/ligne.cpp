@@ -6,11 +6,29 @@
 #include "cli/depuis.h"
 #include "cli/hauteurs.h"
 #include "cli/options.h"
+#include "cli/raison_systeme.h"
 #include "cli/solide_stl.h"
+#include "cli/verification_sorties.h"
 #include "render/champs.h"
+#include "render/exact/erreur.h"
+#include "render/exact/str_to_float.h"
 #include "terrain/affinage.h"
 
 namespace {
+
+// The zoom text as the pass will read it (a decimal point, whatever the
+// locale): refused here, before anything is written, rather than by the pass.
+const std::string& VerifierGrossissement(const std::string& s) {
+  try {
+    StrToFloat(s, '.');
+  } catch (const EConversion&) {
+    throw ErreurOption("--grossissement : " + Cite(s) +
+                       " n'est ni auto ni un nombre réel (chiffres, un point décimal, un exposant facultatif)");
+  } catch (const EDepassement&) {
+    throw ErreurOption("--grossissement : " + Cite(s) + " dépasse les réels simple précision");
+  }
+  return s;
+}
 
 std::vector<Option> Table(LigneCommande& l) {
   ValeursQuelvan& q = l.quelvan;
@@ -35,7 +53,7 @@ std::vector<Option> Table(LigneCommande& l) {
       {"grossissement", "auto|REEL", "grossissement, automatique ou un réel (point décimal, quelle que soit la langue) ; défaut auto",
        [&v](const std::string& s) {
          v.zoomAutomatique = s == "auto";
-         if (!v.zoomAutomatique) v.grossissement = s;
+         if (!v.zoomAutomatique) v.grossissement = VerifierGrossissement(s);
        }},
       {"mer", "oui|non", "montrer la mer ; défaut oui",
        [&v](const std::string& s) { v.mer = ChoixOption("mer", s, {"oui", "non"}) == 0; }},
@@ -50,11 +68,17 @@ std::vector<Option> Table(LigneCommande& l) {
       {"taille", "LxH", "taille de l'image en pixels, 1 à 8192 chacune ; défaut 591x441",
        [&v](const std::string& s) {
          const auto x = s.find('x');
-         if (x == std::string::npos) throw ErreurOption("--taille : « " + s + " » n'a pas la forme LxH");
-         const int32_t l = EntierOption("taille", s.substr(0, x));
-         const int32_t h = EntierOption("taille", s.substr(x + 1));
+         const auto forme = [&s] { return ErreurOption("--taille : " + Cite(s) + " n'a pas la forme LxH (deux entiers)"); };
+         if (x == std::string::npos) throw forme();
+         int32_t l = 0, h = 0;
+         try {
+           l = EntierOption("taille", s.substr(0, x));
+           h = EntierOption("taille", s.substr(x + 1));
+         } catch (const ErreurOption&) {
+           throw forme();
+         }
          if (l < 1 || h < 1 || l > 8192 || h > 8192)
-           throw ErreurOption("--taille : « " + s + " » hors de 1x1 à 8192x8192");
+           throw ErreurOption("--taille : " + Cite(s) + " hors de 1x1 à 8192x8192");
          v.largeur = l;
          v.hauteur = h;
        }},
@@ -91,8 +115,8 @@ std::vector<Option> Table(LigneCommande& l) {
       {"image", "FICHIER.png", "dessiner le quelvan dans une image PNG",
        [&l](const std::string& s) {
          if (s.empty()) throw ErreurOption("--image : nom de fichier vide");
-         if (s.size() < 5 || s.compare(s.size() - 4, 4, ".png") != 0)
-           throw ErreurOption("--image : « " + s + " » ne se termine pas par .png");
+         if (FinDeNom(s) != ".png")
+           throw ErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
          l.image = s;
        }},
       {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",
@@ -112,6 +136,7 @@ LigneCommande LireLigne(const std::vector<std::string>& arguments) {
   AnalyserOptions(arguments, Table(l));
   // The regularity field is bounded by the iteration count, as after a construction.
   l.vue.regularite = RegulariteEffective(l.vue.regularite, l.quelvan.iter);
+  VerifierSorties(l);
   return l;
 }
 

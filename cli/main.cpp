@@ -1,5 +1,9 @@
 // quelvan-render: builds a landscape from the command line and writes its
 // heights or its picture, exactly as the program would show it.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -10,20 +14,44 @@
 #include "cli/hauteurs.h"
 #include "cli/image.h"
 #include "cli/ligne.h"
+#include "cli/nettoyage_signaux.h"
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
+#include "cli/raison_systeme.h"
 #include "render/exact/erreur.h"
 #include "terrain/parametres.h"
 
 namespace {
 
+// Standard output goes through stdio alone, checked at once: a full disk, a
+// closed descriptor or a vanished reader fails the command.
+void Afficher(const std::string& texte) {
+  errno = 0;
+  if (std::fputs(texte.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+    throw EErreurEcriture("impossible d'écrire sur la sortie standard : " + RaisonSysteme(errno ? errno : EIO));
+}
+
+// A standard descriptor the tool was started without is given /dev/null
+// opened read-only: no file the tool opens later takes its number, and
+// writes to it still fail as they would have.
+void ReserverDescripteurs() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+      const int nouveau = open("/dev/null", O_RDONLY);
+      if (nouveau >= 0 && nouveau != fd) {
+        dup2(nouveau, fd);
+        close(nouveau);
+      }
+    }
+}
+
 int Executer(const LigneCommande& l) {
   if (l.aide) {
-    std::cout << AideLigne();
+    Afficher(AideLigne());
     return 0;
   }
   if (l.version) {
-    std::cout << "quelvan-render " QUELVAN_VERSION "\n";
+    Afficher("quelvan-render " QUELVAN_VERSION "\n");
     return 0;
   }
   if (l.hauteurs.empty() && l.image.empty() && !l.empreinte) {
@@ -36,15 +64,15 @@ int Executer(const LigneCommande& l) {
     // The refined grid, when asked for, lives for the exports only.
     const HauteursExport h(l.affinage);
     if (l.hauteurs == "-") {
+      errno = 0;
       EcrireHauteursTexte(stdout, h.Carre());
-      if (std::fflush(stdout) != 0) {
-        std::cerr << "quelvan-render : impossible d'écrire les altitudes sur la sortie standard\n";
-        return 1;
-      }
+      if (std::ferror(stdout) || std::fflush(stdout) != 0)
+        throw EErreurEcriture("impossible d'écrire les altitudes sur la sortie standard : " +
+                              RaisonSysteme(errno ? errno : EIO));
     } else if (!l.hauteurs.empty()) {
       EcrireHauteurs(l, h.Carre());
     }
-    if (l.empreinte) std::cout << TexteEmpreinte(EmpreinteHauteurs(h.Carre())) << std::endl;
+    if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
     if (!l.image.empty()) textesImage = TextesImage(l, h.Carre());
   }
   if (!l.image.empty()) return EcrireImage(l, textesImage);
@@ -54,6 +82,8 @@ int Executer(const LigneCommande& l) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReserverDescripteurs();
+  InstallerNettoyageSignaux();
   std::ios::sync_with_stdio(false);
   LigneCommande ligne;
   try {
@@ -69,6 +99,9 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const EErreurEcriture& e) {
     std::cerr << "quelvan-render : " << e.what() << "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quelvan-render : mémoire insuffisante\n";
     return 1;
   }
 }

@@ -3,11 +3,13 @@
 
 #include <charconv>
 
+#include "cli/raison_systeme.h"
+
 void AnalyserOptions(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& mot = arguments[i];
     if (mot.size() < 3 || mot.compare(0, 2, "--") != 0)
-      throw ErreurOption("argument inattendu « " + mot + " »");
+      throw ErreurOption("argument inattendu " + Cite(mot));
     std::string nom = mot.substr(2);
     std::string valeur;
     bool valeurJointe = false;
@@ -19,11 +21,11 @@ void AnalyserOptions(const std::vector<std::string>& arguments, const std::vecto
     const Option* option = nullptr;
     for (const Option& o : table)
       if (o.nom == nom) option = &o;
-    if (!option) throw ErreurOption("option inconnue --" + nom);
+    if (!option) throw ErreurOption("option inconnue --" + SansControle(nom));
     if (option->argument.empty()) {
-      if (valeurJointe) throw ErreurOption("--" + nom + " ne prend pas de valeur");
+      if (valeurJointe) throw ErreurOption("--" + SansControle(nom) + " ne prend pas de valeur");
     } else if (!valeurJointe) {
-      if (i + 1 >= arguments.size()) throw ErreurOption("--" + nom + " : valeur manquante");
+      if (i + 1 >= arguments.size()) throw ErreurOption("--" + SansControle(nom) + " : valeur manquante");
       valeur = arguments[++i];
     }
     option->lire(valeur);
@@ -48,7 +50,7 @@ int32_t EntierOption(const std::string& nom, const std::string& texte) {
   int32_t valeur = 0;
   const auto [p, ec] = std::from_chars(debut, fin, valeur);
   if (debut == fin || ec != std::errc() || p != fin)
-    throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas un nombre entier sur 32 bits");
+    throw ErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas un nombre entier sur 32 bits");
   return valeur;
 }
 
@@ -58,5 +60,5 @@ int ChoixOption(const std::string& nom, const std::string& texte, const std::vec
     if (mots[i] == texte) return static_cast<int>(i);
     liste += (i ? "|" : "") + mots[i];
   }
-  throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas l'un de " + liste);
+  throw ErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas l'un de " + liste);
 }

@@ -100,35 +100,46 @@ std::string TexteParametres(const LigneCommande& l) {
   return texte;
 }
 
-bool LireTexteParametres(const std::string& texte, LigneCommande& l) {
+bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string* raison) {
+  std::string pourquoi;
   try {
     std::vector<std::string> arguments;
     const size_t nbCles = texte.find(" affinage=") == std::string::npos ? NbClesAnciennes : NbCles;
     size_t debut = 0;
-    for (size_t i = 0; i < nbCles; ++i) {
+    for (size_t i = 0; i < nbCles && pourquoi.empty(); ++i) {
       const size_t fin = i + 1 < nbCles ? texte.find(' ', debut) : texte.size();
-      if (fin == std::string::npos) return false;
-      const std::string mot = texte.substr(debut, fin - debut);
       const std::string cle = std::string(Cles[i]) + "=";
+      const std::string mot = fin == std::string::npos || debut > texte.size() ? "" : texte.substr(debut, fin - debut);
       std::string valeur;
-      if (mot.compare(0, cle.size(), cle) != 0 || !Decoder(mot.substr(cle.size()), valeur)) return false;
+      if (mot.compare(0, cle.size(), cle) != 0)
+        pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
+      else if (!Decoder(mot.substr(cle.size()), valeur))
+        pourquoi = "la valeur de " + cle + " est mal codée";
       arguments.push_back("--" + cle + valeur);
-      debut = fin + 1;
+      debut = fin == std::string::npos ? fin : fin + 1;
     }
-    // The option table bounds and checks each value exactly as on the
-    // command line; a text that does not come back unchanged was not ours.
-    const LigneCommande lu = LireLigne(arguments);
-    std::string ecrit = TexteParametres(lu);
-    if (nbCles == NbClesAnciennes) ecrit.resize(ecrit.find(" affinage="));
-    if (ecrit != texte) return false;
-    l.quelvan = lu.quelvan;
-    l.vue = lu.vue;
-    l.affinage = lu.affinage;
-    l.socle = lu.socle;
-    return true;
+    if (pourquoi.empty()) {
+      // The option table bounds and checks each value exactly as on the
+      // command line; a text that does not come back unchanged was not ours.
+      const LigneCommande lu = LireLigne(arguments);
+      std::string ecrit = TexteParametres(lu);
+      if (nbCles == NbClesAnciennes) ecrit.resize(ecrit.find(" affinage="));
+      if (ecrit == texte) {
+        l.quelvan = lu.quelvan;
+        l.vue = lu.vue;
+        l.affinage = lu.affinage;
+        l.socle = lu.socle;
+        return true;
+      }
+      pourquoi = "une valeur est hors de ses bornes ou n'est pas écrite comme quelvan-render l'écrit";
+    }
+  } catch (const ErreurOption& e) {
+    pourquoi = e.what();
   } catch (const std::exception&) {
-    return false;
+    pourquoi = "mémoire insuffisante";
   }
+  if (raison) *raison = pourquoi;
+  return false;
 }
 
 std::vector<TexteFichier> TextesImage(const LigneCommande& l, const CarreHauteurs& hauteurs) {

@@ -24,10 +24,11 @@ std::string TexteParametres(const LigneCommande& l);
 
 // Reads such a text into l.quelvan, l.vue, l.affinage and l.socle (nothing
 // else is touched). Accepts exactly what TexteParametres writes: every key
-// once, in order, every value within its bounds; the text of older files,
-// which ends at taille=, reads as affinage=0 socle=auto. Anything else
-// returns false and leaves l as it was. Never throws.
-bool LireTexteParametres(const std::string& texte, LigneCommande& l);
+// once, in order, every value within its bounds and checked as the command
+// line checks it; the text of older files, which ends at taille=, reads as
+// affinage=0 socle=auto. Anything else returns false, leaves l as it was
+// and, given raison, says there what was refused, in French. Never throws.
+bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string* raison = nullptr);
 
 // The text chunks of every PNG file the tool writes: the parameters, the
 // check value of the heights written or refined as l says (the landscape in

@@ -1,4 +1,4 @@
-// PNG writing and text-chunk reading through libpng.
+// PNG writing through libpng.
 #include "cli/png.h"
 
 #include <png.h>
@@ -13,17 +13,21 @@
 
 #include "cli/png_gris16_bandes.h"
 
+#include "cli/raison_systeme.h"
+
 namespace {
 
-// libpng reports errors by longjmp; the callback keeps the text so that the
-// exception can be raised once back in C++ frames.
+// libpng reports errors by longjmp; the callback keeps the system's error
+// so that the exception can be raised once back in C++ frames. libpng's own
+// English text is never shown.
 struct Diagnostic {
   char message[256] = "";
+  int erreur = 0;  // errno when libpng gave up
 };
 
-void ErreurPng(png_structp png, png_const_charp texte) {
+void ErreurPng(png_structp png, png_const_charp) {
   auto* d = static_cast<Diagnostic*>(png_get_error_ptr(png));
-  std::snprintf(d->message, sizeof d->message, "%s", texte);
+  d->erreur = errno;
   png_longjmp(png, 1);
 }
 
@@ -44,7 +48,7 @@ struct Picture {
 bool EcrireFlux(std::FILE* f, const Picture& p, Diagnostic& d) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &d, ErreurPng, AvertissementPng);
   if (!png) {
-    std::snprintf(d.message, sizeof d.message, "libpng indisponible");
+    std::snprintf(d.message, sizeof d.message, "bibliothèque PNG indisponible");
     return false;
   }
   png_infop info = png_create_info_struct(png);
@@ -81,7 +85,12 @@ void Ecrire(const std::string& chemin, int largeur, int hauteur, int profondeur,
                   static_cast<int>(chunks.size())};
   EcrireAtomique(chemin, [&](std::FILE* f) {
     Diagnostic d;
-    if (!EcrireFlux(f, p, d)) throw EErreurEcriture("impossible d'écrire " + chemin + " : " + d.message);
+    if (EcrireFlux(f, p, d)) return;
+    // A failed write shows on the stream; anything else is libpng refusing.
+    const std::string raison = d.message[0]     ? d.message
+                               : std::ferror(f) ? RaisonSysteme(d.erreur ? d.erreur : EIO)
+                                                : "image refusée par la bibliothèque PNG";
+    throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + raison);
   });
 }
 
@@ -89,40 +98,6 @@ void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
   if (largeur < 1 || hauteur < 1 || largeur > 65535 || hauteur > 65535)
     throw EErreurEcriture("impossible d'écrire " + chemin + " : taille d'image " + std::to_string(largeur) + "x" +
                           std::to_string(hauteur) + " hors limites");
-}
-
-struct LecturePng {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  png_bytep ligne = nullptr;  // one row at a time, from png_malloc
-};
-
-// Reads the whole file, so that a file cut short or with damaged pixels is
-// refused, but keeps a single row: a header that claims a huge picture costs
-// no memory. Text before and after the pixels both count. Same longjmp
-// discipline as EcrireFlux.
-bool LireFlux(std::FILE* f, LecturePng& l, Diagnostic& d) {
-  l.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, ErreurPng, AvertissementPng);
-  if (!l.png) {
-    std::snprintf(d.message, sizeof d.message, "libpng indisponible");
-    return false;
-  }
-  l.info = png_create_info_struct(l.png);
-  if (!l.info || setjmp(png_jmpbuf(l.png))) {
-    if (!d.message[0]) std::snprintf(d.message, sizeof d.message, "mémoire insuffisante");
-    return false;
-  }
-  png_set_user_limits(l.png, 65535, 65535);
-  png_init_io(l.png, f);
-  png_read_info(l.png, l.info);
-  const int passes = png_set_interlace_handling(l.png);
-  png_read_update_info(l.png, l.info);
-  const png_uint_32 hauteur = png_get_image_height(l.png, l.info);
-  l.ligne = static_cast<png_bytep>(png_malloc(l.png, png_get_rowbytes(l.png, l.info)));
-  for (int p = 0; p < passes; ++p)
-    for (png_uint_32 y = 0; y < hauteur; ++y) png_read_row(l.png, l.ligne, nullptr);
-  png_read_end(l.png, l.info);
-  return true;
 }
 
 }  // namespace
@@ -156,26 +131,4 @@ void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const 
     octets[2 * i + 1] = static_cast<uint8_t>(valeurs[i] & 0xFF);
   }
   Ecrire(chemin, largeur, hauteur, 16, PNG_COLOR_TYPE_GRAY, octets, textes);
-}
-
-std::vector<TexteFichier> LireTextesPng(const std::string& chemin) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"), std::fclose);
-  if (!f) throw EErreurLecture("impossible de lire " + chemin + " : " + std::strerror(errno));
-  unsigned char signature[8] = {};
-  if (std::fread(signature, 1, sizeof signature, f.get()) != sizeof signature || png_sig_cmp(signature, 0, 8))
-    throw EErreurLecture("impossible de lire " + chemin + " : ce n'est pas un fichier PNG");
-  std::rewind(f.get());
-  Diagnostic d;
-  LecturePng l;
-  const bool lu = LireFlux(f.get(), l, d);
-  std::vector<TexteFichier> textes;
-  if (lu) {
-    png_textp t = nullptr;
-    const int n = png_get_text(l.png, l.info, &t, nullptr);
-    for (int i = 0; i < n; ++i) textes.push_back({t[i].key, t[i].text ? std::string(t[i].text) : std::string()});
-  }
-  if (l.ligne) png_free(l.png, l.ligne);
-  png_destroy_read_struct(&l.png, &l.info, nullptr);
-  if (!lu) throw EErreurLecture("impossible de lire " + chemin + " : " + d.message);
-  return textes;
 }

@@ -1,4 +1,4 @@
-// PNG files of the headless tool, written and read with libpng.
+// PNG files of the headless tool, written with libpng.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,6 @@ struct TexteFichier {
   std::string valeur;
 };
 
-// A PNG file that could not be read; the message names it and says why.
-class EErreurLecture : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // An 8-bit RGB picture from colour values (red + 256 green + 65536 blue),
 // row by row, with text chunks. Written beside the target under a temporary
 // name and renamed into place only when complete; raises EErreurEcriture.
@@ -29,7 +23,3 @@ void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const
 // A 16-bit greyscale picture, row by row, with text chunks; as above.
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes);
-
-// The text chunks (tEXt, zTXt and iTXt) of a PNG file, in file order; raises
-// EErreurLecture when the file is missing or is not a sound PNG file.
-std::vector<TexteFichier> LireTextesPng(const std::string& chemin);

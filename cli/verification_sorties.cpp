@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Outputs of one command line: the journal needs a picture, no file named twice.
+#include "cli/verification_sorties.h"
+
+#include "cli/cible_ecriture.h"
+#include "cli/options.h"
+#include "cli/raison_systeme.h"
+
+void VerifierSorties(const LigneCommande& l) {
+  if (!l.journal.empty() && l.image.empty())
+    throw ErreurOption("--journal : il faut aussi --image (le journal est celui de l'image dessinée)");
+  struct {
+    const char* option;
+    const std::string& chemin;
+  } const sorties[] = {{"image", l.image}, {"hauteurs", l.hauteurs}, {"journal", l.journal}};
+  for (size_t i = 0; i < std::size(sorties); ++i)
+    for (size_t j = i + 1; j < std::size(sorties); ++j) {
+      const std::string &a = sorties[i].chemin, &b = sorties[j].chemin;
+      if (a.empty() || b.empty() || a == "-" || b == "-") continue;
+      if (MemeCible(a, b))
+        throw ErreurOption("--" + std::string(sorties[j].option) + " : " + Cite(b) + " est déjà le fichier de --" +
+                           sorties[i].option);
+    }
+}
