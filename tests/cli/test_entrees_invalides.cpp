@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/parametres_fichier.h"
 #include "tests/cli/outil.h"
+#include "tests/cli/png_fabrique.h"
 
 namespace {
 
@@ -138,31 +141,202 @@ TEST_F(OutilEntreesInvalides, BoundedViewValuesDrawAsTheirBounds) {
 }
 
 // The zoom text is read with a decimal point whatever the locale: what is no
-// number, or beyond single precision, ends the pass with the error a user
-// would see in the program's error box, exit 1 and no picture; 0 and -0 draw.
-TEST_F(OutilEntreesInvalides, ZoomTextGivesTheErrorOrThePicture) {
+// number, or beyond single precision, is an option error (exit 2, the option
+// named, control bytes escaped) before any file is written; 0 and -0 draw.
+TEST_F(OutilEntreesInvalides, ZoomTextIsCheckedWithTheOptions) {
   struct { std::string texte; int code; std::string message; } const cas[] = {
-      {"abc", 1, "'abc' is not a valid floating point value"},
-      {"", 1, "'' is not a valid floating point value"},
-      {"nan", 1, "'nan' is not a valid floating point value"},
-      {"inf", 1, "'inf' is not a valid floating point value"},
-      {"1,5", 1, "'1,5' is not a valid floating point value"},
-      {"1e39", 1, "Floating point overflow"},
+      {"abc", 2, "--grossissement : « abc » n'est ni auto ni un nombre réel"},
+      {"", 2, "--grossissement : «  » n'est ni auto"},
+      {"nan", 2, "--grossissement : « nan » n'est ni auto"},
+      {"inf", 2, "--grossissement : « inf » n'est ni auto"},
+      {"1,5", 2, "--grossissement : « 1,5 » n'est ni auto"},
+      {"AUTO", 2, "--grossissement : « AUTO » n'est ni auto"},
+      {"1\n5", 2, "--grossissement : « 1\\x0A5 » n'est ni auto"},
+      {"1e39", 2, "--grossissement : « 1e39 » dépasse les réels simple précision"},
       {"1.5", 0, ""},
       {"0", 0, ""},
       {"-0", 0, ""},
   };
+  const std::string hauteurs = Chemin("h.txt");
   for (const auto& c : cas) {
     const std::string png = Chemin("z.png");
-    const Issue r = Lancer({"--iterations", "4", "--taille", "64x48", "--grossissement", c.texte, "--image", png});
+    std::ofstream(hauteurs) << "older";
+    const Issue r = Lancer({"--iterations", "4", "--taille", "64x48", "--hauteurs", hauteurs, "--grossissement",
+                            c.texte, "--image", png});
     EXPECT_EQ(r.code, c.code) << "'" << c.texte << "' " << r.erreurs;
     if (c.code == 0) {
       EXPECT_TRUE(Existe(png)) << c.texte;
     } else {
       EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << c.texte << ": " << r.erreurs;
       EXPECT_FALSE(Existe(png)) << c.texte << ": a picture was written";
+      EXPECT_EQ(LireFichier(hauteurs), "older") << c.texte << ": the heights were written";
     }
     std::remove(png.c_str());
+  }
+}
+
+
+// Hostile input and odd outputs, each run by bash in a folder of its own
+// holding a.png (a picture of the tool), h.txt ("older") and the crafted
+// files below: the exit status, a part of the message, a check of what is on
+// disk afterwards, and never a temporary file left anywhere in the folder.
+// "$R" is the tool; "$U" runs it as an ordinary user when the test is root,
+// since root writes through any permission.
+struct CasHostile {
+  const char* nom;
+  const char* preparer;  // shell commands before the run
+  const char* commande;  // the run
+  int code;
+  const char* message;   // a part of the standard error ("" when none is wanted)
+  const char* verifier;  // a shell condition on the folder afterwards
+  bool racine = false;   // needs root (to hand a file to another owner)
+};
+
+const CasHostile CasHostiles[] = {
+    // The reader of --depuis.
+    {"text chunk claiming 2 GiB", "", "\"$R\" --depuis geant.png --hauteurs h.txt", 2,
+     "--depuis : impossible de lire geant.png : bloc tEXt de 2147483647 octets, plus que les 1048576 permis",
+     "[ \"$(cat h.txt)\" = older ]"},
+    {"wrong CRC", "", "\"$R\" --depuis crc.png --hauteurs h.txt", 2,
+     "impossible de lire crc.png : somme de contrôle (CRC) fausse dans le bloc tEXt", "[ \"$(cat h.txt)\" = older ]"},
+    {"cut before its pixels", "head -c 60 a.png > court.png", "\"$R\" --depuis court.png --empreinte", 2,
+     "impossible de lire court.png : fichier tronqué", "true"},
+    {"a folder", "mkdir d.png", "\"$R\" --depuis d.png --empreinte", 2, "impossible de lire d.png : c'est un dossier",
+     "[ -d d.png ]"},
+    {"zoom refused in a file", "", "\"$R\" --depuis zoom.png --image z.png", 2,
+     "--grossissement : « 1\\x002 » n'est ni auto", "[ ! -e z.png ]"},
+    {"standard input on a pipe", "", "cat a.png | \"$R\" --depuis /dev/stdin --hauteurs n.txt", 0, "",
+     "grep -q '^# quelvan-parametres: numero=5 iterations=4 ' n.txt"},
+    {"process substitution", "", "\"$R\" --depuis <(cat a.png) --hauteurs n.txt", 0, "", "[ -s n.txt ]"},
+    {"empty pipe", "", "\"$R\" --depuis <(true) --empreinte", 2, "fichier vide", "true"},
+    {"FIFO whose writer comes later", "mkfifo p", "(sleep 0.3; cat a.png > p) & \"$R\" --depuis p --hauteurs n.txt",
+     0, "", "wait; [ -p p ] && [ -s n.txt ]"},
+    // Links and special files among the outputs.
+    {"link written through", "mkdir c; printf older > c/h.txt; ln -s c/h.txt l.txt",
+     "\"$R\" --iterations 2 --hauteurs l.txt", 0, "",
+     "[ -L l.txt ] && [ \"$(readlink l.txt)\" = c/h.txt ] && grep -q '^# quelvan' c/h.txt"},
+    {"chain of relative links to nothing yet", "mkdir -p c/d; ln -s d/n.txt c/m.txt; ln -s c/m.txt l.txt",
+     "\"$R\" --iterations 2 --hauteurs l.txt", 0, "", "[ -L l.txt ] && [ -L c/m.txt ] && [ -f c/d/n.txt ]"},
+    {"link to /dev/null", "ln -s /dev/null n.txt", "\"$R\" --iterations 2 --hauteurs n.txt", 0, "",
+     "[ -L n.txt ] && [ -c /dev/null ] && [ \"$(stat -c %a /dev/null)\" = 666 ]"},
+    {"links in a loop", "ln -s b.txt l.txt; ln -s l.txt b.txt", "\"$R\" --iterations 2 --hauteurs l.txt", 1,
+     "impossible d'écrire l.txt : trop de liens symboliques", "[ -L l.txt ] && [ -L b.txt ]"},
+    {"FIFO as output", "mkfifo s.txt; cat s.txt > lu.txt & echo $! > lecteur",
+     "\"$R\" --iterations 2 --hauteurs s.txt", 0, "", "wait; [ -p s.txt ] && grep -q '^# quelvan' lu.txt"},
+    {"socket as output", "python3 -c \"import socket; socket.socket(socket.AF_UNIX).bind('s.txt')\"",
+     "\"$R\" --iterations 2 --hauteurs s.txt", 1, "impossible d'écrire s.txt : aucun lecteur ni périphérique",
+     "[ -S s.txt ]"},
+    {"full disk on a picture", "ln -s /dev/full plein.png", "\"$R\" --iterations 2 --image plein.png", 1,
+     "impossible d'écrire plein.png : plus de place sur le disque", "! grep -q Error erreurs && [ -L plein.png ]"},
+    // Permissions and identity.
+    {"write-protected file", "chmod 777 .; chmod 444 h.txt", "$U \"$R\" --iterations 2 --hauteurs h.txt", 1,
+     "impossible d'écrire h.txt : permission refusée", "[ \"$(cat h.txt)\" = older ]"},
+    {"folder without write permission", "mkdir r; cp h.txt r/; chmod 666 r/h.txt; chmod 555 r; chmod 777 .",
+     "$U \"$R\" --iterations 2 --hauteurs r/h.txt", 1,
+     "impossible d'écrire r/h.txt : pas de fichier temporaire possible dans r : permission refusée",
+     "[ \"$(cat r/h.txt)\" = older ]"},
+    {"mode and owner kept", "chown 12345:23456 h.txt; chmod 2640 h.txt", "\"$R\" --iterations 2 --hauteurs h.txt", 0,
+     "", "[ \"$(stat -c '%u:%g %a' h.txt)\" = '12345:23456 2640' ] && grep -q '^# quelvan' h.txt", true},
+    {"other hard links keep the older contents", "ln h.txt dur.txt", "\"$R\" --iterations 2 --hauteurs h.txt", 0,
+     "", "[ \"$(cat dur.txt)\" = older ] && grep -q '^# quelvan' h.txt"},
+    // Names.
+    {"name at the file system's limit", "",
+     "\"$R\" --iterations 2 --hauteurs $(printf 'n%.0s' {1..251}).txt", 0, "",
+     "[ -f $(printf 'n%.0s' {1..251}).txt ]"},
+    {"name beyond the limit", "", "\"$R\" --iterations 2 --hauteurs $(printf 'n%.0s' {1..252}).txt", 1,
+     "nom trop long", "true"},
+    {"upper-case .PNG", "", "\"$R\" --iterations 2 --image X.PNG", 0, "", "[ -s X.PNG ]"},
+    // One file named by two outputs, however written.
+    {"same name twice", "", "\"$R\" --image s.png --hauteurs s.png", 2,
+     "--hauteurs : « s.png » est déjà le fichier de --image", "[ ! -e s.png ]"},
+    {"same file through ./", "printf older > s.png", "\"$R\" --image s.png --hauteurs ./s.png", 2,
+     "est déjà le fichier de --image", "[ \"$(cat s.png)\" = older ]"},
+    {"same file through a link", "ln -s h.txt l.txt", "\"$R\" --image s.png --hauteurs h.txt --journal l.txt", 2,
+     "--journal : « l.txt » est déjà le fichier de --hauteurs", "[ \"$(cat h.txt)\" = older ] && [ ! -e s.png ]"},
+    {"same new file through ..", "mkdir c", "\"$R\" --image s.png --journal c/../s.png", 2,
+     "est déjà le fichier de --image", "[ ! -e s.png ]"},
+    // The journal.
+    {"journal without a picture", "", "\"$R\" --hauteurs n.txt --journal j.txt", 2,
+     "--journal : il faut aussi --image", "[ ! -e n.txt ] && [ ! -e j.txt ]"},
+    {"journal in a missing folder", "", "\"$R\" --iterations 2 --image i.png --journal absent/j.txt", 1,
+     "impossible d'écrire absent/j.txt : pas de fichier temporaire possible dans absent : fichier ou dossier absent",
+     "true"},
+    {"journal on a folder", "mkdir j", "\"$R\" --iterations 2 --image i.png --journal j", 1,
+     "impossible d'écrire j : c'est un dossier", "[ -d j ]"},
+    {"journal on a full disk", "", "\"$R\" --iterations 2 --image i.png --journal /dev/full", 1,
+     "impossible d'écrire /dev/full : plus de place sur le disque", "true"},
+    {"write-protected journal", "chmod 777 .; chmod 444 h.txt",
+     "$U \"$R\" --iterations 2 --image i.png --journal h.txt", 1, "impossible d'écrire h.txt : permission refusée",
+     "[ \"$(cat h.txt)\" = older ]"},
+    // Standard output, for every command.
+    {"check value on a full disk", "", "\"$R\" --empreinte > /dev/full", 1,
+     "impossible d'écrire sur la sortie standard : plus de place sur le disque", "true"},
+    {"help on a full disk", "", "\"$R\" --help > /dev/full", 1, "sortie standard : plus de place", "true"},
+    {"version on a closed output", "", "\"$R\" --version >&-", 1, "sortie standard : descripteur fermé", "true"},
+    {"heights on a closed output", "", "\"$R\" --iterations 2 --hauteurs - >&-", 1,
+     "impossible d'écrire les altitudes sur la sortie standard", "true"},
+    {"check value on a closed output, a file written too", "",
+     "\"$R\" --iterations 2 --hauteurs n.txt --empreinte >&-", 1, "sortie standard : descripteur fermé",
+     "grep -q '^# quelvan' n.txt"},
+    // Values quoted whole.
+    {"size without its parts", "", "\"$R\" --taille x --image i.png", 2,
+     "--taille : « x » n'a pas la forme LxH", "[ ! -e i.png ]"},
+};
+
+std::vector<std::string> Temporaires(const std::filesystem::path& dossier) {
+  std::vector<std::string> trouves;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dossier))
+    if (e.path().filename().string().rfind('.', 0) == 0) trouves.push_back(e.path().string());
+  return trouves;
+}
+
+TEST_F(OutilEntreesInvalides, HostileInputsAndOddOutputsLoseNothing) {
+  namespace fs = std::filesystem;
+  const fs::path modeles = dossier_ / "modeles";
+  fs::create_directories(modeles);
+  ASSERT_EQ(Lancer({"--numero", "5", "--iterations", "4", "--taille", "32x24", "--image", (modeles / "a.png").string()})
+                .code,
+            0);
+  const std::string a = LireFichier((modeles / "a.png").string());
+  const size_t idat = a.find("IDAT") - 4;
+  std::ofstream(modeles / "geant.png", std::ios::binary)
+      << a.substr(0, idat) + GrandBoutiste32(0x7FFFFFFF) + "tEXt" + std::string(600, 'x');
+  std::string crc = a;
+  crc[a.find("numero=5") + 7] = '6';
+  std::ofstream(modeles / "crc.png", std::ios::binary) << crc;
+  const LigneCommande defaut;
+  std::string zoom = TexteParametres(defaut);
+  zoom.replace(zoom.find("grossissement=auto"), 18, "grossissement=1%002");
+  std::ofstream(modeles / "zoom.png", std::ios::binary) << PngAvecBlocs(TextePng(CleParametres, zoom));
+  std::ofstream(modeles / "h.txt") << "older";
+
+  const bool racine = geteuid() == 0;
+  for (const CasHostile& c : CasHostiles) {
+    if (c.racine && !racine) continue;
+    const fs::path d = dossier_ / "cas";
+    std::system(("chmod -R u+w '" + d.string() + "' 2>/dev/null").c_str());
+    fs::remove_all(d);
+    fs::copy(modeles, d);
+    std::ofstream(dossier_ / "cas.sh")
+        << "cd '" << d.string() << "' || exit 99\n"
+        << "R='" QUELVAN_RENDER "'\n"
+        << "U='" << (racine ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "") << "'\n"
+        << c.preparer << "\n"
+        << c.commande << " 2>erreurs\n"
+        << "echo $? > ../code\n"
+        << "( " << c.verifier << " ) && echo oui > ../verifie\n"
+        << "rm -f lecteur\n";
+    fs::remove(dossier_ / "code");
+    fs::remove(dossier_ / "verifie");
+    std::system(("bash '" + (dossier_ / "cas.sh").string() + "' >/dev/null 2>&1").c_str());
+    const std::string erreurs = LireFichier((d / "erreurs").string());
+    EXPECT_EQ(LireFichier((dossier_ / "code").string()), std::to_string(c.code) + "\n") << c.nom << ": " << erreurs;
+    EXPECT_EQ(LireFichier((dossier_ / "verifie").string()), "oui\n") << c.nom << ": " << erreurs;
+    if (*c.message)
+      EXPECT_NE(erreurs.find(c.message), std::string::npos) << c.nom << ": " << erreurs;
+    else
+      EXPECT_EQ(erreurs, "") << c.nom;
+    EXPECT_EQ(Temporaires(d), std::vector<std::string>()) << c.nom;
   }
 }
 

@@ -29,6 +29,7 @@
 #include "cli/png_gris16_bandes.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
+#include "tests/cli/png_fabrique.h"
 
 namespace fs = std::filesystem;
 
@@ -152,19 +153,7 @@ float LeFloat(const std::string& s, size_t i) {
 // A sound header for 65535 x 65535 pixels, our parameters, and almost no
 // pixel data: refused, without the memory such a picture would need.
 std::string PngGeant(const std::string& parametres) {
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  const auto chunk = [&png](const std::string& type, const std::string& donnees) {
-    for (int k = 3; k >= 0; --k) png += static_cast<char>(donnees.size() >> (8 * k));
-    const std::string corps = type + donnees;
-    png += corps;
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(corps.data()), static_cast<uInt>(corps.size()));
-    for (int k = 3; k >= 0; --k) png += static_cast<char>(crc >> (8 * k));
-  };
-  chunk("IHDR", std::string("\0\0\xff\xff\0\0\xff\xff\x08\x02\0\0\0", 13));
-  chunk("tEXt", std::string(CleParametres) + '\0' + parametres);
-  chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8));
-  chunk("IEND", "");
-  return png;
+  return PngAvecBlocs(TextePng(CleParametres, parametres), 65535, 65535);
 }
 
 int Lancer(const std::string& arguments) {
@@ -581,9 +570,8 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
                    {{CleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
   EcrirePngCouleur((dossier_ / "socle.png").string(), 2, 2, noir,
                    {{CleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
-  Poser(dossier_ / "geant.png", PngGeant(TexteParametres(l_)));
-  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "geant.png",
-                          "affinage.png", "socle.png"}) {
+  for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "affinage.png",
+                          "socle.png"}) {
     const std::string chemin = (dossier_ / nom).string();
     try {
       LireLigne({"--depuis", chemin});
@@ -593,6 +581,15 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
     }
     EXPECT_EQ(Lancer("--depuis " + chemin + " --empreinte"), 2) << nom;
   }
+}
+
+// The pixels are never read: a header claiming 65535x65535 with a few bytes
+// of them still gives its parameters, at once.
+TEST_F(Export, DepuisReadsNothingOfThePixels) {
+  const fs::path geant = dossier_ / "geant.png";
+  Poser(geant, PngGeant(TexteParametres(l_)));
+  EXPECT_EQ(TexteParametres(LireLigne({"--depuis", geant.string()})), TexteParametres(l_));
+  EXPECT_EQ(Lancer("--depuis " + geant.string() + " --empreinte"), 0);
 }
 
 TEST(Exports, UnknownEndingIsRefusedNamingTheOption) {

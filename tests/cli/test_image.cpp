@@ -69,20 +69,25 @@ TEST_F(Outil, ImageNameMustEndInPng) {
   }
 }
 
-TEST_F(Outil, ErrorsOfThePassExitWith1AndWriteNothing) {
+// A zoom the pass could not read is refused with the other options, before
+// the landscape is built or any file written.
+TEST_F(Outil, ZoomThePassCouldNotReadExitsWith2AndWritesNothing) {
   struct { std::vector<std::string> args; std::string message; } const cas[] = {
-      {{"--grossissement", "abc"}, "'abc' is not a valid floating point value\n"},
-      {{"--grossissement", "abc", "--mode", "carte"}, "'abc' is not a valid floating point value\n"},
+      {{"--grossissement", "abc"}, "« abc » n'est ni auto ni un nombre réel"},
+      {{"--grossissement", "abc", "--mode", "carte"}, "« abc » n'est ni auto ni un nombre réel"},
       // The command line's decimal separator is '.', whatever the locale.
-      {{"--grossissement", "1,5"}, "'1,5' is not a valid floating point value\n"},
-      {{"--grossissement", "1e39"}, "Floating point overflow\n"},
+      {{"--grossissement", "1,5"}, "« 1,5 » n'est ni auto ni un nombre réel"},
+      {{"--grossissement", "1e39"}, "« 1e39 » dépasse les réels simple précision"},
   };
   for (const auto& c : cas) {
     std::vector<std::string> a = c.args;
     a.insert(a.end(), {"--image", Chemin("vue.png"), "--journal", Chemin("vue.txt")});
     const Issue s = Lancer(a);
-    EXPECT_EQ(s.code, 1) << c.message;
-    EXPECT_EQ(s.erreurs, c.message);
+    EXPECT_EQ(s.code, 2) << c.message;
+    EXPECT_EQ(s.erreurs, "quelvan-render : --grossissement : " + c.message +
+                             (c.message.find("dépasse") == std::string::npos
+                                  ? " (chiffres, un point décimal, un exposant facultatif)\n"
+                                  : "\n"));
     EXPECT_FALSE(fs::exists(Chemin("vue.png"))) << c.message;
     EXPECT_FALSE(fs::exists(Chemin("vue.txt"))) << c.message;
   }

@@ -25,8 +25,8 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
        "lignes", "--azimut", "-360", "--elevation", "0", "--grossissement", "2.5", "--mer", "non", "--niveau-mer",
        "2147483647", "--regularite", "4", "--lumiere-azimut", "360", "--lumiere-elevation", "90", "--taille",
        "1x8192"},
-      {"--grossissement", "1 5%=\xC3\xA9\n"},  // any bytes survive
-      {"--grossissement", ""},
+      {"--grossissement", " -1.5E+3 "},  // spaces, signs and case survive
+      {"--grossissement", "0"},
       {"--dessin", "points", "--iterations", "2"},
       {"--affinage", "3", "--socle", "1000000"},
       {"--affinage", "1", "--socle", "1", "--socle", "auto"},
@@ -98,12 +98,42 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       remplacer(" socle=auto", ""),
       Ancien + " socle=auto",
       Ancien + " affinage=0 socle=auto affinage=0",
+      remplacer("grossissement=auto", "grossissement=abc"),   // the zoom is checked as on the command line
+      remplacer("grossissement=auto", "grossissement=1%2C5"),
+      remplacer("grossissement=auto", "grossissement=1e39"),
+      remplacer("grossissement=auto", "grossissement=AUTO"),
+      remplacer("grossissement=auto", "grossissement=1%002"),
   };
   for (const std::string& texte : cas) {
     LigneCommande l;
     l.quelvan.numero = 42;
     EXPECT_FALSE(LireTexteParametres(texte, l)) << texte;
     EXPECT_EQ(l.quelvan.numero, 42);
+  }
+}
+
+// A refused text says what was wrong, control bytes escaped, as the command
+// line would have said it.
+TEST(TexteParametres, RefusalSaysWhy) {
+  const auto remplacer = [](std::string de, std::string par) {
+    std::string s = Defaut;
+    s.replace(s.find(de), de.size(), par);
+    return s;
+  };
+  struct { std::string texte, raison; } const cas[] = {
+      {remplacer("grossissement=auto", "grossissement=1%002"), "--grossissement : « 1\\x002 »"},
+      {remplacer("grossissement=auto", "grossissement=1e39"), "--grossissement : « 1e39 » dépasse"},
+      {remplacer("azimut=30 elevation", "elevation=30 azimut"), "azimut="},
+      {remplacer("grossissement=auto", "grossissement=%zz"), "grossissement= est mal codée"},
+      {remplacer("iterations=7", "iterations=12"), "hors de ses bornes"},
+      {remplacer("mode=quelvan", "mode=Quelvan"), "--mode : « Quelvan »"},
+      {"", "numero="},
+  };
+  for (const auto& c : cas) {
+    LigneCommande l;
+    std::string raison;
+    EXPECT_FALSE(LireTexteParametres(c.texte, l, &raison)) << c.texte;
+    EXPECT_NE(raison.find(c.raison), std::string::npos) << c.texte << " : " << raison;
   }
 }
 
