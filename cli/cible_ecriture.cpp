@@ -55,7 +55,8 @@ CibleEcriture ResoudreCible(const std::string& chemin) {
   int liens = 0;
   std::string texte;
   while (lstat(c.chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
-    if (++liens > LiensMax) throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(ELOOP));
+    if (++liens > LiensMax)
+      throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(ELOOP));
     if (!LireLien(c.chemin, texte)) break;
     c.chemin = texte[0] == '/' ? texte : DossierDe(c.chemin) + "/" + texte;
   }

@@ -68,7 +68,9 @@ std::vector<Option> Table(LigneCommande& l) {
       {"taille", "LxH", "taille de l'image en pixels, 1 à 8192 chacune ; défaut 591x441",
        [&v](const std::string& s) {
          const auto x = s.find('x');
-         const auto forme = [&s] { return ErreurOption("--taille : " + Cite(s) + " n'a pas la forme LxH (deux entiers)"); };
+         const auto forme = [&s] {
+           return ErreurOption("--taille : " + Cite(s) + " n'a pas la forme LxH (deux entiers)");
+         };
          if (x == std::string::npos) throw forme();
          int32_t l = 0, h = 0;
          try {

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,9 +30,25 @@
 
 namespace {
 
-unsigned long EntierEnv(const char* nom, unsigned long defaut) {
+// The variable nom as a decimal whole number of min..max (digits only), or
+// valeur left as it is when the variable is not set. Anything else returns
+// false with the variable named and the reason in faute.
+bool EntierEnv(const char* nom, uint64_t min, uint64_t max, uint64_t& valeur, QString& faute) {
   const char* v = std::getenv(nom);
-  return v && *v ? std::strtoul(v, nullptr, 10) : defaut;
+  if (!v) return true;
+  const std::string texte = v;
+  uint64_t lu = 0;
+  const auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), lu);
+  const bool chiffres =
+      !texte.empty() && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!chiffres || ec == std::errc::invalid_argument || fin != texte.data() + texte.size())
+    faute = QStringLiteral("%1=%2 : ce n'est pas un entier décimal (chiffres seuls)")
+                .arg(nom, QString::fromLocal8Bit(v));
+  else if (ec == std::errc::result_out_of_range || lu < min || lu > max)
+    faute = QStringLiteral("%1=%2 : hors de %3 à %4").arg(nom, QString::fromLocal8Bit(v)).arg(min).arg(max);
+  else
+    valeur = lu;
+  return faute.isEmpty();
 }
 
 // Passes nest no deeper than this many frames, so the stack stays bounded.
@@ -383,8 +401,13 @@ class TestEndurance : public QObject {
   void milliersDActions() {
     // A fixed default keeps the test command repeatable; QUELVAN_GRAINE
     // explores other sequences (and replays a failure).
-    const unsigned long graine = EntierEnv("QUELVAN_GRAINE", 20261218);
-    const int pas = static_cast<int>(EntierEnv("QUELVAN_PAS", 10000));
+    uint64_t graineLue = 20261218, pasLus = 10000;
+    QString faute;
+    if (!EntierEnv("QUELVAN_GRAINE", 0, 4294967295u, graineLue, faute) ||
+        !EntierEnv("QUELVAN_PAS", 1, 1000000, pasLus, faute))
+      QFAIL(qPrintable(faute));
+    const unsigned long graine = static_cast<unsigned long>(graineLue);
+    const int pas = static_cast<int>(pasLus);
     // The decimal separator of the zoom follows the locale.
     QLocale::setDefault(QLocale(graine % 2 ? QLocale::French : QLocale::English));
     qInfo("endurance: QUELVAN_GRAINE=%lu QUELVAN_PAS=%d", graine, pas);
