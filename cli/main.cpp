@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
   } catch (const ErreurOption& e) {
     std::cerr << "quelvan-render : " << e.what() << "\n";
     return 2;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quelvan-render : mémoire insuffisante pour lire les options\n";
+    return 2;
   }
   try {
     return Executer(ligne);
