@@ -95,7 +95,7 @@ std::vector<Option> Table(LigneCommande& l) {
        "unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0",
        [&l](const std::string& s) {
          const int32_t k = EntierOption("affinage", s);
-         if (k < 0 || k > AffinageMax) throw ErreurOption("--affinage : « " + s + " » hors de 0 à 3");
+         if (k < 0 || k > AffinageMax) throw ErreurOption("--affinage : " + Cite(s) + " hors de 0 à 3");
          l.affinage = k;
        }},
       {"socle", "auto|N", "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, "
@@ -106,7 +106,7 @@ std::vector<Option> Table(LigneCommande& l) {
            return;
          }
          const int32_t n = EntierOption("socle", s);
-         if (n < 1 || n > SocleMax) throw ErreurOption("--socle : « " + s + " » hors de 1 à " + std::to_string(SocleMax));
+         if (n < 1 || n > SocleMax) throw ErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
          l.socle = n;
        }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
