@@ -354,6 +354,34 @@ TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
   }
 }
 
+// The numbers are written as printf writes them: whole numbers plain, the
+// normal's coordinates as %.6f (rounded to nearest, "-0.000000" kept).
+TEST_F(Export, ObjLinesAreThePrintfFormsOfTheirNumbers) {
+  std::ifstream obj(Ecrire("h.obj"));
+  std::vector<std::string> v, vn;
+  for (std::string ligne; std::getline(obj, ligne);) {
+    if (ligne.rfind("v ", 0) == 0) v.push_back(ligne);
+    if (ligne.rfind("vn ", 0) == 0) vn.push_back(ligne);
+  }
+  ASSERT_EQ(v.size(), 81u);
+  ASSERT_EQ(vn.size(), 81u);
+  const auto h = [](int r, int c) { return static_cast<double>(Altitudes[r][c]); };
+  char attendu[128];
+  bool zeroNegatif = false;
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0; c <= 8; ++c) {
+      std::snprintf(attendu, sizeof attendu, "v %d %lld %d", c, static_cast<long long>(llrintf(Altitudes[r][c])), r);
+      EXPECT_EQ(v[r * 9 + c], attendu);
+      const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, 8), r0 = std::max(r - 1, 0), r1 = std::min(r + 1, 8);
+      const double px = (h(r, c1) - h(r, c0)) / (c1 - c0), pz = (h(r1, c) - h(r0, c)) / (r1 - r0);
+      const double n = std::sqrt(px * px + 1.0 + pz * pz);
+      std::snprintf(attendu, sizeof attendu, "vn %.6f %.6f %.6f", -px / n, 1.0 / n, -pz / n);
+      EXPECT_EQ(vn[r * 9 + c], attendu) << "r " << r << " c " << c;
+      zeroNegatif = zeroNegatif || std::strstr(attendu, "-0.000000") != nullptr;
+    }
+  EXPECT_TRUE(zeroNegatif) << "the fixture no longer has a flat neighbourhood";
+}
+
 // A facet of a binary STL file as written.
 struct Facette {
   std::array<float, 3> normale;
