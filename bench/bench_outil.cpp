@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The headless tool's large jobs in process: each as its command line asks
+// (landscape built once beforehand), and the PNG writing of a poster alone.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/hauteurs.h"
+#include "cli/hote_image.h"
+#include "cli/image.h"
+#include "cli/ligne.h"
+#include "cli/parametres_fichier.h"
+#include "cli/png.h"
+#include "cli/source_ligne.h"
+#include "render/passe.h"
+#include "terrain/parametres.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fichier(const std::string& nom) {
+  return (fs::temp_directory_path() / ("quelvan-bench-" + std::to_string(::getpid()) + "-" + nom)).string();
+}
+
+const char* const kPoster[] = {"--iterations", "9", "--dessin", "triangles", "--taille", "3840x2160",
+                               "--grossissement", "6"};
+const char* const kPoints8192[] = {"--iterations", "9", "--dessin", "points", "--taille", "8192x8192",
+                                   "--grossissement", "16"};
+
+template <size_t N>
+LigneCommande Ligne(const char* const (&arguments)[N], std::vector<std::string> suite) {
+  std::vector<std::string> a(arguments, arguments + N);
+  a.insert(a.end(), suite.begin(), suite.end());
+  LigneCommande l = LireLigne(a);
+  CommandeConstruction(l.quelvan);
+  return l;
+}
+
+// One picture job: the pass and its PNG file.
+void Image(benchmark::State& state, const LigneCommande& l) {
+  const std::vector<TexteFichier> textes = TextesImage(l);
+  for (auto _ : state)
+    if (EcrireImage(l, textes) != 0) state.SkipWithError("EcrireImage a échoué");
+  state.SetLabel(std::to_string(fs::file_size(l.image)) + " octets");
+  fs::remove(l.image);
+}
+
+// One height export.
+void Hauteurs(benchmark::State& state, const LigneCommande& l) {
+  for (auto _ : state) EcrireHauteurs(l);
+  state.SetLabel(std::to_string(fs::file_size(l.hauteurs)) + " octets");
+  fs::remove(l.hauteurs);
+}
+
+const char* const kDefaut[] = {"--iterations", "7"};
+const char* const kNeuf[] = {"--iterations", "9"};
+
+void BM_ImageDefaut(benchmark::State& state) { Image(state, Ligne(kDefaut, {"--image", Fichier("d.png")})); }
+void BM_ImagePoster(benchmark::State& state) { Image(state, Ligne(kPoster, {"--image", Fichier("p.png")})); }
+void BM_ImagePoints8192(benchmark::State& state) {
+  Image(state, Ligne(kPoints8192, {"--image", Fichier("pt.png")}));
+}
+void BM_ExportObj(benchmark::State& state) { Hauteurs(state, Ligne(kNeuf, {"--hauteurs", Fichier("h.obj")})); }
+void BM_ExportStl(benchmark::State& state) { Hauteurs(state, Ligne(kNeuf, {"--hauteurs", Fichier("h.stl")})); }
+
+// The poster's picture drawn once, then only its writing.
+void BM_PngPoster(benchmark::State& state) {
+  const LigneCommande l = Ligne(kPoster, {"--image", Fichier("p.png")});
+  SourceLigne source(l);
+  HoteImage hote(l.vue.largeur, l.vue.hauteur);
+  TRendu(source, hote).Dessiner();
+  const std::vector<TexteFichier> textes = TextesImage(l);
+  for (auto _ : state) EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
+  state.SetLabel(std::to_string(fs::file_size(l.image)) + " octets");
+  fs::remove(l.image);
+}
+
+BENCHMARK(BM_ImageDefaut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImagePoster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImagePoints8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPoster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportObj)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportStl)->Unit(benchmark::kMillisecond);
+
+}  // namespace
