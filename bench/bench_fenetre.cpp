@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "cli/hote_image.h"
 #include "render/passe.h"
 #include "terrain/grille.h"
 #include "ui/fenetres.h"
@@ -27,16 +28,21 @@ void Application() {
 }
 
 // The program's three windows, with a landscape of 9 iterations built; the
-// drawing mode automatic (points, at this zoom) or triangles.
+// drawing mode automatic (points, at this zoom) or triangles; the image IMG
+// at its designed size, or the window enlarged until IMG has the size asked.
 class Fenetres {
  public:
-  explicit Fenetres(bool triangles) {
+  explicit Fenetres(bool triangles, QSize image = {}) {
     Application();
     ReinitialiserTerrain();
     Interrompu = false;
     CreerFenetres();
     Fprinc->show();
     QCoreApplication::processEvents();  // shown and laid out before the first pass
+    if (!image.isEmpty()) {
+      Fprinc->resize(Fprinc->size() + image - Fprinc->IMG->size());
+      QCoreApplication::processEvents();
+    }
     if (triangles) FOPTvue->RBtriangles->setChecked(true);
     FOPTquelvan->Iter->SetValue(9);
     Fprinc->Construction1Click();
@@ -75,3 +81,36 @@ static void BM_SansFenetre512(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SansFenetre512)->ArgName("triangles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// IMG 1900 x 1000, zoom 3, triangles: the window's pass (every strip
+// presented, messages processed, repaints as they come), then the tool's.
+namespace {
+
+const QSize kGrande(1900, 1000);
+
+void GrandeVue() {
+  if (FOPTvue->CKauto->isChecked()) FOPTvue->CKauto->click();
+  FOPTvue->Grossissement->setText(QStringLiteral("3"));
+}
+
+}  // namespace
+
+static void BM_FenetreGrande(benchmark::State& state) {
+  Fenetres fenetres(true, kGrande);
+  GrandeVue();
+  if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG n'a pas la taille voulue");
+  for (auto _ : state) Fprinc->Dessiner();
+}
+BENCHMARK(BM_FenetreGrande)->Unit(benchmark::kMillisecond);
+
+static void BM_SansFenetreGrande(benchmark::State& state) {
+  Fenetres fenetres(true, kGrande);
+  GrandeVue();
+  for (auto _ : state) {
+    HoteImage hote(kGrande.width(), kGrande.height());
+    TRendu rendu(*Fprinc, hote);
+    rendu.Dessiner();
+    benchmark::DoNotOptimize(hote.Pixels().data());
+  }
+}
+BENCHMARK(BM_SansFenetreGrande)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "render/couleur.h"
+#include "render/canvas/couleur.h"
 
 enum class TFiltrePng { Aucun, Dessus };
 

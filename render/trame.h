@@ -12,6 +12,7 @@
 class TTrame {
  public:
   explicit TTrame(THoteDessin& hote);
+  ~TTrame();  // hands a presented frame back to the host (Retirer)
   TTrame(const TTrame&) = delete;
   TTrame& operator=(const TTrame&) = delete;
 
@@ -31,4 +32,5 @@ class TTrame {
   THoteDessin& hote_;
   TBitmap bitmap_;
   std::vector<TRect> zones_;  // of the row under way
+  bool presentee_ = false;
 };

@@ -5,13 +5,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace {
 
 // About one screen refresh: strips presented faster than this are painted
 // together.
 constexpr int IntervalleRepeint = 15;  // ms
+
+// A large picture costs more to paint than a small one: repaints then come
+// no sooner than this many times the last one's duration, so that painting
+// takes at most about a tenth of a pass, whatever the size.
+constexpr int RapportRepeint = 10;
 
 // A colour value (red + 256 green + 65536 blue) as an opaque 0xffRRGGBB pixel.
 inline QRgb EnRgb(TColor c) {
@@ -27,58 +32,54 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
   connect(&prochainRepeint_, &QTimer::timeout, this, &TImage::Repeindre);
 }
 
-// Rows top to bottom of a block within both the frame and the copy.
-void TImage::Copier(const TBitmap& trame, const TRect& r) {
-  const size_t n = static_cast<size_t>(r.Right - r.Left);
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    const size_t debut = static_cast<size_t>(y) * static_cast<size_t>(largeur_) + static_cast<size_t>(r.Left);
-    std::memcpy(copie_.data() + debut, trame.Pixels() + debut, n * sizeof(TColor));
-  }
-}
-
 void TImage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   bool toutNeuf = false;
   if (trame.Width() != largeur_ || trame.Height() != hauteur_) {
     aRepeindre_ |= QRect(0, 0, largeur_, hauteur_);  // the old picture's place turns black
     largeur_ = trame.Width();
     hauteur_ = trame.Height();
-    copie_.assign(static_cast<size_t>(largeur_) * static_cast<size_t>(hauteur_), clBlack);
     ecran_ = QImage();
-    aConvertir_ = QRect();
+    aConvertir_.Dimensionner(hauteur_);
     toutNeuf = true;
   }
   // Another frame than the last one shown (a nested pass's, or the outer
-  // one's again after it): the picture becomes a copy of that frame whole.
+  // one's again after it): the picture becomes that frame whole.
   if (trame.Serial() != trame_) {
     trame_ = trame.Serial();
     toutNeuf = true;
   }
+  source_ = &trame;
   const TRect tout{0, 0, largeur_, hauteur_};
-  TRect change = toutNeuf ? tout : kRectRien;
-  if (!toutNeuf) {
-    for (const TRect& z : zones) change = Union(change, Intersection(z, tout));
+  TRect change = kRectRien;
+  if (toutNeuf) {
+    aConvertir_.Oublier();
+    aConvertir_.Ajouter(tout);
+    change = tout;
+  } else {
+    for (const TRect& z : zones) {
+      const TRect r = Intersection(z, tout);
+      if (r.Vide()) continue;
+      aConvertir_.Ajouter(r);
+      change = Union(change, r);
+    }
   }
   change = Intersection(change, tout);
-  if (!change.Vide()) {
-    // Zone by zone: a strip of points changes a thin line across the box
-    // around it. The whole picture at once when that is what changed.
-    if (change.Right - change.Left == largeur_ && change.Bottom - change.Top == hauteur_) {
-      Copier(trame, change);
-    } else {
-      for (const TRect& z : zones) {
-        const TRect r = Intersection(z, tout);
-        if (!r.Vide()) Copier(trame, r);
-      }
-    }
-    const QRect q(change.Left, change.Top, change.Right - change.Left, change.Bottom - change.Top);
-    aConvertir_ |= q;
-    aRepeindre_ |= q;
-  }
+  if (!change.Vide()) aRepeindre_ |= QRect(change.Left, change.Top, change.Right - change.Left, change.Bottom - change.Top);
   if (aRepeindre_.isEmpty()) return;
-  if (!depuisRepeint_.isValid() || depuisRepeint_.elapsed() >= IntervalleRepeint)
+  const int intervalle = std::max<int>(IntervalleRepeint, static_cast<int>(RapportRepeint * dureePeinture_ / 1000000));
+  if (!depuisRepeint_.isValid() || depuisRepeint_.elapsed() >= intervalle)
     Repeindre();
   else if (!prochainRepeint_.isActive())
-    prochainRepeint_.start(IntervalleRepeint - static_cast<int>(depuisRepeint_.elapsed()));
+    prochainRepeint_.start(intervalle - static_cast<int>(depuisRepeint_.elapsed()));
+}
+
+void TImage::Retirer(const TBitmap& trame, bool commePresentee) {
+  if (source_ != &trame || trame.Serial() != trame_) return;
+  // What the frame holds beyond its last presentation must not show, and
+  // what it presented cannot be told apart from it any more.
+  if (!commePresentee) aConvertir_.Oublier();
+  Convertir();
+  source_ = nullptr;
 }
 
 void TImage::Repeindre() {
@@ -89,17 +90,18 @@ void TImage::Repeindre() {
 }
 
 void TImage::Convertir() const {
-  if (ecran_.isNull() && largeur_ > 0 && hauteur_ > 0) {
+  if (largeur_ <= 0 || hauteur_ <= 0) return;
+  if (ecran_.isNull()) {
     ecran_ = QImage(largeur_, hauteur_, QImage::Format_RGB32);
-    aConvertir_ = ecran_.rect();
+    ecran_.fill(Qt::black);
   }
-  if (aConvertir_.isEmpty()) return;
-  for (int y = aConvertir_.top(); y <= aConvertir_.bottom(); ++y) {
-    const TColor* source = copie_.data() + static_cast<ptrdiff_t>(y) * largeur_;
+  if (!source_) return;
+  const TColor* pixels = source_->Pixels();
+  aConvertir_.Prendre([&](int32_t y, int32_t debut, int32_t fin) {
+    const TColor* ligne = pixels + static_cast<ptrdiff_t>(y) * largeur_;
     QRgb* cible = reinterpret_cast<QRgb*>(ecran_.scanLine(y));
-    for (int x = aConvertir_.left(); x <= aConvertir_.right(); ++x) cible[x] = EnRgb(source[x]);
-  }
-  aConvertir_ = QRect();
+    for (int32_t x = debut; x < fin; ++x) cible[x] = EnRgb(ligne[x]);
+  });
 }
 
 QImage TImage::Picture() const {
@@ -108,12 +110,15 @@ QImage TImage::Picture() const {
 }
 
 void TImage::paintEvent(QPaintEvent* e) {
+  QElapsedTimer duree;
+  duree.start();
   Convertir();
   QPainter p(this);
   const QRect zone = e->rect();
   p.fillRect(zone, Qt::black);
   const QRect visible = zone.intersected(ecran_.rect());
   if (!visible.isEmpty()) p.drawImage(visible.topLeft(), ecran_, visible);
+  dureePeinture_ = duree.nsecsElapsed();
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

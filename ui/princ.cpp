@@ -249,3 +249,5 @@ void TFprinc::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
 }
 
 void TFprinc::TraiterMessages() { QCoreApplication::processEvents(); }
+
+void TFprinc::Retirer(TBitmap& trame, bool commePresentee) noexcept { IMG->Retirer(trame, commePresentee); }

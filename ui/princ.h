@@ -64,6 +64,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   int HauteurImage() override;
   void Presenter(const TBitmap& trame, std::span<const TRect> zones) override;
   void TraiterMessages() override;
+  void Retirer(TBitmap& trame, bool commePresentee) noexcept override;
 
  public slots:
   void Construction1Click();

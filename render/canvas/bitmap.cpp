@@ -38,6 +38,15 @@ void TBitmap::Redimensionner(int w, int h) {
   Canvas.MarkChanged({0, 0, w, h});
 }
 
+std::vector<TColor> TBitmap::ReleasePixels() {
+  std::vector<TColor> p;
+  p.swap(pixels_);
+  largeur_ = 0;
+  hauteur_ = 0;
+  Canvas.modifie_ = kRectRien;
+  return p;
+}
+
 TRect TCanvas::TakeChanged() {
   const TRect r = modifie_;
   modifie_ = kRectRien;

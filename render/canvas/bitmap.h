@@ -85,6 +85,9 @@ class TBitmap {
   // Row-major colour values, Width() per row, row 0 at the top.
   const TColor* Pixels() const { return pixels_.data(); }
   TColor* Pixels() { return pixels_.data(); }
+  // Gives the colour values away, the bitmap left 0 x 0: the picture a pass
+  // leaves, kept without a copy.
+  std::vector<TColor> ReleasePixels();
 
   // Bitmaps alive in the process: every pass releases its frame.
   static int Alive();

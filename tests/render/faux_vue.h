@@ -83,6 +83,7 @@ class FauxHote : public THoteDessin {
   int largeurImage = 0;
   int hauteurImage = 0;
   std::function<void(int presentation)> messages;
+  std::vector<bool> retraits;  // per frame handed back, its commePresentee
 
   int LargeurImage() override { ++lecturesTaille; return largeur; }
   int HauteurImage() override { ++lecturesTaille; return hauteur; }
@@ -100,6 +101,7 @@ class FauxHote : public THoteDessin {
     ++traitements;
     if (messages) messages(presentations);
   }
+  void Retirer(TBitmap&, bool commePresentee) noexcept override { retraits.push_back(commePresentee); }
   TColor Pixel(int x, int y) const { return image.at(static_cast<size_t>(y) * largeurImage + x); }
 };
 

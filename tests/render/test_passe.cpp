@@ -336,6 +336,40 @@ TEST(Trame, EachRowPresentsTheCanvasAreaAndTheMarkedBlocks) {
   zones({});
 }
 
+// A frame presented at least once is handed back once at its end, saying
+// whether anything was drawn since it was last presented.
+TEST(Trame, APresentedFrameIsHandedBackSayingWhetherItIsAsPresented) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TTrame&)> renderer;
+    std::vector<bool> retraits;
+  };
+  const Cas cas[] = {
+      {"never presented", [](TTrame& t) { t.Canvas().SetPixel(1, 1, clGreen); }, {}},
+      {"presented last", [](TTrame& t) { t.Canvas().SetPixel(1, 1, clGreen); t.FinRangee(); }, {true}},
+      {"a pixel drawn since", [](TTrame& t) { t.FinRangee(); t.Canvas().SetPixel(1, 1, clGreen); }, {false}},
+      {"a block marked since", [](TTrame& t) { t.FinRangee(); t.Marquer({2, 2, 3, 3}); }, {false}},
+      {"a block outside since", [](TTrame& t) { t.FinRangee(); t.Marquer({20, 20, 30, 30}); }, {true}},
+      {"error within a row",
+       [](TTrame& t) {
+         t.FinRangee();
+         t.Canvas().SetPixel(1, 1, clGreen);
+         throw std::runtime_error("boom");
+       },
+       {false}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FauxHote hote(10, 10);
+    try {
+      TTrame trame(hote);
+      c.renderer(trame);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(hote.retraits, c.retraits);
+  }
+}
+
 TEST_F(Passe, FrameProtocolOfEveryRenderer) {
   CommandeConstruction({1, 3, 70});
   source.reg = 3;
@@ -353,6 +387,7 @@ TEST_F(Passe, FrameProtocolOfEveryRenderer) {
     EXPECT_EQ(hote.largeurImage, 120);
     EXPECT_EQ(hote.hauteurImage, 90);
     EXPECT_EQ(hote.lecturesTaille, 2);
+    EXPECT_EQ(hote.retraits, std::vector<bool>{true});
     ASSERT_FALSE(hote.modifies.empty());
     const TRect& premier = hote.modifies.front();
     EXPECT_TRUE(premier.Left == 0 && premier.Top == 0 && premier.Right == 120 && premier.Bottom == 90);
@@ -368,6 +403,7 @@ TEST_F(Passe, FrameProtocolOfEveryRenderer) {
     hote.messages = [](int n) { if (n == 2) throw std::runtime_error("boom"); };
     EXPECT_THROW(rendu.Dessiner(), std::runtime_error);
     EXPECT_EQ(hote.presentations, 2);
+    EXPECT_EQ(hote.retraits, std::vector<bool>{true});  // nothing drawn after the messages
     EXPECT_EQ(TBitmap::Alive(), vivants);
   }
 }

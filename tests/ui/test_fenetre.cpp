@@ -387,6 +387,58 @@ class TestFenetre : public QObject {
     QVERIFY(!Interrompu);
   }
 
+  // The picture follows the frames presented, read from them when asked for
+  // (a repaint, Picture()) and at their end; drawing a frame never presented
+  // leaves the picture as last read.
+  void imageLitLesTramesPresentees() {
+    TImage image;
+    const auto pixel = [&image](int x, int y) { return image.Picture().pixel(x, y) & 0xffffffu; };
+    const TRect tout{0, 0, 6, 4};
+    TBitmap a;
+    a.SetWidth(6);
+    a.SetHeight(4);
+    a.Canvas.SetPixel(1, 1, clBlue);
+    image.Presenter(a, std::span<const TRect>(&tout, 1));
+    QCOMPARE(image.Picture().size(), QSize(6, 4));
+    QCOMPARE(pixel(1, 1), 0x0000ffu);
+    QCOMPARE(pixel(0, 0), 0xffffffu);  // a new bitmap's brush is white
+
+    // Zones taken together: only what they cover is read.
+    a.Canvas.SetPixel(2, 2, clGreen);
+    a.Canvas.SetPixel(4, 3, clGreen);
+    const TRect zones[] = {{2, 2, 3, 3}, {3, 3, 5, 4}};
+    image.Presenter(a, zones);
+    a.Canvas.SetPixel(5, 0, clGreen);
+    const TRect rien{5, 0, 6, 1};
+    image.Presenter(a, std::span<const TRect>(&rien, 0));
+    QCOMPARE(pixel(2, 2), 0x008000u);
+    QCOMPARE(pixel(4, 3), 0x008000u);
+    QCOMPARE(pixel(5, 0), 0xffffffu);  // not presented
+
+    // Presented, then drawn over and ended without presenting: the picture as last read.
+    a.Canvas.SetPixel(0, 3, clGreen);
+    const TRect coin{0, 3, 1, 4};
+    image.Presenter(a, std::span<const TRect>(&coin, 1));
+    a.Canvas.SetPixel(0, 3, clBlack);
+    image.Retirer(a, false);
+    QCOMPARE(pixel(0, 3), 0xffffffu);
+
+    // Another frame, presented, then read at its end as presented.
+    TBitmap b;
+    b.Canvas.Brush.Color = clBlack;
+    b.SetWidth(6);
+    b.SetHeight(4);
+    image.Presenter(b, std::span<const TRect>(&tout, 1));
+    b.Canvas.SetPixel(3, 0, clBlue);
+    const TRect point{3, 0, 4, 1};
+    image.Presenter(b, std::span<const TRect>(&point, 1));
+    image.Retirer(a, true);  // not the frame on show: nothing
+    image.Retirer(b, true);
+    b.Canvas.SetPixel(3, 0, clGreen);  // after its end the frame is not read
+    QCOMPARE(pixel(3, 0), 0x0000ffu);
+    QCOMPARE(pixel(1, 1), 0x000000u);
+  }
+
   // Many passes in a row hold on to nothing. A small landscape keeps it
   // quick: what a pass allocates (frame, picture) is sized to the image.
   void memoireStableSurDeuxCentsPasses() {

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// What changed in a picture and is still to be taken: one span of columns per row.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "render/canvas/rectangle.h"
+
+// Rectangles added one by one, kept as the union of each row's columns: a
+// row's span never exceeds the picture, however many overlapping rectangles
+// (a strip's box, at a large zoom most of the picture, strip after strip)
+// were added, so taking them all costs at most one picture.
+class TEtenduesLignes {
+ public:
+  // Nothing pending, over rows 0 .. hauteur - 1.
+  void Dimensionner(int hauteur) {
+    spans_.assign(static_cast<size_t>(std::max(hauteur, 0)), kAucune);
+    haut_ = INT32_MAX;
+    bas_ = INT32_MIN;
+  }
+
+  // r lies within the picture.
+  void Ajouter(const TRect& r) {
+    if (r.Vide()) return;
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+      Span& s = spans_[static_cast<size_t>(y)];
+      s.debut = std::min(s.debut, r.Left);
+      s.fin = std::max(s.fin, r.Right);
+    }
+    haut_ = std::min(haut_, r.Top);
+    bas_ = std::max(bas_, r.Bottom);
+  }
+
+  bool Vide() const { return bas_ <= haut_; }
+
+  // f(y, debut, fin) for each row with something pending, top to bottom;
+  // then nothing is.
+  template <class F>
+  void Prendre(F&& f) {
+    for (int32_t y = haut_; y < bas_; ++y) {
+      Span& s = spans_[static_cast<size_t>(y)];
+      if (s.debut < s.fin) f(y, s.debut, s.fin);
+      s = kAucune;
+    }
+    haut_ = INT32_MAX;
+    bas_ = INT32_MIN;
+  }
+
+  void Oublier() {
+    Prendre([](int32_t, int32_t, int32_t) {});
+  }
+
+ private:
+  struct Span {
+    int32_t debut;
+    int32_t fin;
+  };
+  static constexpr Span kAucune{INT32_MAX, INT32_MIN};
+  std::vector<Span> spans_;
+  int32_t haut_ = INT32_MAX;  // rows haut_ .. bas_ - 1 may hold spans
+  int32_t bas_ = INT32_MIN;
+};
