@@ -95,7 +95,7 @@ void TImage::Convertir() const {
     ecran_ = QImage(largeur_, hauteur_, QImage::Format_RGB32);
     ecran_.fill(Qt::black);
   }
-  if (!source_) return;
+  if (!source_ || ecran_.isNull()) return;  // null: no memory for the picture
   const TColor* pixels = source_->Pixels();
   aConvertir_.Prendre([&](int32_t y, int32_t debut, int32_t fin) {
     const TColor* ligne = pixels + static_cast<ptrdiff_t>(y) * largeur_;
