@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Set-up, build and test in one command each; see README.md.
 BUILD ?= build
 JOBS ?= $(shell nproc)

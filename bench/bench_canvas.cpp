@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas at the triangle renderer's load: many tiny triangles and lines.
 #include <benchmark/benchmark.h>
 

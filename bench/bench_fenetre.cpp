@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole pass at the largest size in the window, presentation and message
 // processing after every strip included, against the same pass shown nowhere.
 #include <benchmark/benchmark.h>

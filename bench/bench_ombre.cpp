@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The facet shade of a whole triangle pass at size 512: literal against whole-number form.
 #include <benchmark/benchmark.h>
 

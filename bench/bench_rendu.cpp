@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole render passes of a 512 x 512 landscape, the shading arithmetic alone,
 // and (with Qt) the same triangles drawn by QPainter for comparison.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction and sea pass at the largest size, against the bare draws.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --depuis: the parameter chunk of one of our PNG files, read back.
 #include "cli/depuis.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking the parameters of a landscape back from a PNG file the tool wrote.
 #pragma once
 

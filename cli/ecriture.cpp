@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Atomic file replacement: a temporary file, fsync, rename; special files written as they are.
 #include "cli/ecriture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FNV-1a 64 over the heights in use.
 #include "cli/empreinte.h"
 

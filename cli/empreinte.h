@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check value of a landscape's heights, the same on every machine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 16-bit height samples and their PGM and raw files.
 #include "cli/formats_16bits.h"
 

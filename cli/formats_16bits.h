@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heights in use as 16-bit samples: the scale and the PGM and raw writers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The OBJ export of the grid: one vertex per point, two triangles per cell.
 #include "cli/formats_maillage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heights in use as a surface mesh: Wavefront OBJ.
 #pragma once
 

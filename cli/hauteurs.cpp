@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Height exports of the headless tool: the choice of format and the text one.
 #include "cli/hauteurs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the heights of the landscape in use, in the format a file name asks for.
 #pragma once
 

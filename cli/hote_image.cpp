@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-memory picture of the headless tool.
 #include "cli/hote_image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the headless tool's render pass shows its frames: a picture in memory.
 #pragma once
 

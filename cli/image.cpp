@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One render pass of the headless tool, into a PNG file and a facet journal.
 #include "cli/image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of a landscape as the program shows it, written to a PNG file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option table of quelvan-render.
 #include "cli/ligne.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless tool's command line: landscape values, view values, outputs.
 #pragma once
 

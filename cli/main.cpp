@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelvan-render: builds a landscape from the command line and writes its
 // heights or its picture, exactly as the program would show it.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Option table parsing with messages that name the faulty option.
 #include "cli/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small table-driven parser for long command-line options.
 #pragma once
 

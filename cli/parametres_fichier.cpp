@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing and strictly reading the parameter text of our files.
 #include "cli/parametres_fichier.h"
 

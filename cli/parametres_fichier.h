@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parameters that made a file, as the text stored in the file itself.
 #pragma once
 

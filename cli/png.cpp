@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG writing through libpng.
 #include "cli/png.h"
 

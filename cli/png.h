@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG files of the headless tool, written with libpng.
 #pragma once
 

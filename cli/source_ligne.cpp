@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's answers to a render pass.
 #include "cli/source_ligne.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view and landscape settings of a render pass, read from the command line.
 #pragma once
 

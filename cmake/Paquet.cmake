@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation beside the two programs (desktop entry, AppStream metadata,
 # icons, man pages, licence and changelog) and the Debian package that
 # `make package` builds with CPack.

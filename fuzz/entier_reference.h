@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain reading of a 32-bit whole number that the fuzz targets compare with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the spin edit's reading of its text against a plain reading.
 #include <cstddef>
 #include <cstdint>

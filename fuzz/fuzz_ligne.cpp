@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the headless tool's command line: one argument per line of input.
 #include <cstddef>
 #include <cstdint>

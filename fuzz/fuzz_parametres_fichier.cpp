@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the reading back of a file's parameter text (--depuis).
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the zoom text's conversion to a real against the C library's reading.
 #include <cerrno>
 #include <cfloat>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Replays each fuzz target's seed corpus, then explores a bounded number of runs.
 # Usage: rejouer.sh BUILD_DIR CORPUS_ROOT RUNS
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs, or says how to.
 set -euo pipefail
 paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map renderer: the grid seen from above as squares, green by height, sea blue.
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line renderer: one green polyline per grid column in a fixed oblique
 // view, drawn to the end whatever Interrompu says.
 #include "render/exact/ecran.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point renderer: one pixel per cell, at its corner P1, in the colour of
 // the cell's first triangle.
 #include <algorithm>

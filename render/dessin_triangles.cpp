@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangle renderer: two flat-shaded triangles per cell, with or without sea.
 #include "render/passe.h"
 #include "render/perspective/mer.h"

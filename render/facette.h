@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One drawing step of a perspective pass, as kept in the facet journal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render pass: zoom, cell-size test, light, sea surface, then one renderer.
 #include "render/passe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render pass and the five renderers, drawing through the frame protocol.
 #pragma once
 

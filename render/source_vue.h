@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a render pass reads: the view and landscape settings, through one
 // interface that the desktop program implements on its dialogs' controls and
 // the headless tool on its command-line options.

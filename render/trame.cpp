@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame protocol shared by the five renderers.
 #include "render/trame.h"
 

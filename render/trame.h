@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame of one renderer: its bitmap, sized to the image, shown after every row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linear congruential generator: Graine := Graine * 134775813 + 1 mod 2^32.
 #include "terrain/alea.h"
 

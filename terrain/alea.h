@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's single pseudo-random source.
 #pragma once
 

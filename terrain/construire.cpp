@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Midpoint displacement on the 2^n grid, one draw per written cell.
 #include "terrain/construire.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fractal generator: random midpoint displacement into Altitudes.
 #pragma once
 

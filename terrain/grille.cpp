@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Storage of the terrain state, allocated once for the life of the process.
 #include "terrain/grille.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terrain state: the two height grids and the three landscape parameters.
 #pragma once
 

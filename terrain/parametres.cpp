@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The construction command's derivation of Relief, NbIterations and Taille.
 #include "terrain/parametres.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the landscape dialog's three values become the terrain parameters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pass over the square in use; the sea flag picks the loop once.
 #include "terrain/surface.h"
 

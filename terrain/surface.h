@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sea pass: Surface from Altitudes, negated and optionally flooded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the two parameter dialogs share: the modal showing with its two
 // results, the focus kept between showings, and the pieces they are built of.
 #include "ui/dialogue_modal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three windows.
 #include "ui/fenetres.h"
 

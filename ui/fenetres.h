@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three windows: created in the program block's order, kept
 // until the end, destroyed in the reverse order.
 #pragma once

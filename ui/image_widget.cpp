@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture area of the main window.
 #include "ui/image_widget.h"
 

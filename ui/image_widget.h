@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture area of the main window: the last frame shown, as screen pixels.
 #pragma once
 

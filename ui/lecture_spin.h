@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a spin edit reads its text and keeps its value within its bounds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program block: the application, its three windows, the message loop.
 #include <QApplication>
 

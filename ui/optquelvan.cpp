@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The landscape parameters dialog: number, iteration count, maximal altitude.
 #include "ui/optquelvan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view parameters dialog: angles, zoom, sea, regularity, light, drawing mode.
 #include "ui/optvue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window, its menu and its commands.
 #include "ui/princ.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the picture, the menu and its commands, the render pass.
 #pragma once
 

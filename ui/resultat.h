@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results a modal dialog closes with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole-number field with up and down arrows used for every numeric setting.
 #include "ui/spin_edit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap's storage, and the canvas operations with their changed area.
 #include "render/canvas/bitmap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The off-screen frame: a 32-bit bitmap and the canvas that draws into it.
 #pragma once
 

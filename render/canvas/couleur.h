@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour values as the program stores them: red + 256 * green + 65536 * blue.
 #pragma once
 

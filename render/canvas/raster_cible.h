@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pixels a rasteriser draws into, and the area it has changed so far.
 #pragma once
 

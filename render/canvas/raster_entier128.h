@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 128-bit whole numbers for the rare exact set-ups that overflow 64 bits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipped segment: the visible run of t is found once, exactly.
 #include "render/canvas/raster_ligne.h"
 

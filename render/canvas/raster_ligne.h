@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Segments of one-pixel lines, with the exact pixel rule and clipping.
 #pragma once
 

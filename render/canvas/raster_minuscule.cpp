@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables of tiny triangles, worked out once by the general rasterisers.
 #include "render/canvas/raster_minuscule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangles a few pixels across, drawn from tables of every such case.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general polygon, row by row with exact crossings; not the hot path.
 #include "render/canvas/raster_polygone.h"
 

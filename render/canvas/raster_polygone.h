@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any polygon: the even-odd fill of pixel centres and the closed outline.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangles by edge functions at pixel centres, in 64-bit integers.
 #include "render/canvas/raster_triangle.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangle, the renderers' hot path: fill and outline in one call.
 #pragma once
 

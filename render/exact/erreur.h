@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The errors a command can raise; the program shows their message in its
 // standard error box and carries on.
 #pragma once

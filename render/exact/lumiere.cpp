@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light direction of a pass.
 #include "render/exact/lumiere.h"
 

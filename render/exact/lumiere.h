@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light direction of a pass, from the light's two angles.
 #pragma once
 

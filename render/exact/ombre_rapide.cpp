@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The facet shade from whole-number shading points, equal to Ombre bit for bit.
 #include <bit>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the walk down one grid column starts: row 0, the steps per row, and the margins.
 #pragma once
 

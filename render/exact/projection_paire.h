@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A column's projections carried row to row with X and Y side by side in one
 // two-lane vector.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a text to a single-precision real, as the zoom field is read.
 #include "render/exact/str_to_float.h"
 

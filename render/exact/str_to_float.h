@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a text to a real, as the zoom field is read.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map's colour scale: green levels from the lowest ground (0) to the highest (255).
 #pragma once
 

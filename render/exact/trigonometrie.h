@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sine and cosine in extended precision as the view and the light take them.
 #pragma once
 

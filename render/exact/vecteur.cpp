@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vector operations in the literal arithmetic.
 #include "render/exact/vecteur.h"
 

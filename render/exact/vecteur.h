@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vectors of three single-precision reals and their literal products.
 #pragma once
 

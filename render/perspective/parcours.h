@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traversal both perspective renderers make: the grid by strips, each
 // between two columns, far side first.
 #pragma once

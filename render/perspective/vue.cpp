@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The perspective view set-up.
 #include "render/perspective/vue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The perspective view set-up: the quantities a perspective pass fixes when it starts.
 #pragma once
 

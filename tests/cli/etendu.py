@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Extended-precision arithmetic of the 80-bit unit, emulated exactly: reals
 are Fractions, rounded to 64 significant bits after every extended operation,
 to 53 for a double store and to 24 for a single store, halves to even. Sines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests of the headless tool share: a scratch directory of the test
 // alone, and a run of the tool with its exit status and what it printed.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Decoding the headless tool's PNG files: 8-bit RGB, no interlace, filters 0 to 4."""
 import struct
 import zlib

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless tool given bad input: the exit status and message a user sees.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Height exports read back with their own parsers (libpng for PNG), atomic
 // writes that fail cleanly, and --depuis rebuilding the same landscape.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless tool's pictures: exit statuses, image size, and the same pixels as a pass in process.
 #include <gtest/gtest.h>
 #include <png.h>

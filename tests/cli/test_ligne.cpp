@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless tool's option handling.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parameter text of written files and the check value of the heights.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """An independent implementation of the landscape generator and of its
 refinement, written from the rules alone, compared byte for byte with
 `quelvan-render --hauteurs -` (and `--affinage K`)."""

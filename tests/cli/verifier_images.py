@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """An independent implementation of the render pass, written from the drawing
 rules alone, compared with `quelvan-render --image` and its `--journal`.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build directory, installs it (into the
 # system when root, else unpacked into a temporary root), runs the installed
 # programs, and leaves the machine as it found it.

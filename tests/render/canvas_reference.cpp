@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas rules pixel by pixel, straight from their definitions.
 #include "canvas_reference.h"
 

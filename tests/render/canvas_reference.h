@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A slow, per-pixel statement of the canvas rules, to check the rasterisers.
 #pragma once
 

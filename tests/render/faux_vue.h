@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fakes of the view settings and of the host a pass draws for, and a fixture
 // that starts every test from the start-up state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap and canvas rules on small fixtures drawn as text.
 #include <gtest/gtest.h>
 

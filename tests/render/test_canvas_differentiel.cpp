@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast rasterisers against the per-pixel statement of the same rules.
 #include <gtest/gtest.h>
 

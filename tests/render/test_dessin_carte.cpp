@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map renderer: squares seen from above, the green scale of TeinteCarte,
 // and grids whose colour range is empty.
 #include <gtest/gtest.h>

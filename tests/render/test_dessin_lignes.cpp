@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line renderer: one polyline per column at a fixed scale, whatever the view settings.
 #include <gtest/gtest.h>
 

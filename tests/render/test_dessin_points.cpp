@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point renderer: which grid points it draws and in which colours.
 #include <gtest/gtest.h>
 

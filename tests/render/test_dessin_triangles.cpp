@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangle renderer: traversal and shades against the literal rules, the
 // sea and its random blues, the green scale, and pictures kept as hashes.
 #include <gtest/gtest.h>

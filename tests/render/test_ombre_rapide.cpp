@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OmbreRapide and ProduitScalaireRapide against the literal forms, over random and edge inputs.
 #include <gtest/gtest.h>
 

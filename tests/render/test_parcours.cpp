@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cells of a strip counted directly against the strip's walk, over every
 // step a traversal allows (S >= 1; the walk never ends for S = 0) and every
 // grid side around the grid's capacity.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render pass: zoom, cell-size test, control reads, choice of renderer,
 // errors, and passes nested between rows.
 #include <gtest/gtest.h>

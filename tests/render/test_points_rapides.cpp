@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point renderer's pass against the shared traversal drawn cell by cell,
 // frame by frame, with passes of other steps and nested changes in between.
 #include <gtest/gtest.h>

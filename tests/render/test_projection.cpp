@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The double-precision projection against the extended-precision form as
 // written, on random views and grids, ties and far-out zooms included.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A column projected two rows at a time against the extended-precision form
 // as written, point by point, ties and far-out zooms included.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion of the zoom text to a real: accepted forms, refusals, overflow.
 #include <gtest/gtest.h>
 

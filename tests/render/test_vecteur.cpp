@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vector operations, the facet shade and the light direction of a pass.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The perspective view set-up and the projection of grid points.
 #include <gtest/gtest.h>
 

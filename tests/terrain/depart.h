@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixture that starts every test from the start-up state of the terrain.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random source's sequences.
 #include <gtest/gtest.h>
 

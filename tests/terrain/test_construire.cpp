@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator, bit for bit on the known landscapes and their properties.
 #include <gtest/gtest.h>
 

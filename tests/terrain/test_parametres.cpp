@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deriving Relief, NbIterations, Taille and the landscape number.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sea pass.
 #include <gtest/gtest.h>
 

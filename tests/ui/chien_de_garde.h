@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A watchdog for long test runs: ends the process when the steps stop coming.
 #pragma once
 

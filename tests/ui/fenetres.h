@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: the program's three windows in their start-up
 // state, and a way to answer a modal dialog while a command waits for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the parameter dialogs in tests: shown modally, typed into, measured.
 #pragma once
 

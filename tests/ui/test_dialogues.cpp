@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The landscape dialog and what both dialogs share when shown modally:
 // results, values and focus kept between showings, the application ending.
 #include <QApplication>

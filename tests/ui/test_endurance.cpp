@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded random run of a few thousand user actions on the program's
 // windows: after each, the program must still answer and hold no frame once
 // no pass runs; at the end its memory must not have grown.

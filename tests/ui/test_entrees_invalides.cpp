@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input in every field of both dialogs, and what the user then sees: the
 // picture the field's lower bound gives, a refused key, or the error box.
 #include <QClipboard>

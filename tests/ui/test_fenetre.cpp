@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: start-up state, menu, commands, picture, error box.
 #include <QActionGroup>
 #include <QCheckBox>

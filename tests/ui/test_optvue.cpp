@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view dialog driven through its real widgets: layout, automatic boxes,
 // the light following the view, the regularity's bounds.
 #include <QSignalSpy>

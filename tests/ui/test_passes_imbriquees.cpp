@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What runs from a pass's message processing: an interruption, a nested
 // command with a pass of its own, a modal dialog, a request to quit.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spin edit driven through its real widgets: reading, arrows, typing, focus.
 #include <QApplication>
 #include <QClipboard>

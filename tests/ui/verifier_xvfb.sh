@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a virtual X display: "&Construction" chosen from the
 # keyboard must show, pixel for pixel, what quelvan-render draws for the same
 # values; then Ctrl+Q must end the program.
