@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "render/exact/ecran.h"
+#include "render/exact/etendu.h"
 #include "render/exact/maille.h"
 #include "render/exact/teinte_carte.h"
 #include "render/passe.h"
@@ -62,8 +63,9 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
 
   const float mer = -niveauMer;
   const bool decalageEntier = EntierCarte(echelle.decalage);
-  const long double zl = z;
-  const long double cote = s * zl;
+  const Etendu zl(z);
+  const Etendu cote = Etendu(int32_t{s}) * zl;
+  const Etendu dix(10.0);
   const int16_t derniereBande = static_cast<int16_t>(Taille - s);
   // The squares' left and right edges depend on the row alone: each is
   // rounded once, for the first strip that reaches it.
@@ -76,14 +78,15 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
     // outside the grid and its strip stays empty.
     const int c = Taille - q;
     if (c >= 0) {
-      const int32_t y1 = ArrondiEcran(q * zl + 10);
-      const int32_t y2 = ArrondiEcran(q * zl + 10 + cote);
+      const Etendu bord = Etendu(int32_t{q}) * zl + dix;
+      const int32_t y1 = ArrondiEcran(bord);
+      const int32_t y2 = ArrondiEcran(bord + cote);
       const bool visible = y1 != y2;
       int16_t p = s;
       int k = 1;
       do {
         for (; bords <= k; ++bords) {
-          const long double x = static_cast<int16_t>(bords * s) * zl + 10;
+          const Etendu x = Etendu(int32_t{static_cast<int16_t>(bords * s)}) * zl + dix;
           gauche[bords] = ArrondiEcran(x);
           droite[bords] = ArrondiEcran(x + cote);
         }

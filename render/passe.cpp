@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "render/exact/etendu.h"
 #include "render/exact/lumiere.h"
 #include "render/exact/maille.h"
 #include "render/exact/str_to_float.h"
@@ -21,9 +22,9 @@ constexpr float kSansMer = -100000.0f;
 
 // A cell of the test; only a regularity outside 1..NbIterations could ask
 // for one outside the grid, which then reads as never written.
-long double CelluleTest(int r, int c) {
-  if (r < 0 || r >= CoteGrille || c < 0 || c >= CoteGrille) return 0;
-  return Surface[r][c];
+Etendu CelluleTest(int r, int c) {
+  if (r < 0 || r >= CoteGrille || c < 0 || c >= CoteGrille) return Etendu(0.0);
+  return Etendu(Surface[r][c]);
 }
 
 }  // namespace
@@ -31,28 +32,30 @@ long double CelluleTest(int r, int c) {
 bool Interrompu = false;
 
 TTailleProjetee TailleProjetee(int16_t h, int16_t s, float z) {
-  const long double zl = z;
-  const long double hl = h;
-  const long double hs = static_cast<long double>(h + s);
+  const Etendu zl(z);
+  const Etendu hl(int32_t{h});
+  const Etendu hs(int32_t{h} + s);
+  const Etendu dix(10.0);
   TTailleProjetee t;
-  t.x1 = std::nearbyint(hl - hl * zl);
-  t.y1 = std::nearbyint(zl * (2 * hl + CelluleTest(h, h) / 10));
-  t.x2 = std::nearbyint(hs - hl * zl);
-  t.y2 = std::nearbyint(zl * (hs + hl + CelluleTest(h + s, h) / 10));
+  t.x1 = (hl - hl * zl).Entier();
+  t.y1 = (zl * (Etendu(2.0) * hl + CelluleTest(h, h) / dix)).Entier();
+  t.x2 = (hs - hl * zl).Entier();
+  t.y2 = (zl * (hs + hl + CelluleTest(h + s, h) / dix)).Entier();
   // Exact within the 16-bit range; far beyond it, still far from 1.
-  const long double dx = t.x2 - t.x1;
-  const long double dy = t.y2 - t.y1;
-  const long double racine = std::sqrt(dx * dx + dy * dy);
-  t.d = racine < FLT_MAX ? static_cast<float>(racine) : FLT_MAX;
+  const Etendu dx = t.x2 - t.x1;
+  const Etendu dy = t.y2 - t.y1;
+  const Etendu racine = Racine(dx * dx + dy * dy);
+  t.d = racine < Etendu(FLT_MAX) ? racine.VersFloat() : FLT_MAX;
   return t;
 }
 
 float GrossissementAutomatique(uint8_t n) {
-  return static_cast<float>(240.0L / std::ldexp(1.0L, n) * 1.5L);
+  // 2^n is exact in double for every n of 8 bits.
+  return (Etendu(240.0) / Etendu(std::ldexp(1.0, n)) * Etendu(1.5)).VersFloat();
 }
 
 void TRendu::Dessiner() {
-  const int16_t h = static_cast<int16_t>(std::llrintl(static_cast<long double>(Taille) / 2));
+  const int16_t h = MoitieArrondie(Taille);
   Interrompu = false;
   const uint8_t n = static_cast<uint8_t>(source_.Iter());
   const int16_t g = static_cast<int16_t>(source_.Reg());

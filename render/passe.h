@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "render/exact/etendu.h"
 #include "render/facette.h"
 #include "render/hote_dessin.h"
 #include "render/source_vue.h"
@@ -16,7 +17,7 @@ extern bool Interrompu;
 // coordinates of its two ends are whole numbers kept at their full value, so
 // that no zoom, however large, makes a far point look near.
 struct TTailleProjetee {
-  long double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Etendu x1, y1, x2, y2;
   float d = 0;
 };
 TTailleProjetee TailleProjetee(int16_t h, int16_t s, float z);

@@ -2,13 +2,23 @@
 // The construction command's derivation of Relief, NbIterations and Taille.
 #include "terrain/parametres.h"
 
-#include <cmath>
 
 #include "terrain/construire.h"
 #include "terrain/grille.h"
 
+// R(altitude / 10) in extended precision is the whole-number rounding of the
+// exact quotient, halves to even: a quotient that is no half lies at least
+// 0.1 from one, far beyond the extended error (2^-36 below 2^28), and a half
+// is exact. The low 16 bits of it.
 int16_t ReliefDepuisAltitude(int32_t altitude) {
-  return static_cast<int16_t>(llrintl(static_cast<long double>(altitude) / 10.0L));
+  int64_t q = altitude / 10;
+  int64_t r = altitude % 10;
+  if (r < 0) {
+    r += 10;
+    --q;
+  }
+  if (r > 5 || (r == 5 && (q & 1))) ++q;
+  return static_cast<int16_t>(q);
 }
 
 int16_t NumeroQuelvan(int32_t numero) {

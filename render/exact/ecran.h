@@ -2,10 +2,10 @@
 // Screen positions: a coordinate rounded to a whole number and held within +-kLimiteEcran.
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
 
 #include "render/exact/arrondi.h"
+#include "render/exact/etendu.h"
 
 // A screen position. Coordinates keep their full values (not cut to 16 bits),
 // clamped to +-kLimiteEcran so that later arithmetic cannot overflow.
@@ -15,16 +15,14 @@ struct TEcran {
 };
 inline constexpr int32_t kLimiteEcran = 1 << 28;
 
-// The extended coordinates are rounded in the 80-bit format itself.
-static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended format");
-
 // R(x) for a screen coordinate, kept whole rather than cut to 16 bits and
 // held within +-kLimiteEcran: far outside the picture stays far outside, and
 // differences and squares of such values cannot overflow.
-inline int32_t ArrondiEcran(long double x) {
-  if (!(x < static_cast<long double>(kLimiteEcran))) return x != x ? 0 : kLimiteEcran;
-  if (!(x > -static_cast<long double>(kLimiteEcran))) return -kLimiteEcran;
-  return static_cast<int32_t>(static_cast<double>(ArrondiPair(x)));
+inline int32_t ArrondiEcran(const Etendu& x) {
+  const Etendu limite(static_cast<double>(kLimiteEcran));
+  if (!(x < limite)) return x.EstNaN() ? 0 : kLimiteEcran;
+  if (!(x > -limite)) return -kLimiteEcran;
+  return static_cast<int32_t>(x.VersInt64());
 }
 
 // The same for a coordinate formed exactly in double precision.

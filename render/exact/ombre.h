@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "render/exact/etendu.h"
 #include "render/exact/vecteur.h"
 
 // The shade 0..255 of the facet through three shading points (row, column,
@@ -15,7 +16,7 @@ uint8_t Ombre(TVecteur A, TVecteur B, TVecteur C);
 // Ombre's last steps, shared with OmbreRapide. c = q / n rounded to single
 // (EErreur for n = 0, EDepassement beyond single precision), and the shade:
 // the low 8 bits of Round((c + 1) * 255) in extended precision.
-float CosinusOmbre(long double q, float n);
+float CosinusOmbre(const Etendu& q, float n);
 uint8_t Teinte(float c);
 
 // A shading point with whole-number coordinates: row, column, and the height

@@ -3,16 +3,17 @@
 #include "render/exact/projection.h"
 
 #include "render/exact/ecran.h"
+#include "render/exact/etendu.h"
 #include "terrain/grille.h"
 
 TEcran ProjeterEtendu(const TVue& vue, int r, int c) {
   const int32_t u = r - vue.M;
   const int32_t v = vue.M - c;
-  const long double ul = u;
-  const long double vl = v;
-  const long double x = (ul * vue.cosa - vl * vue.sina) * vue.G + vue.CX;
-  const long double hauteur = static_cast<long double>(Surface[r][c]) / 10.0f;
-  const long double y = ((vl * vue.cosa + ul * vue.sina) * vue.sine + hauteur) * vue.G + vue.CY;
+  const Etendu ul(u), vl(v);
+  const Etendu cosa(vue.cosa), sina(vue.sina), sine(vue.sine), g(vue.G);
+  const Etendu x = (ul * cosa - vl * sina) * g + Etendu(int32_t{vue.CX});
+  const Etendu hauteur = Etendu(Surface[r][c]) / Etendu(10.0f);
+  const Etendu y = ((vl * cosa + ul * sina) * sine + hauteur) * g + Etendu(int32_t{vue.CY});
   return {ArrondiEcran(x), ArrondiEcran(y)};
 }
 

@@ -2,24 +2,19 @@
 // The vector operations in the literal arithmetic.
 #include "render/exact/vecteur.h"
 
-#include <cmath>
+#include "render/exact/etendu.h"
 
 namespace {
 
 // One component of a cross product: both products and their difference in
 // extended precision, rounded once to single.
 float Difference(float a, float b, float c, float d) {
-  const long double p = static_cast<long double>(a) * b;
-  const long double q = static_cast<long double>(c) * d;
-  return static_cast<float>(p - q);
+  return (Etendu(a) * Etendu(b) - Etendu(c) * Etendu(d)).VersFloat();
 }
 
 // One step of the single-precision sum: the product and the sum formed in
 // extended precision, the sum rounded to single.
-float Cumuler(float s, float a, float b) {
-  const long double p = static_cast<long double>(a) * b;
-  return static_cast<float>(p + s);
-}
+float Cumuler(float s, float a, float b) { return (Etendu(a) * Etendu(b) + Etendu(s)).VersFloat(); }
 
 }  // namespace
 
@@ -41,5 +36,5 @@ float ProduitScalaire(const TVecteur& A, const TVecteur& B) {
 
 float Norme(const TVecteur& V) {
   const float s = ProduitScalaire(V, V);
-  return static_cast<float>(std::sqrt(static_cast<long double>(s)));
+  return Racine(Etendu(s)).VersFloat();
 }

@@ -10,29 +10,19 @@
 #include "render/exact/trigonometrie.h"
 #include "terrain/grille.h"
 
-namespace {
-
-// R(x) of a whole-number quotient, its low 16 bits.
-int16_t Moitie(int x) { return static_cast<int16_t>(std::llrintl(static_cast<long double>(x) / 2)); }
-
-// Degrees to radians: the product with the decimal pi first, then the
-// quotient, stored as a double.
-double Radians(float degres) { return static_cast<double>(kPiDecimal * degres / 180); }
-
-}  // namespace
-
 TVue PreparerVue(int16_t reg, float azimut, float elevation, float g, int largeur, int hauteur) {
   TVue vue;
-  vue.CY = Moitie(hauteur);
-  vue.CX = Moitie(largeur);
-  vue.M = Moitie(Taille);
-  vue.a = Radians(azimut);
-  vue.e = Radians(elevation);
+  vue.CY = MoitieArrondie(hauteur);
+  vue.CX = MoitieArrondie(largeur);
+  vue.M = MoitieArrondie(Taille);
+  vue.a = RadiansVue(azimut);
+  vue.e = RadiansVue(elevation);
   // The extended-precision cosine and sines of the stored doubles, each
   // stored as a double.
-  vue.cosa = static_cast<double>(CosEtendu(vue.a));
-  vue.sina = static_cast<double>(SinEtendu(vue.a));
-  vue.sine = static_cast<double>(SinEtendu(vue.e));
+  const TCosSinVue a = CosSinVue(azimut);
+  vue.cosa = a.cos;
+  vue.sina = a.sin;
+  vue.sine = CosSinVue(elevation).sin;
   vue.G = g;
   vue.margeX = marges::MargePointX(g, vue.CX);
   vue.margeY = marges::MargePointY(g, vue.CY);

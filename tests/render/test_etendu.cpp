@@ -14,6 +14,7 @@
 
 #include "render/exact/etendu.h"
 #include "render/exact/mots.h"
+#include "etendu_materiel.h"
 
 namespace {
 
@@ -70,32 +71,6 @@ TEST(Mots, ProduitsQuotientsRacinesContreLEntier128) {
 #endif
 
 #if LDBL_MANT_DIG == 64
-
-static_assert(sizeof(long double) >= 10);
-
-long double Materiel(const Etendu& x) {
-  unsigned char octets[sizeof(long double)] = {};
-  const uint64_t s = x.Significande();
-  const uint16_t e = x.SigneExposant();
-  std::memcpy(octets, &s, 8);
-  std::memcpy(octets + 8, &e, 2);
-  long double r;
-  std::memcpy(&r, octets, sizeof r);
-  return r;
-}
-
-Etendu Logiciel(long double x) {
-  uint64_t s;
-  uint16_t e;
-  std::memcpy(&s, &x, 8);
-  std::memcpy(&e, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-  return Etendu::DepuisBits(e, s);
-}
-
-bool MemesBits(const Etendu& a, long double b) {
-  const Etendu c = Logiciel(b);
-  return a.SigneExposant() == c.SigneExposant() && a.Significande() == c.Significande();
-}
 
 std::string Decrire(const Etendu& x) {
   char texte[64];

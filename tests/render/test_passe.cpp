@@ -13,6 +13,7 @@
 #include "faux_vue.h"
 #include "render/exact/arrondi.h"
 #include "render/exact/ecran.h"
+#include "render/exact/etendu.h"
 #include "render/exact/maille.h"
 #include "render/trame.h"
 #include "render/exact/erreur.h"
@@ -52,7 +53,7 @@ TEST_F(Passe, ProjectedCellSize) {
   struct {
     int16_t h, s;
     float z, centre, voisin;
-    long double x1, y1, x2, y2;
+    double x1, y1, x2, y2;
     float d;
   } const cas[] = {
       {256, 1, 0.5f, 0, 0, 128, 256, 129, 256, 1.0f},  // y2 = R(256.5) = 256
@@ -66,27 +67,36 @@ TEST_F(Passe, ProjectedCellSize) {
     Surface[c.h][c.h] = c.centre;
     Surface[c.h + c.s][c.h] = c.voisin;
     const TTailleProjetee t = TailleProjetee(c.h, c.s, c.z);
-    EXPECT_EQ(t.x1, c.x1);
-    EXPECT_EQ(t.y1, c.y1);
-    EXPECT_EQ(t.x2, c.x2);
-    EXPECT_EQ(t.y2, c.y2);
+    EXPECT_EQ(t.x1.VersDouble(), c.x1);
+    EXPECT_EQ(t.y1.VersDouble(), c.y1);
+    EXPECT_EQ(t.x2.VersDouble(), c.x2);
+    EXPECT_EQ(t.y2.VersDouble(), c.y2);
     EXPECT_FLOAT_EQ(t.d, c.d);
   }
 }
 
 TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
-  const long double cas[] = {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -20.5L, 256.5L, 0.49999999999L,
-                             -0.50000000001L, 123456.5L, -98765.25L, 268435455.5L, 3e6L + 0.75L};
-  for (long double x : cas) {
-    EXPECT_EQ(ArrondiPair(x), static_cast<long double>(std::llrintl(x))) << static_cast<double>(x);
-    EXPECT_EQ(ArrondiEcran(x), std::llrintl(x)) << static_cast<double>(x);
-    EXPECT_EQ(ArrondiPair(static_cast<double>(x)), std::nearbyint(static_cast<double>(x)));
+  const double cas[] = {0.5, 1.5, 2.5, -0.5, -1.5, -20.5, 256.5, 0.49999999999,
+                        -0.50000000001, 123456.5, -98765.25, 268435455.5, 3e6 + 0.75};
+  for (double x : cas) {
+    EXPECT_EQ(Etendu(x).Entier(), Etendu(std::nearbyint(x))) << x;
+    const long double l = x;
+    EXPECT_EQ(ArrondiPair(l), static_cast<long double>(std::llrintl(l))) << x;
+    EXPECT_EQ(ArrondiEcran(Etendu(x)), std::llrint(x)) << x;
+    EXPECT_EQ(ArrondiPair(x), std::nearbyint(x));
   }
+  // Beside a half by less than a double can tell: one extended unit below
+  // 0.5 (2^-65), above 2.5 and below -2.5 (2^-62).
+  const Etendu unite = Etendu::DepuisBits(0x3FFF - 62, uint64_t{1} << 63);
+  EXPECT_EQ(ArrondiEcran(Etendu(0.5) - unite * Etendu(0.125)), 0);
+  EXPECT_EQ(ArrondiEcran(Etendu(2.5) + unite), 3);
+  EXPECT_EQ(ArrondiEcran(Etendu(-2.5) - unite), -3);
   // Far outside the picture: held at the limit, never wrapped.
-  EXPECT_EQ(ArrondiEcran(1e30L), kLimiteEcran);
-  EXPECT_EQ(ArrondiEcran(-1e4000L), -kLimiteEcran);
+  EXPECT_EQ(ArrondiEcran(Etendu(1e30)), kLimiteEcran);
+  EXPECT_EQ(ArrondiEcran(-Etendu(1e300) * Etendu(1e300)), -kLimiteEcran);
+  EXPECT_EQ(ArrondiEcran(Etendu(0.0) / Etendu(0.0)), 0);
   EXPECT_EQ(ArrondiEcranDouble(-3e38), -kLimiteEcran);
-  EXPECT_EQ(ArrondiEcran(70000.0L), 70000);
+  EXPECT_EQ(ArrondiEcran(Etendu(70000.0)), 70000);
   // A half of any single next to 2c rounds as in extended precision.
   uint32_t graine = 12345;
   for (int i = 0; i < 100000; ++i) {
@@ -96,11 +106,37 @@ TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
     std::memcpy(&v, &bits, sizeof v);
     if (!std::isfinite(v)) continue;
     const int c = static_cast<int>(graine >> 22);
-    const long double etendu = static_cast<long double>(2 * c) + static_cast<long double>(v) / 2;
+    const Etendu etendu = Etendu(2 * c) + Etendu(v) / Etendu(2.0);
     const double double_ = static_cast<double>(2 * c) + static_cast<double>(v) / 2;
     ASSERT_EQ(ArrondiEcran(etendu), ArrondiEcranDouble(double_)) << v << " " << c;
   }
 }
+
+TEST(MailleEtMoitie, ValeursEpinglees) {
+  struct { int16_t taille, g, s; } const cas[] = {
+      {512, 1, 256}, {512, 9, 1}, {512, 10, 0}, {384, 8, 2}, {640, 8, 2}, {-32768, 16, 0}, {-32768, 15, -1},
+      {24576, 15, 1}, {8, -3, 64}, {8, -13, 0}, {1, -15, -32768}, {512, -16, 0}, {512, 32767, 0}, {0, -32768, 0}};
+  for (const auto& c : cas) EXPECT_EQ(Maille(c.taille, c.g), c.s) << c.taille << " " << c.g;
+  struct { int32_t x; int16_t moitie; } const moities[] = {
+      {591, 296}, {441, 220}, {1, 0}, {3, 2}, {-1, 0}, {-3, -2}, {131071, 0}, {65535, -32768}};
+  for (const auto& c : moities) EXPECT_EQ(MoitieArrondie(c.x), c.moitie) << c.x;
+}
+
+#if LDBL_MANT_DIG == 64
+// The whole-number forms against the extended quotients they stand for.
+TEST(MailleEtMoitie, CommeLesQuotientsEtendus) {
+  for (int32_t g = -32768; g <= 32767; ++g) {
+    for (int32_t taille : {-32768, -32767, -24577, -513, -3, -1, 0, 1, 2, 3, 7, 8, 24576, 24577, 32767}) {
+      const int16_t t = static_cast<int16_t>(taille);
+      const long double q = static_cast<long double>(t) / std::ldexp(1.0L, g);
+      const int16_t attendu = std::fabs(q) < 0x1p62L ? static_cast<int16_t>(std::llrintl(q)) : 0;
+      ASSERT_EQ(Maille(t, static_cast<int16_t>(g)), attendu) << taille << " " << g;
+    }
+  }
+  for (int32_t x = -70000; x <= 70000; ++x)
+    ASSERT_EQ(MoitieArrondie(x), static_cast<int16_t>(std::llrintl(static_cast<long double>(x) / 2))) << x;
+}
+#endif
 
 TEST_F(Passe, ARegularityOutsideTheGridDrawsNoCellAndReadsNone) {
   Taille = 8;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 
+#include "render/exact/etendu.h"
 #include "render/exact/projection.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
@@ -26,12 +27,22 @@ class VueDepuisDemarrage : public ::testing::Test {
 struct TPlein {
   int64_t X, Y;
 };
+// On x86 builds the unit's own arithmetic; elsewhere the software type,
+// which test-etendu holds to the unit there.
 TPlein ProjeterPlein(const TVue& vue, int r, int c) {
   const int32_t u = r - vue.M, v = vue.M - c;
+#if LDBL_MANT_DIG == 64
   const long double x = (static_cast<long double>(u) * vue.cosa - static_cast<long double>(v) * vue.sina) * vue.G + vue.CX;
   const long double y = ((static_cast<long double>(v) * vue.cosa + static_cast<long double>(u) * vue.sina) * vue.sine +
                          static_cast<long double>(Surface[r][c]) / 10.0f) * vue.G + vue.CY;
   return {std::llrintl(x), std::llrintl(y)};
+#else
+  const Etendu cosa(vue.cosa), sina(vue.sina), g(vue.G);
+  const Etendu x = (Etendu(u) * cosa - Etendu(v) * sina) * g + Etendu(int32_t{vue.CX});
+  const Etendu y = ((Etendu(v) * cosa + Etendu(u) * sina) * Etendu(vue.sine) + Etendu(Surface[r][c]) / Etendu(10.0f)) * g +
+                   Etendu(int32_t{vue.CY});
+  return {x.VersInt64(), y.VersInt64()};
+#endif
 }
 
 // Cut to 16 bits as the screen coordinates once were: the reference within
@@ -88,9 +99,10 @@ TEST_F(VueDepuisDemarrage, StripDirectionFollowsTheAzimuthsCosine) {
 
 TEST_F(VueDepuisDemarrage, AnglesWithTheDecimalPi) {
   const TVue vue = PreparerVue(7, 30, 35, 1, 10, 10);
-  EXPECT_EQ(vue.a, static_cast<double>(3.1415926L * 30 / 180));
-  EXPECT_EQ(vue.e, static_cast<double>(3.1415926L * 35 / 180));
-  EXPECT_EQ(vue.sine, static_cast<double>(std::sin(static_cast<long double>(vue.e))));
+  // 3.1415926L * 30 / 180, 3.1415926L * 35 / 180 and sinl of the latter.
+  EXPECT_EQ(vue.a, 0x1.0c1523361e587p-1);
+  EXPECT_EQ(vue.e, 0x1.38c353bf23672p-1);
+  EXPECT_EQ(vue.sine, 0x1.25abcf3e72427p-1);
   EXPECT_NE(vue.a, M_PI / 6);
   // An angle beyond the processor's range gives a cosine and sine of 0.
   const TVue loin = PreparerVue(7, FLT_MAX, FLT_MAX, 1, 10, 10);

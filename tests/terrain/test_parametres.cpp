@@ -2,6 +2,12 @@
 // Deriving Relief, NbIterations, Taille and the landscape number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "terrain/alea.h"
 #include "terrain/grille.h"
 #include "terrain/parametres.h"
@@ -11,7 +17,25 @@ TEST(Parametres, ReliefRoundsHalvesToEven) {
   struct { int32_t altitude; int16_t relief; } const cas[] = {
       {10, 1}, {1000, 100}, {25, 2}, {35, 4}, {15, 2}, {70, 7}, {45, 4}, {55, 6}, {14, 1}, {16, 2}};
   for (const auto& c : cas) EXPECT_EQ(ReliefDepuisAltitude(c.altitude), c.relief) << c.altitude;
+  // Negative halves to even too, and the low 16 bits of a large quotient.
+  struct { int32_t altitude; int16_t relief; } const autres[] = {
+      {-5, 0}, {-15, -2}, {-25, -2}, {-14, -1}, {-16, -2}, {655365, 0}, {327675, -32768}, {-2147483647 - 1, 13107}};
+  for (const auto& c : autres) EXPECT_EQ(ReliefDepuisAltitude(c.altitude), c.relief) << c.altitude;
 }
+
+#if LDBL_MANT_DIG == 64
+// The whole-number form against the extended quotient and its rounding.
+TEST(Parametres, ReliefCommeLeQuotientEtendu) {
+  for (int64_t a = -2147483648LL; a <= 2147483647LL; a += 4999) {
+    for (int64_t k = 0; k < 12; ++k) {
+      const int32_t altitude = static_cast<int32_t>(std::clamp<int64_t>(a + k, INT32_MIN, INT32_MAX));
+      ASSERT_EQ(ReliefDepuisAltitude(altitude),
+                static_cast<int16_t>(std::llrintl(static_cast<long double>(altitude) / 10.0L)))
+          << altitude;
+    }
+  }
+}
+#endif
 
 TEST(Parametres, NumberKeepsItsLow16Bits) {
   struct { int32_t numero; int16_t utilise; } const cas[] = {
