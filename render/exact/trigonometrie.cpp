@@ -49,24 +49,36 @@ bool DegreEntier(float degres, int& d) {
 
 Etendu PiDecimal() { return Etendu::DepuisBits(0x4000, 0xC90FDA6896C24EC5u); }
 
-Etendu CosEtendu(const Etendu& x) {
-  if (!DansLaPortee(x)) return Etendu(0.0);
+namespace {
+
+// cos x and sin x from the quadrant's reduced argument.
+void CosSinSerie(const Etendu& x, Etendu& cosinus, Etendu& sinus) {
+  if (!DansLaPortee(x)) {
+    cosinus = sinus = Etendu(0.0);
+    return;
+  }
   int q;
   Etendu r, s, c;
   Reduire(x, q, r);
   SerieReduite(r, s, c);
-  const Etendu valeurs[4] = {c, -s, -c, s};
-  return valeurs[q];
+  const Etendu cosinus4[4] = {c, -s, -c, s};
+  const Etendu sinus4[4] = {s, c, -s, -c};
+  cosinus = cosinus4[q];
+  sinus = sinus4[q];
+}
+
+}  // namespace
+
+Etendu CosEtendu(const Etendu& x) {
+  Etendu c, s;
+  CosSinSerie(x, c, s);
+  return c;
 }
 
 Etendu SinEtendu(const Etendu& x) {
-  if (!DansLaPortee(x)) return Etendu(0.0);
-  int q;
-  Etendu r, s, c;
-  Reduire(x, q, r);
-  SerieReduite(r, s, c);
-  const Etendu valeurs[4] = {s, c, -s, -c};
-  return valeurs[q];
+  Etendu c, s;
+  CosSinSerie(x, c, s);
+  return s;
 }
 
 double RadiansVue(float degres) { return (PiDecimal() * Etendu(degres) / Etendu(180.0)).VersDouble(); }
