@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "render/canvas/quatre_voies.h"
 #include "render/canvas/raster_polygone.h"
 
 namespace {
@@ -46,7 +47,8 @@ struct TTableMinuscules {
 
 // Four pixels of a row at once; the fourth lies beyond the block and is
 // stored back unchanged.
-typedef TColor TQuatrePixels __attribute__((vector_size(16)));
+static_assert(sizeof(TColor) == 4);
+using TQuatrePixels = TQuatreNaturels;
 
 // Lane masks for the three low bits of a row of a table entry.
 struct TVoies {

@@ -7,6 +7,7 @@
 
 #include "render/canvas/raster_ligne.h"
 #include "render/canvas/raster_minuscule.h"
+#include "render/canvas/quatre_voies.h"
 #include "render/canvas/raster_polygone.h"
 
 namespace {
@@ -108,8 +109,7 @@ void RemplirBoite(const TRasterCible& c, const TAretes& t, int32_t x0, int32_t y
   }
 }
 
-// Four edge values, or four pixels, of a row at once.
-typedef int32_t TQuatreEntiers __attribute__((vector_size(16)));
+// Four edge values, or four pixels, of a row at once: TQuatreEntiers.
 
 // The same over four pixels at a time, in 32-bit lanes: for a triangle whose
 // box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4.

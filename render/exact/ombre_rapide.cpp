@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(QUELVAN_PORTABLE)
 #include <immintrin.h>
 #endif
 
@@ -84,14 +84,14 @@ namespace {
 // The square root correctly rounded, without the library's errno path
 // (the argument is a sum of squares).
 inline float Racine(float x) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(QUELVAN_PORTABLE)
   return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
 #else
   return std::sqrt(x);
 #endif
 }
 inline double RacineDouble(double x) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(QUELVAN_PORTABLE)
   return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(x)));
 #else
   return std::sqrt(x);
