@@ -80,8 +80,10 @@ TEST_F(Passe, ScreenRoundingTakesHalvesToEvenAndKeepsFullValues) {
                         -0.50000000001, 123456.5, -98765.25, 268435455.5, 3e6 + 0.75};
   for (double x : cas) {
     EXPECT_EQ(Etendu(x).Entier(), Etendu(std::nearbyint(x))) << x;
+#if LDBL_MANT_DIG == 64
     const long double l = x;
     EXPECT_EQ(ArrondiPair(l), static_cast<long double>(std::llrintl(l))) << x;
+#endif
     EXPECT_EQ(ArrondiEcran(Etendu(x)), std::llrint(x)) << x;
     EXPECT_EQ(ArrondiPair(x), std::nearbyint(x));
   }
