@@ -20,9 +20,15 @@ run: build
 
 # The suite runs twice: as released, then under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails); then the fuzz targets replay
-# their corpora and explore a little.
+# their corpora and explore a little. Last, the core, the tool and their tests
+# are built for the two other kinds of long double (64-bit ARM, where it is
+# binary128, run under qemu-user; x86-64 with a 64-bit long double and every
+# portable twin) and one set of pictures and heights is compared byte for
+# byte with the native build's.
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+ARM_BUILD ?= build-aarch64
+LD64_BUILD ?= build-ld64
 FUZZ_RUNS ?= 20000
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -39,6 +45,13 @@ test: build
 	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ./fuzz/rejouer.sh $(FUZZ_BUILD) tests/fuzz $(FUZZ_RUNS)
+	cmake -S . -B $(ARM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DQUELVAN_UI=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(ARM_BUILD) -j $(JOBS)
+	ctest --test-dir $(ARM_BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(LD64_BUILD) -DQUELVAN_UI=OFF -DQUELVAN_PORTABLE=ON -DCMAKE_CXX_FLAGS=-mlong-double-64 -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(LD64_BUILD) -j $(JOBS)
+	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS)
+	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render
 
 # The Debian package, in $(BUILD)/paquet/.
 package: build
@@ -48,4 +61,4 @@ bench: build
 	./$(BUILD)/bench/quelvan-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD)

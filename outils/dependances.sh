@@ -5,7 +5,8 @@ set -euo pipefail
 paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev
          libbenchmark-dev libpng-dev clang libclang-rt-14-dev
          xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh
-         lintian desktop-file-utils appstream "$@")
+         lintian desktop-file-utils appstream
+         g++-aarch64-linux-gnu qemu-user libpng-dev:arm64 zlib1g-dev:arm64 libgtest-dev:arm64 "$@")
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
@@ -14,10 +15,14 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installation de : ${manquants[*]}"
   export DEBIAN_FRONTEND=noninteractive
+  # The 64-bit ARM libraries of the cross build come from Debian's arm64 archive.
+  if printf '%s\n' "${manquants[@]}" | grep -q ':arm64$' && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    dpkg --add-architecture arm64
+  fi
   apt-get -o DPkg::Lock::Timeout=600 update -qq
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${manquants[@]}"
 else
   echo "Paquets manquants : ${manquants[*]}" >&2
-  echo "Lancez d'abord : sudo apt-get install -y ${manquants[*]}" >&2
+  echo "Lancez d'abord : sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install -y ${manquants[*]}" >&2
   exit 1
 fi
