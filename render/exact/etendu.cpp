@@ -10,14 +10,25 @@
 #include "render/exact/mots.h"
 
 #ifdef QUELVAN_COMPTER_ETENDU
+#include <cstdio>
 namespace {
 uint64_t operations = 0;
-}
+uint64_t appels = 0;
+struct Bilan {
+  ~Bilan() {
+    std::fprintf(stderr, "type étendu : %llu appels, %llu opérations\n", static_cast<unsigned long long>(appels),
+                 static_cast<unsigned long long>(operations));
+  }
+} bilan;
+}  // namespace
 #define COMPTER() (++operations)
 uint64_t Etendu::Operations() { return operations; }
+uint64_t Etendu::Appels() { return appels; }
+void Etendu::CompterAppel() { ++appels; }
 #else
 #define COMPTER() ((void)0)
 uint64_t Etendu::Operations() { return 0; }
+uint64_t Etendu::Appels() { return 0; }
 #endif
 
 // The one place that builds a finite result: an exact value

@@ -66,9 +66,17 @@ class Etendu {
   }
   friend bool operator==(const Etendu& a, const Etendu& b) { return Comparer(a, b) == Ordre::Egal; }
 
-  // Every operation the type performs, counted when QUELVAN_COMPTER_ETENDU is
-  // defined (a measurement build); 0 otherwise.
+  // A measurement build (QUELVAN_COMPTER_ETENDU defined) counts every
+  // operation and every step handed to the type (CompterAppel, at the top of
+  // each literal form), and prints both on the error output at exit; other
+  // builds count nothing and give 0.
   static uint64_t Operations();
+  static uint64_t Appels();
+#ifdef QUELVAN_COMPTER_ETENDU
+  static void CompterAppel();
+#else
+  static void CompterAppel() {}
+#endif
 
  private:
   enum class Genre : uint8_t { Zero, Fini, Infini, NaN };

@@ -26,6 +26,7 @@ uint8_t Teinte(float c) {
 }
 
 uint8_t Ombre(TVecteur A, TVecteur B, TVecteur C) {
+  Etendu::CompterAppel();
   for (TVecteur* P : {&A, &B, &C}) {
     P->X = (Etendu(P->X) * Etendu(10.0)).VersFloat();
     P->Y = (Etendu(P->Y) * Etendu(10.0)).VersFloat();

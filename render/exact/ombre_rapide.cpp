@@ -52,6 +52,7 @@ TVecteur Vecteur(const TPointOmbre& P) {
 
 // The extended-precision step, for the rare sums the double cannot settle.
 [[gnu::noinline, gnu::cold]] float CumulerEtendu(float s, float a, float b) {
+  Etendu::CompterAppel();
   return (Etendu(a) * Etendu(b) + Etendu(s)).VersFloat();
 }
 
@@ -115,7 +116,10 @@ inline uint8_t Entier8(double x) { return static_cast<uint8_t>(static_cast<int32
   if (nn == 0.0f) return OmbreLitterale(A, B, C);
   const float n = Racine(nn);
   const float c = -s / n;
-  if (!(std::fabs(c) < 4.0f)) return Teinte(CosinusOmbre(-Etendu(s), n));
+  if (!(std::fabs(c) < 4.0f)) {
+    Etendu::CompterAppel();
+    return Teinte(CosinusOmbre(-Etendu(s), n));
+  }
   const double t = (static_cast<double>(c) + 1.0) * 255.0;
   return Entier8(t);
 }

@@ -7,6 +7,7 @@
 #include "terrain/grille.h"
 
 TEcran ProjeterEtendu(const TVue& vue, int r, int c) {
+  Etendu::CompterAppel();
   const int32_t u = r - vue.M;
   const int32_t v = vue.M - c;
   const Etendu ul(u), vl(v);

@@ -16,6 +16,7 @@ TEchelleCarte EchelleCarte(float haut, float bas) {
 }
 
 int16_t TeinteCarte(const TEchelleCarte& e, float v) {
+  Etendu::CompterAppel();
   const Etendu t = (Etendu(v) + Etendu(e.decalage)) * Etendu(e.echelle);
   // Bounded before the rounding, so that a far value cannot wrap round.
   if (!(t >= Etendu(0.0))) return 0;
