@@ -28,14 +28,18 @@ TVue VueDePaysage() {
   return PreparerVue(9, 30, 0, 11.25f, 591, 441);
 }
 
-void BM_ProjectionLogicielle(benchmark::State& state) {
+// Every fourth row of the grid, every column, projected by projeter.
+template <TEcran (*projeter)(const TVue&, int, int)>
+void Grille(benchmark::State& state) {
   const TVue vue = VueDePaysage();
   for (auto _ : state) {
     for (int r = 0; r <= 512; r += 4)
-      for (int c = 0; c <= 512; ++c) benchmark::DoNotOptimize(ProjeterEtendu(vue, r, c));
+      for (int c = 0; c <= 512; ++c) benchmark::DoNotOptimize(projeter(vue, r, c));
   }
   state.SetItemsProcessed(state.iterations() * 129 * 513);
 }
+
+void BM_ProjectionLogicielle(benchmark::State& state) { Grille<ProjeterEtendu>(state); }
 BENCHMARK(BM_ProjectionLogicielle);
 
 #if LDBL_MANT_DIG == 64
@@ -55,14 +59,7 @@ TEcran ProjeterMateriel(const TVue& vue, int r, int c) {
   return {EcranMateriel(x), EcranMateriel(y)};
 }
 
-void BM_ProjectionMaterielle(benchmark::State& state) {
-  const TVue vue = VueDePaysage();
-  for (auto _ : state) {
-    for (int r = 0; r <= 512; r += 4)
-      for (int c = 0; c <= 512; ++c) benchmark::DoNotOptimize(ProjeterMateriel(vue, r, c));
-  }
-  state.SetItemsProcessed(state.iterations() * 129 * 513);
-}
+void BM_ProjectionMaterielle(benchmark::State& state) { Grille<ProjeterMateriel>(state); }
 BENCHMARK(BM_ProjectionMaterielle);
 #endif
 
