@@ -2,8 +2,7 @@
 // The map renderer: the grid seen from above as squares, green by height, sea blue.
 #include <cstdint>
 
-#include "render/exact/ecran.h"
-#include "render/exact/etendu.h"
+#include "render/exact/bords_carte.h"
 #include "render/exact/maille.h"
 #include "render/exact/teinte_carte.h"
 #include "render/passe.h"
@@ -63,9 +62,6 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
 
   const float mer = -niveauMer;
   const bool decalageEntier = EntierCarte(echelle.decalage);
-  const Etendu zl(z);
-  const Etendu cote = Etendu(int32_t{s}) * zl;
-  const Etendu dix(10.0);
   const int16_t derniereBande = static_cast<int16_t>(Taille - s);
   // The squares' left and right edges depend on the row alone: each is
   // rounded once, for the first strip that reaches it.
@@ -78,17 +74,17 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
     // outside the grid and its strip stays empty.
     const int c = Taille - q;
     if (c >= 0) {
-      const Etendu bord = Etendu(int32_t{q}) * zl + dix;
-      const int32_t y1 = ArrondiEcran(bord);
-      const int32_t y2 = ArrondiEcran(bord + cote);
+      const TBordsCarte rangee = BordsCarte(q, s, z);
+      const int32_t y1 = rangee.debut;
+      const int32_t y2 = rangee.fin;
       const bool visible = y1 != y2;
       int16_t p = s;
       int k = 1;
       do {
         for (; bords <= k; ++bords) {
-          const Etendu x = Etendu(int32_t{static_cast<int16_t>(bords * s)}) * zl + dix;
-          gauche[bords] = ArrondiEcran(x);
-          droite[bords] = ArrondiEcran(x + cote);
+          const TBordsCarte colonne = BordsCarte(static_cast<int16_t>(bords * s), s, z);
+          gauche[bords] = colonne.debut;
+          droite[bords] = colonne.fin;
         }
         // A square narrower than a pixel covers none (a zoom below 1):
         // its rectangle would draw nothing.

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "faux_vue.h"
+#include "render/exact/bords_carte.h"
 #include "render/exact/teinte_carte.h"
 #include "terrain/parametres.h"
 
@@ -184,4 +185,27 @@ TEST(TeinteCarteRapide, EqualsTheExtendedForm) {
           << "top " << haut << " bottom " << bas << " v " << v;
     }
   }
+}
+
+TEST(BordsCarte, EqualsTheExtendedForm) {
+  // Zooms of every size the field takes, with halves of a pixel among them
+  // (zooms of few bits) and sums that stop being exact (huge zooms).
+  std::mt19937 alea(1218);
+  std::uniform_int_distribution<int> entier(-32768, 32767);
+  std::uniform_int_distribution<int> exposant(-30, 120);
+  const float choisis[] = {0.5f, 0.7f, 1.0f, 1.5f, 2.8125f, 11.25f, 0.0f, -1.0f, 1e20f, 3.4e38f, -3.4e38f};
+  for (int i = 0; i < 200000; ++i) {
+    float z = choisis[i % std::size(choisis)];
+    if (i % 3 == 0) z = std::ldexp(static_cast<float>(entier(alea)), exposant(alea) - 15);
+    const int16_t n = static_cast<int16_t>(i % 4 == 0 ? entier(alea) : entier(alea) % 600);
+    const int16_t s = static_cast<int16_t>(1 << (i % 10));
+    const TBordsCarte rapide = BordsCarte(n, s, z);
+    const TBordsCarte etendu = BordsCarteEtendus(n, s, z);
+    ASSERT_EQ(rapide.debut, etendu.debut) << n << " " << s << " " << z;
+    ASSERT_EQ(rapide.fin, etendu.fin) << n << " " << s << " " << z;
+  }
+  // 10.5 and 11.5 are halves: to even.
+  EXPECT_EQ(BordsCarte(1, 1, 0.5f).debut, 10);
+  EXPECT_EQ(BordsCarte(1, 2, 0.5f).fin, 12);
+  EXPECT_EQ(BordsCarte(3, 1, 0.5f).debut, 12);
 }
