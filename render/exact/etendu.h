@@ -2,7 +2,13 @@
 // The 80-bit extended real in software: 64-bit significand, round to nearest, ties to even.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
+
+// The fast forms beside this type are single and double arithmetic rounded
+// at every step; a compiler that keeps wider intermediates (x87 code on
+// 32-bit x86) would change their results.
+static_assert(FLT_EVAL_METHOD == 0, "float and double must be evaluated in their own precision");
 
 // The same values and the same roundings as the x87 unit in its default
 // mode (64-bit precision, nearest, ties to even), on every processor. Each
