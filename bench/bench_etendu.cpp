@@ -45,8 +45,8 @@ BENCHMARK(BM_ProjectionLogicielle);
 #if LDBL_MANT_DIG == 64
 // The same steps in the unit's long double, as the projection was written before.
 int32_t EcranMateriel(long double x) {
-  if (!(x < static_cast<long double>(LimiteEcran))) return x != x ? 0 : LimiteEcran;
-  if (!(x > -static_cast<long double>(LimiteEcran))) return -LimiteEcran;
+  if (!(x < static_cast<long double>(kLimiteEcran))) return x != x ? 0 : kLimiteEcran;
+  if (!(x > -static_cast<long double>(kLimiteEcran))) return -kLimiteEcran;
   return static_cast<int32_t>(std::llrintl(x));
 }
 
