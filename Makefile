@@ -24,7 +24,8 @@ run: build
 # are built for the two other kinds of long double (64-bit ARM, where it is
 # binary128, run under qemu-user; x86-64 with a 64-bit long double and every
 # portable twin) and one set of pictures and heights is compared byte for
-# byte with the native build's.
+# byte with the native build's (which the independent Python checks have
+# passed: they are not run again on the other two).
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 ARM_BUILD ?= build-aarch64
@@ -47,10 +48,10 @@ test: build
 	$(SANITIZER_ENV) ./fuzz/rejouer.sh $(FUZZ_BUILD) tests/fuzz $(FUZZ_RUNS)
 	cmake -S . -B $(ARM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DQUELVAN_UI=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(ARM_BUILD) -j $(JOBS)
-	ctest --test-dir $(ARM_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ARM_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	cmake -S . -B $(LD64_BUILD) -DQUELVAN_UI=OFF -DQUELVAN_PORTABLE=ON -DCMAKE_CXX_FLAGS=-mlong-double-64 -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(LD64_BUILD) -j $(JOBS)
-	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render
 
 # The Debian package, in $(BUILD)/paquet/.
