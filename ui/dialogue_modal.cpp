@@ -3,8 +3,13 @@
 // results, the focus kept between showings, and the pieces they are built of.
 #include "ui/dialogue_modal.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QWindow>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -18,7 +23,9 @@ constexpr int TaillePolice = 10;
 }  // namespace
 
 TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, int hauteur)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A title bar with a close box only: no button may hide a modal dialog
+    // and leave the window behind it blocked.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QString::fromUtf8(titre));
   setFixedSize(largeur, hauteur);
@@ -33,6 +40,15 @@ int TDialogueModal::ShowModal() {
   if (isVisible()) return mrCancel;  // already open further up the stack
   if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
   if (focus_) focus_->setFocus(Qt::OtherFocusReason);
+  // Tied to the window that opens it: window managers then treat it as its
+  // dialog (no minimise button, kept above it, never lost behind it).
+  if (!parentWidget()) {
+    QWidget* appelant = QApplication::activeWindow();
+    if (appelant && appelant != this && appelant->windowHandle()) {
+      winId();
+      windowHandle()->setTransientParent(appelant->windowHandle());
+    }
+  }
   // Keys go to the dialog even where no window manager hands it the focus.
   QTimer::singleShot(0, this, [this] { activateWindow(); });
   const int resultat = exec();
@@ -55,6 +71,62 @@ QPushButton* TDialogueModal::BoutonAnnuler(const char* texte, const QRect& place
   b->setGeometry(place);
   connect(b, &QPushButton::clicked, this, [this] { done(mrCancel); });
   return b;
+}
+
+void TDialogueModal::SetOrdreTab(const QList<QWidget*>& ordre) {
+  ordre_.clear();
+  for (QWidget* w : ordre) ordre_ << w;
+  for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+namespace {
+
+// A stop of the Tab order: enabled, shown, taking the focus by Tab; a radio
+// button only while it is selected or none of its group is.
+bool Arret(QWidget* w) {
+  if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()) || !(w->focusPolicy() & Qt::TabFocus)) return false;
+  auto* r = qobject_cast<QRadioButton*>(w);
+  if (!r || r->isChecked()) return true;
+  for (QRadioButton* autre : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (autre->isChecked()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TDialogueModal::focusNextPrevChild(bool suivant) {
+  if (ordre_.isEmpty()) return QDialog::focusNextPrevChild(suivant);
+  const qsizetype n = ordre_.size();
+  qsizetype i = ordre_.indexOf(QPointer<QWidget>(focusWidget()));
+  if (i < 0) i = suivant ? n - 1 : 0;
+  for (qsizetype pas = 1; pas <= n; ++pas) {
+    QWidget* w = ordre_[((i + (suivant ? pas : -pas)) % n + n) % n];
+    if (Arret(w)) {
+      w->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
+void TDialogueModal::ClicsImmediats() {
+  for (QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) b->installEventFilter(this);
+}
+
+// The platform's accelerator animates a click and toggles the box only when
+// the animation ends, about 100 ms later; an unambiguous accelerator clicks
+// now. A shared one still only moves the focus between its owners.
+bool TDialogueModal::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::Shortcut) {
+    auto* b = qobject_cast<QAbstractButton*>(objet);
+    if (b && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isEnabled()) {
+      if (b->focusPolicy() != Qt::NoFocus) b->setFocus(Qt::ShortcutFocusReason);
+      b->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void TDialogueModal::done(int resultat) {

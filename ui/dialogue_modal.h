@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 
@@ -25,6 +26,16 @@ class TDialogueModal : public QDialog {
   TDialogueModal(QWidget* parent, const char* titre, int largeur, int hauteur);
   // Where the focus goes at the first showing.
   void SetPremierChamp(QWidget* champ) { focus_ = champ; }
+  // The Tab order, run round in both directions: Tab after the last stop
+  // comes back to the first, Shift+Tab before the first goes to the last.
+  // Disabled controls are passed over; of a group of radio buttons only the
+  // selected one is a stop.
+  void SetOrdreTab(const QList<QWidget*>& ordre);
+  // Accelerators of check boxes and radio buttons act at once, as a click:
+  // the key pressed next sees the new state.
+  void ClicsImmediats();
+  bool focusNextPrevChild(bool suivant) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   // The first button closes with mrOk and is the default (Enter); the
   // second one closes with mrCancel.
   QPushButton* BoutonOk(const char* texte, const QRect& place);
@@ -33,6 +44,7 @@ class TDialogueModal : public QDialog {
 
  private:
   QPointer<QWidget> focus_;
+  QList<QPointer<QWidget>> ordre_;
 };
 
 // A right-aligned label; give it a buddy for its accelerator to work.

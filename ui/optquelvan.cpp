@@ -31,9 +31,6 @@ TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 
   BitBtn1 = BoutonOk("Reconstruire", QRect(7, 124, 98, 29));
   BitBtn2 = BoutonAnnuler("Utiliser", QRect(112, 126, 97, 27));
 
-  setTabOrder(Numero->Edit(), Iter->Edit());
-  setTabOrder(Iter->Edit(), Altitude->Edit());
-  setTabOrder(Altitude->Edit(), BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
+  SetOrdreTab({Numero->Edit(), Iter->Edit(), Altitude->Edit(), BitBtn1, BitBtn2});
   SetPremierChamp(Numero->Edit());
 }

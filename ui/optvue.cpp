@@ -116,8 +116,9 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
       Azimut->Edit(),  Elevation->Edit(), CKauto,      Grossissement, NiveauMer->Edit(), CKmer,
       Reg->Edit(),     Lazimut->Edit(),   Lelevation->Edit(), CKlauto, BitBtn1,          RBauto,
       RBtriangles,     RBpoints,          rbLignes,    BitBtn2};
-  for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+  SetOrdreTab(ordre);
   SetPremierChamp(Azimut->Edit());
+  ClicsImmediats();
 
   connect(CKauto, &QCheckBox::clicked, this, &TFOPTvue::CKautoClick);
   connect(CKlauto, &QCheckBox::clicked, this, &TFOPTvue::CKlautoClick);

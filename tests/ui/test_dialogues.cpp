@@ -17,6 +17,7 @@ using namespace pilote;
 
 int ExecuterTestsSpinEdit(int argc, char** argv);
 int ExecuterTestsOPTvue(int argc, char** argv);
+int ExecuterTestsDefautsDialogues(int argc, char** argv);
 
 class TestDialogues : public QObject {
   Q_OBJECT
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int echecs = ExecuterTestsSpinEdit(argc, argv);
   echecs += ExecuterTestsOPTvue(argc, argv);
+  echecs += ExecuterTestsDefautsDialogues(argc, argv);
   TestDialogues t;
   echecs += QTest::qExec(&t, argc, argv);
   return echecs;
