@@ -85,6 +85,9 @@ std::vector<Option> Table(LigneCommande& l) {
          v.largeur = l;
          v.hauteur = h;
        }},
+      {"graine", "N", "état de la source aléatoire au début du dessin (couleurs de la mer), 0 à 4294967295 ; "
+       "défaut l'état que laisse la construction",
+       [&v](const std::string& s) { v.graine = NaturelOption("graine", s); }},
       {"hauteurs", "FICHIER", "écrire les altitudes ; le format suit la fin du nom : .txt (texte), "
        ".pgm, .png, .r16 (16 bits, du plus bas 0 au plus haut 65535), .obj, .stl (maillages) ; - : texte sur la sortie standard",
        [&l](const std::string& s) {

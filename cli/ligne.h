@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct OptionsVue {
   int32_t lelevation = champs::kLelevation.initial;
   int largeur = 591;                       // --taille LxH
   int hauteur = 441;
+  // --graine: the state of the random source when the pass begins (the sea's
+  // colours are drawn from it); none: the state the construction leaves.
+  std::optional<uint32_t> graine;
+  // The picture is of a pass cut short (the program's pictures only; the
+  // tool always draws whole passes and redraws such a picture whole).
+  bool incomplet = false;
 };
 
 struct LigneCommande {

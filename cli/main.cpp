@@ -20,6 +20,7 @@
 #include "cli/parametres_fichier.h"
 #include "cli/raison_systeme.h"
 #include "render/exact/erreur.h"
+#include "terrain/alea.h"
 #include "terrain/parametres.h"
 
 namespace {
@@ -46,7 +47,7 @@ void ReserverDescripteurs() {
     }
 }
 
-int Executer(const LigneCommande& l) {
+int Executer(LigneCommande l) {
   if (l.aide) {
     Afficher(AideLigne());
     return 0;
@@ -60,6 +61,9 @@ int Executer(const LigneCommande& l) {
     return 2;
   }
   CommandeConstruction(l.quelvan);
+  // The pass starts from the state asked for; a picture always records the
+  // state its pass started from, so that --depuis redraws its sea exactly.
+  if (l.vue.graine) Graine = *l.vue.graine;
   std::vector<TexteFichier> textesImage;
   {
     // The refined grid, when asked for, lives for the exports only.
@@ -74,7 +78,10 @@ int Executer(const LigneCommande& l) {
       EcrireHauteurs(l, h.Carre());
     }
     if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
-    if (!l.image.empty()) textesImage = TextesImage(l, h.Carre());
+    if (!l.image.empty()) {
+      l.vue.graine = Graine;
+      textesImage = TextesImage(l, h.Carre());
+    }
   }
   if (!l.image.empty()) return EcrireImage(l, textesImage);
   return 0;

@@ -55,6 +55,16 @@ int32_t EntierOption(const std::string& nom, const std::string& texte) {
   return valeur;
 }
 
+uint32_t NaturelOption(const std::string& nom, const std::string& texte) {
+  uint32_t valeur = 0;
+  const char* debut = texte.data();
+  const char* fin = debut + texte.size();
+  const auto [p, ec] = std::from_chars(debut, fin, valeur);
+  if (debut == fin || *debut < '0' || *debut > '9' || ec != std::errc() || p != fin)
+    throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas un entier de 0 à 4294967295");
+  return valeur;
+}
+
 int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots) {
   std::string liste;
   for (size_t i = 0; i < mots.size(); ++i) {

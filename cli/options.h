@@ -33,5 +33,9 @@ std::string AideOptions(const std::vector<Option>& table);
 // naming the option.
 int32_t EntierOption(const std::string& nom, const std::string& texte);
 
+// An unsigned 32-bit whole number in decimal (no sign), or ErreurOption
+// naming the option.
+uint32_t NaturelOption(const std::string& nom, const std::string& texte);
+
 // One of the given words, or ErreurOption listing them.
 int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots);

@@ -2,6 +2,7 @@
 // Writing and strictly reading the parameter text of our files.
 #include "cli/parametres_fichier.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/empreinte.h"
@@ -98,33 +99,46 @@ std::string TexteParametres(const LigneCommande& l) {
     if (i) texte += ' ';
     texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
   }
+  if (v.graine) texte += " graine=" + std::to_string(*v.graine);
+  if (v.incomplet) texte += " incomplet=oui";
   return texte;
 }
 
 bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string* raison) {
   std::string pourquoi;
   try {
+    std::vector<std::string> mots;
+    for (size_t debut = 0;;) {
+      const size_t fin = texte.find(' ', debut);
+      mots.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+      if (fin == std::string::npos) break;
+      debut = fin + 1;
+    }
+    // The fixed keys; then, in files with the export keys, the random state
+    // and the mark of a pass cut short, each only where it was written.
+    const bool anciennes = mots.size() <= NbClesAnciennes || mots[NbClesAnciennes].rfind("affinage=", 0) != 0;
+    const size_t nbCles = anciennes ? NbClesAnciennes : NbCles;
     std::vector<std::string> arguments;
-    const size_t nbCles = texte.find(" affinage=") == std::string::npos ? NbClesAnciennes : NbCles;
-    size_t debut = 0;
-    for (size_t i = 0; i < nbCles && pourquoi.empty(); ++i) {
-      const size_t fin = i + 1 < nbCles ? texte.find(' ', debut) : texte.size();
-      const std::string cle = std::string(Cles[i]) + "=";
-      const std::string mot = fin == std::string::npos || debut > texte.size() ? "" : texte.substr(debut, fin - debut);
+    for (size_t i = 0; i < std::max(mots.size(), nbCles) && pourquoi.empty(); ++i) {
+      const std::string mot = i < mots.size() ? mots[i] : "";
+      const std::string cle = i < nbCles ? std::string(Cles[i]) + "=" : mot.substr(0, mot.find('=') + 1);
       std::string valeur;
-      if (mot.compare(0, cle.size(), cle) != 0)
+      if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
+      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
+        pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
-      arguments.push_back("--" + cle + valeur);
-      debut = fin == std::string::npos ? fin : fin + 1;
+      else if (cle != "incomplet=")  // checked by the comparison below
+        arguments.push_back("--" + cle + valeur);
     }
     if (pourquoi.empty()) {
       // The option table bounds and checks each value exactly as on the
       // command line; a text that does not come back unchanged was not ours.
-      const LigneCommande lu = LireLigne(arguments);
+      LigneCommande lu = LireLigne(arguments);
+      lu.vue.incomplet = texte.size() >= 14 && texte.compare(texte.size() - 14, 14, " incomplet=oui") == 0;
       std::string ecrit = TexteParametres(lu);
-      if (nbCles == NbClesAnciennes) ecrit.resize(ecrit.find(" affinage="));
+      if (anciennes) ecrit.resize(ecrit.find(" affinage="));
       if (ecrit == texte) {
         l.quelvan = lu.quelvan;
         l.vue = lu.vue;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "terrain/alea.h"
+#include "terrain/parametres.h"
 #include "tests/cli/outil.h"
 #include "tests/render/faux_vue.h"
 
@@ -153,6 +155,40 @@ TEST_F(Outil, DefaultPictureIsTheWindowsPicture) {
     EXPECT_GT(dessines, 5000u) << nom;
     fs::remove(Chemin("vue.png"));
   }
+}
+
+// The sea's colours come from the random source: --graine starts the pass
+// from the state given, and a picture records the state its pass began with,
+// so that --depuis draws the same sea again.
+TEST_F(Outil, GraineSetsTheSeaAndEveryPictureRecordsIt) {
+  const auto vue = [this](const std::string& nom, std::vector<std::string> plus) {
+    std::vector<std::string> a = {"--iterations", "5", "--niveau-mer", "20", "--taille", "120x90",
+                                  "--image", Chemin(nom)};
+    a.insert(a.end(), plus.begin(), plus.end());
+    return Lancer(a).code;
+  };
+  ASSERT_EQ(vue("defaut.png", {}), 0);
+  ASSERT_EQ(vue("g1.png", {"--graine", "1"}), 0);
+  ASSERT_EQ(vue("g1bis.png", {"--graine", "1"}), 0);
+  ASSERT_EQ(Lancer({"--depuis", Chemin("g1.png"), "--image", Chemin("depuis.png")}).code, 0);
+  const Image defaut = LirePng(Chemin("defaut.png"));
+  const Image g1 = LirePng(Chemin("g1.png"));
+  ASSERT_FALSE(g1.pixels.empty());
+  EXPECT_NE(g1.pixels, defaut.pixels);  // another sea
+  EXPECT_EQ(LirePng(Chemin("g1bis.png")).pixels, g1.pixels);
+  EXPECT_EQ(LirePng(Chemin("depuis.png")).pixels, g1.pixels);
+  EXPECT_EQ(LireFichier(Chemin("depuis.png")), LireFichier(Chemin("g1.png")));
+  // Only the sea differs: no blue pixel means no difference.
+  for (size_t i = 0; i < g1.pixels.size(); ++i)
+    if (g1.pixels[i] != defaut.pixels[i]) {
+      EXPECT_EQ(g1.pixels[i] & 0xFFFFu, 0u) << i;
+    }
+
+  // Without --graine the state recorded is the one the construction leaves.
+  ReinitialiserTerrain();
+  CommandeConstruction({1, 5, 70});
+  EXPECT_NE(LireFichier(Chemin("defaut.png")).find("graine=" + std::to_string(Graine)), std::string::npos);
+  EXPECT_NE(LireFichier(Chemin("g1.png")).find("graine=1"), std::string::npos);
 }
 
 }  // namespace

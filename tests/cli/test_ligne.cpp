@@ -41,6 +41,12 @@ TEST(Ligne, ValuesBeyondBoundsReadAsTheDialogReadsThem) {
   }
 }
 
+TEST(Ligne, GraineTakesTheWholeUnsigned32BitRange) {
+  EXPECT_FALSE(Lire({}).vue.graine.has_value());  // the construction's state
+  EXPECT_EQ(Lire({"--graine", "0"}).vue.graine, 0u);
+  EXPECT_EQ(Lire({"--graine=4294967295"}).vue.graine, 4294967295u);
+}
+
 TEST(Ligne, MalformedInputNamesTheOption) {
   struct { std::vector<std::string> args; std::string mot; } const cas[] = {
       {{"--numero", "abc"}, "--numero"},
@@ -56,6 +62,11 @@ TEST(Ligne, MalformedInputNamesTheOption) {
       {{"--taille", "10"}, "--taille"},
       {{"--taille", "0x10"}, "--taille"},
       {{"--help=oui"}, "--help"},
+      {{"--graine", "-1"}, "--graine"},
+      {{"--graine", "+1"}, "--graine"},
+      {{"--graine", "4294967296"}, "--graine"},
+      {{"--graine", ""}, "--graine"},
+      {{"--graine", "0x10"}, "--graine"},
   };
   for (const auto& c : cas) {
     try {
@@ -71,6 +82,6 @@ TEST(Ligne, HelpListsEveryOption) {
   const std::string aide = AideLigne();
   for (const char* o : {"--numero", "--iterations", "--altitude", "--hauteurs", "--image", "--mode", "--dessin",
                         "--grossissement", "--mer", "--niveau-mer", "--regularite", "--lumiere-azimut",
-                        "--lumiere-elevation", "--taille", "--help", "--version"})
+                        "--lumiere-elevation", "--taille", "--graine", "--help", "--version"})
     EXPECT_NE(aide.find(o), std::string::npos) << o;
 }

@@ -31,6 +31,8 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
       {"--dessin", "points", "--iterations", "2"},
       {"--affinage", "3", "--socle", "1000000"},
       {"--affinage", "1", "--socle", "1", "--socle", "auto"},
+      {"--graine", "0"},
+      {"--graine", "4294967295", "--mer", "non"},
   };
   EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
   for (const auto& a : lignes) {
@@ -45,6 +47,7 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
     EXPECT_EQ(lu.hauteurs, "garde.pgm");  // outputs are not parameters
     EXPECT_EQ(lu.affinage, l.affinage);
     EXPECT_EQ(lu.socle, l.socle);
+    EXPECT_EQ(lu.vue.graine, l.vue.graine);
   }
 }
 
@@ -57,6 +60,25 @@ TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase
   EXPECT_EQ(l.socle, 0);
   EXPECT_EQ(l.vue.largeur, 591);
   EXPECT_EQ(TexteParametres(l), Defaut);
+}
+
+// The random state and the mark of a pass cut short come last, each only
+// where the values hold it.
+TEST(TexteParametres, GraineAndIncompleteMarkComeLast) {
+  LigneCommande l = LireLigne({"--graine", "2445335050"});
+  EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050");
+  l.vue.incomplet = true;
+  EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050 incomplet=oui");
+  LigneCommande lu;
+  ASSERT_TRUE(LireTexteParametres(Defaut + " graine=2445335050 incomplet=oui", lu));
+  EXPECT_EQ(lu.vue.graine, 2445335050u);
+  EXPECT_TRUE(lu.vue.incomplet);
+  ASSERT_TRUE(LireTexteParametres(Defaut + " incomplet=oui", lu));
+  EXPECT_FALSE(lu.vue.graine.has_value());
+  EXPECT_TRUE(lu.vue.incomplet);
+  ASSERT_TRUE(LireTexteParametres(Defaut, lu));  // a file from before either existed
+  EXPECT_FALSE(lu.vue.graine.has_value());
+  EXPECT_FALSE(lu.vue.incomplet);
 }
 
 TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
@@ -104,6 +126,19 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       remplacer("grossissement=auto", "grossissement=1e39"),
       remplacer("grossissement=auto", "grossissement=AUTO"),
       remplacer("grossissement=auto", "grossissement=1%002"),
+      Defaut + " graine=",
+      Defaut + " graine=-1",
+      Defaut + " graine=+1",
+      Defaut + " graine=01",
+      Defaut + " graine=4294967296",
+      Defaut + " graine=1 graine=1",
+      Defaut + " incomplet=oui graine=1",
+      Defaut + " incomplet=non",
+      Defaut + " incomplet=",
+      Defaut + " incomplet=oui incomplet=oui",
+      Defaut + " graine=1 ",
+      Defaut + " autre=1",
+      Ancien + " graine=1",
   };
   for (const std::string& texte : cas) {
     LigneCommande l;
