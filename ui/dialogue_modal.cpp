@@ -46,7 +46,12 @@ int TDialogueModal::ShowModal() {
     QWidget* appelant = QApplication::activeWindow();
     if (appelant && appelant != this && appelant->windowHandle()) {
       winId();
-      windowHandle()->setTransientParent(appelant->windowHandle());
+      // Never a loop: the opener may itself be tied to this dialog from an
+      // earlier showing.
+      bool boucle = false;
+      for (QWindow* w = appelant->windowHandle(); w && !boucle; w = w->transientParent())
+        boucle = w == windowHandle();
+      if (!boucle) windowHandle()->setTransientParent(appelant->windowHandle());
     }
   }
   // Keys go to the dialog even where no window manager hands it the focus.

@@ -15,11 +15,14 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "cli/empreinte.h"
 #include "render/passe.h"
+#include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
+#include "ui/orbite.h"
 #include "ui/resultat.h"
 
 TFprinc* Fprinc = nullptr;
@@ -61,6 +64,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
 
   CreerMenu();
+  orbite_ = new TOrbite(this);
 
   // The client area below the menu bar keeps its designed size; showEvent
   // corrects this once the platform's menu bar has its final height.
@@ -69,6 +73,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   move(GaucheFenetre, HautFenetre);
 
   FinConstruction = [this] {
+    construction_ = {true, enConstruction_, EmpreinteAltitudes(), Graine};
     ActiverVue();
     Dessiner();
   };
@@ -87,6 +92,10 @@ void TFprinc::CreerMenu() {
   Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
   Construction1 = Element(Quelvan1, "&Construction", "");
   Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
+  Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
+  Exporterlesaltitudes1 = Element(Quelvan1, "E&xporter les altitudes…", "Écrire les altitudes dans un fichier");
+  Exporterlesaltitudes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  Exporterlesaltitudes1->setEnabled(false);
   Interrompre1 = Element(Quelvan1, "&Interrompre", "Interrompre le dessin en cours d'affichage");
   Interrompre1->setShortcut(QKeySequence(Qt::Key_Delete));
   N1 = Quelvan1->addSeparator();
@@ -108,6 +117,8 @@ void TFprinc::CreerMenu() {
   N2 = Vue1->addSeparator();
   Pointdevue1 = Element(Vue1, "Para&mètres", "Modifier les paramètres de dessin");
   Pointdevue1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  Enregistrerlimage1 = Element(Vue1, "&Enregistrer l'image…", "Enregistrer l'image affichée en PNG");
+  Enregistrerlimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
   // No landscape yet: the menu and every item in it, shortcuts included, are
   // inert until the first construction.
@@ -122,9 +133,13 @@ void TFprinc::CreerMenu() {
   connect(ModeCarte1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
   connect(Rafrachir1, &QAction::triggered, this, &TFprinc::Rafrachir1Click);
   connect(Pointdevue1, &QAction::triggered, this, &TFprinc::Pointdevue1Click);
+  connect(Feuilleter1, &QAction::triggered, this, &TFprinc::Feuilleter1Click);
+  connect(Exporterlesaltitudes1, &QAction::triggered, this, &TFprinc::Exporterlesaltitudes1Click);
+  connect(Enregistrerlimage1, &QAction::triggered, this, &TFprinc::Enregistrerlimage1Click);
 }
 
 void TFprinc::ActiverVue() {
+  Exporterlesaltitudes1->setEnabled(true);
   Vue1->menuAction()->setEnabled(true);
   for (QAction* a : Vue1->actions()) a->setEnabled(true);
 }
@@ -143,16 +158,54 @@ void TFprinc::Commande(F&& corps) {
 }
 
 void TFprinc::Dessiner() {
+  try {
+    do {
+      passeEnAttente_ = false;
+      DessinerUneFois();
+    } while (passeEnAttente_ && passes_.empty());
+  } catch (...) {
+    if (passes_.empty()) passeEnAttente_ = false;  // the error box is shown; the next change retries
+    throw;
+  }
+}
+
+void TFprinc::DessinerUneFois() {
+  // Nothing lets messages run before the renderer starts: what the pass
+  // reads is what the dialogs hold now.
+  TPasseEnCours passe{prochainePasse_++, ParametresPasse(*this, construction_, IMG->width(), IMG->height(), Graine),
+                      construction_.empreinte};
+  for (TPasseEnCours* p : passes_) p->troublee = true;
+  passes_.push_back(&passe);
+  struct Retrait {
+    std::vector<TPasseEnCours*>& pile;
+    ~Retrait() { pile.pop_back(); }
+  } retrait{passes_};
   TRendu rendu(*this, *this);
   rendu.Dessiner();
+  // Whole when it was not stopped early (the line renderer never stops) and
+  // no other pass changed the shared state under it.
+  const OptionsVue& v = passe.parametres.vue;
+  const bool lignes = v.modeQuelvan && v.dessin == TModeDessin::Lignes;
+  if (passeAffichee_ == passe.numero && !passe.troublee && (!Interrompu || lignes))
+    parametresImage_.vue.incomplet = false;
+}
+
+void TFprinc::DemanderPasse() {
+  if (!passes_.empty()) {
+    Interrompu = true;
+    passeEnAttente_ = true;
+    return;
+  }
+  Commande([this] { Dessiner(); });
 }
 
 void TFprinc::Construction1Click() {
-  Commande([] {
+  Commande([this] {
     ValeursQuelvan valeurs;
     valeurs.altitude = FOPTquelvan->Altitude->Value();
     valeurs.numero = FOPTquelvan->Numero->Value();
     valeurs.iter = FOPTquelvan->Iter->Value();
+    enConstruction_ = valeurs;
     CommandeConstruction(valeurs, [](int16_t nbIterations) {
       // Bound first, so the new value is never cut to the previous bound.
       FOPTvue->Reg->SetMaxValue(nbIterations);
@@ -246,6 +299,20 @@ int TFprinc::HauteurImage() { return IMG->height(); }
 
 void TFprinc::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   IMG->Presenter(trame, zones);
+  // The first frame of a pass, or the outer pass's again after an inner one:
+  // the picture now belongs to it, incomplete until it ends whole.
+  const uint64_t numero = passes_.empty() ? 0 : passes_.back()->numero;
+  if (numero != passeAffichee_ || numero == 0) {
+    passeAffichee_ = numero;
+    imageDecrite_ = numero != 0;
+    if (imageDecrite_) {
+      parametresImage_ = passes_.back()->parametres;
+      parametresImage_.vue.largeur = trame.Width();
+      parametresImage_.vue.hauteur = trame.Height();
+      parametresImage_.vue.incomplet = true;
+      empreinteImage_ = passes_.back()->empreinte;
+    }
+  }
   emit Presente();
 }
 

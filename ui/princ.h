@@ -3,16 +3,22 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "cli/ligne.h"
 #include "render/hote_dessin.h"
 #include "render/source_vue.h"
 #include "ui/image_widget.h"
+#include "ui/parametres_passe.h"
 
 class QAction;
 class QActionGroup;
 class QFrame;
 class QMenu;
 class QMenuBar;
+class TOrbite;
 
 // The window is where a pass reads its settings (the two dialogs' controls
 // and the mode items) and where it shows its frames (IMG).
@@ -38,12 +44,27 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   QAction* N3 = nullptr;
   QAction* ModeQuelvan1 = nullptr;
   QAction* ModeCarte1 = nullptr;
+  QAction* Feuilleter1 = nullptr;
+  QAction* Exporterlesaltitudes1 = nullptr;
+  QAction* Enregistrerlimage1 = nullptr;
 
   // One whole render pass; raises EErreur to the command that runs it.
   void Dessiner();
 
   // Whether the view menu has been enabled by a construction.
   bool VueActive() const;
+
+  // A pass for a change made from the mouse: at once when none runs;
+  // otherwise the running pass is interrupted and, once every pass has
+  // returned, one pass draws the settings as they then stand.
+  void DemanderPasse();
+
+  // The last construction, and what made the picture on show: false before
+  // any pass of this window has shown a frame.
+  const TConstructionFaite& Construction() const { return construction_; }
+  bool ImageDecrite() const { return imageDecrite_; }
+  const LigneCommande& ParametresImage() const { return parametresImage_; }
+  uint64_t EmpreinteImage() const { return empreinteImage_; }
 
   // TSourceVue: every call reads the control as it stands now.
   int32_t Iter() override;
@@ -76,6 +97,9 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void Interrompre1Click();
   void IMGMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x, int y);
   void MNUChangementMode();
+  void Feuilleter1Click();
+  void Exporterlesaltitudes1Click();
+  void Enregistrerlimage1Click();
 
  signals:
   // A frame has just been shown in IMG, before the pending messages run.
@@ -88,10 +112,30 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
  private:
   void CreerMenu();
   void ActiverVue();
+  void DessinerUneFois();
   template <typename F>
   void Commande(F&& corps);
 
+  // A pass of this window while it runs: its number, what it reads, the
+  // check value of its landscape, and whether another pass ran inside it.
+  struct TPasseEnCours {
+    uint64_t numero;
+    LigneCommande parametres;
+    uint64_t empreinte;
+    bool troublee = false;
+  };
+
   QActionGroup* modes_ = nullptr;
+  TOrbite* orbite_ = nullptr;
+  ValeursQuelvan enConstruction_;
+  TConstructionFaite construction_;
+  std::vector<TPasseEnCours*> passes_;  // innermost last
+  uint64_t prochainePasse_ = 1;
+  uint64_t passeAffichee_ = 0;
+  bool imageDecrite_ = false;
+  LigneCommande parametresImage_;
+  uint64_t empreinteImage_ = 0;
+  bool passeEnAttente_ = false;
   bool tailleReglee_ = false;  // the designed client size, set at the first showing
 };
 

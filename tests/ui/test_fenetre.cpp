@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window: start-up state, menu, commands, picture, error box.
 #include <QActionGroup>
+#include <QSet>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,11 +122,11 @@ class TestFenetre : public QObject {
     QCOMPARE(Fprinc->MainMenu1->actions().at(1), Fprinc->Vue1->menuAction());
     QCOMPARE(Fprinc->Quelvan1->title(), QStringLiteral("&Quelvan"));
     QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&Vue"));
-    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1, Fprinc->Interrompre1, Fprinc->N1,
-                                  Fprinc->Quitter1};
+    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1, Fprinc->Feuilleter1,
+                                  Fprinc->Exporterlesaltitudes1, Fprinc->Interrompre1, Fprinc->N1, Fprinc->Quitter1};
     QCOMPARE(Fprinc->Quelvan1->actions(), quelvan);
     const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1, Fprinc->N3, Fprinc->Rafrachir1, Fprinc->N2,
-                              Fprinc->Pointdevue1};
+                              Fprinc->Pointdevue1, Fprinc->Enregistrerlimage1};
     QCOMPARE(Fprinc->Vue1->actions(), vue);
     for (QAction* s : {Fprinc->N1, Fprinc->N2, Fprinc->N3}) QVERIFY(s->isSeparator());
 
@@ -145,11 +146,30 @@ class TestFenetre : public QObject {
         {Fprinc->ModeCarte1, "Mode &Carte", "", "Affichage en format carte topographique avec courbes de niveau"},
         {Fprinc->Rafrachir1, "&Rafraîchir", "", "Redessiner l'image"},
         {Fprinc->Pointdevue1, "Para&mètres", "Ctrl+M", "Modifier les paramètres de dessin"},
+        {Fprinc->Feuilleter1, "&Feuilleter…", "", "Parcourir les quelvans voisins en vignettes"},
+        {Fprinc->Exporterlesaltitudes1, "E&xporter les altitudes…", "Ctrl+E", "Écrire les altitudes dans un fichier"},
+        {Fprinc->Enregistrerlimage1, "&Enregistrer l'image…", "Ctrl+S", "Enregistrer l'image affichée en PNG"},
     };
     for (const Ligne& l : lignes) {
       QCOMPARE(l.action->text(), QString::fromUtf8(l.texte));
       QCOMPARE(l.action->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(l.raccourci));
       QCOMPARE(l.action->statusTip(), QString::fromUtf8(l.aide));
+    }
+    // Within a menu no two items share a letter, and no two items a shortcut.
+    QSet<QKeySequence> raccourcis;
+    for (QMenu* menu : {Fprinc->Quelvan1, Fprinc->Vue1}) {
+      QSet<QChar> lettres;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const qsizetype i = a->text().indexOf(u'&');
+        QVERIFY2(i >= 0 && i + 1 < a->text().size(), qPrintable(a->text()));
+        const QChar lettre = a->text().at(i + 1).toLower();
+        QVERIFY2(!lettres.contains(lettre), qPrintable(a->text()));
+        lettres << lettre;
+        if (a->shortcut().isEmpty()) continue;
+        QVERIFY2(!raccourcis.contains(a->shortcut()), qPrintable(a->text()));
+        raccourcis << a->shortcut();
+      }
     }
     // Only the two modes carry a check mark, and they exclude each other.
     QVERIFY(Fprinc->ModeQuelvan1->isChecked());

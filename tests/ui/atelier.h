@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// What the tests of the window's file and mouse commands share: files in a
+// scratch folder, the file dialog answered, pictures compared.
+#pragma once
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "cli/parametres_fichier.h"
+#include "cli/png.h"
+#include "tests/ui/fenetres.h"
+
+// Runs commande, answering the file dialog it opens with chemin. Returns
+// whether a file dialog showed up.
+inline bool AvecFichier(const std::function<void()>& commande, const QString& chemin) {
+  bool vu = false;
+  PendantModal(commande, [&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    if (!d) {
+      w->close();
+      return;
+    }
+    vu = true;
+    d->selectFile(chemin);
+    static_cast<QDialog*>(d)->accept();  // the file dialog's own checks run
+  });
+  return vu;
+}
+
+// The text of the first error box shown while commande runs ("" if none).
+inline QString BoiteErreur(const std::function<void()>& commande) {
+  QString texte;
+  QTimer guet;
+  guet.setInterval(5);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      texte = m->text();
+      m->accept();
+    }
+  });
+  guet.start();
+  commande();
+  guet.stop();
+  return texte;
+}
+
+// The parameters a PNG file of ours carries (false: none, or not ours).
+inline bool ParametresDe(const QString& chemin, LigneCommande& l) {
+  for (const TexteFichier& t : LireTextesPng(chemin.toStdString()))
+    if (t.cle == CleParametres) return LireTexteParametres(t.valeur, l);
+  return false;
+}
+
+inline QString TexteDe(const QString& chemin, const char* cle) {
+  for (const TexteFichier& t : LireTextesPng(chemin.toStdString()))
+    if (t.cle == cle) return QString::fromStdString(t.valeur);
+  return {};
+}
+
+// The headless tool, with its arguments; its exit status.
+inline int Outil(const QStringList& arguments) {
+  std::string commande = "'" QUELVAN_RENDER "'";
+  for (const QString& a : arguments) commande += " '" + a.toStdString() + "'";
+  commande += " 2>/dev/null";
+  const int etat = std::system(commande.c_str());
+  return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+}
+
+inline QImage Lue(const QString& chemin) { return QImage(chemin).convertToFormat(QImage::Format_RGB32); }
+
+inline QByteArray Octets(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The file dialogs of the window's commands.
+#include "ui/choix_fichier.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// The endings a filter names: "PNG 16 bits (*.png)" gives ".png".
+QStringList Fins(const QString& filtre) {
+  QStringList fins;
+  static const QRegularExpression motif(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+  for (auto m = motif.globalMatch(filtre); m.hasNext();) fins << m.next().captured(1);
+  return fins;
+}
+
+QFileDialog* Dialogue(QWidget* parent, const QString& titre, const QStringList& filtres) {
+  auto* d = new QFileDialog(parent, titre);
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setNameFilters(filtres);
+  return d;
+}
+
+}  // namespace
+
+QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose) {
+  QFileDialog* d = Dialogue(parent, titre, filtres);
+  d->setAcceptMode(QFileDialog::AcceptSave);
+  d->setFileMode(QFileDialog::AnyFile);
+  d->selectFile(nomPropose);
+  QString nom;
+  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) {
+    nom = d->selectedFiles().first();
+    bool connue = false;
+    for (const QString& f : filtres)
+      for (const QString& fin : Fins(f)) connue = connue || nom.endsWith(fin, Qt::CaseInsensitive);
+    const QStringList fins = Fins(d->selectedNameFilter());
+    if (!connue && !fins.isEmpty()) nom += fins.first();
+  }
+  delete d;
+  return nom;
+}
+
+QString FichierALire(QWidget* parent, const QString& titre, const QStringList& filtres) {
+  QFileDialog* d = Dialogue(parent, titre, filtres);
+  d->setAcceptMode(QFileDialog::AcceptOpen);
+  d->setFileMode(QFileDialog::ExistingFile);
+  QString nom;
+  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) nom = d->selectedFiles().first();
+  delete d;
+  return nom;
+}

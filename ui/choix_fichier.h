@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The file dialogs of the window's commands.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// A modal dialog of the toolkit's own (the same on every desktop, and one
+// that tests can answer) for a file to write. filtres are "Texte (*.txt)"
+// forms; a name typed without one of their endings takes the ending of the
+// filter chosen. Returns an empty text when the user gives up.
+QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose);
+
+// The same for a file to read.
+QString FichierALire(QWidget* parent, const QString& titre, const QStringList& filtres);

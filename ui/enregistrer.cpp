@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Saving the picture on show and exporting the heights, from the window.
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+#include <vector>
+
+#include "cli/empreinte.h"
+#include "cli/hauteurs.h"
+#include "cli/parametres_fichier.h"
+#include "cli/png.h"
+#include "render/canvas/bitmap.h"
+#include "ui/choix_fichier.h"
+#include "ui/optvue.h"
+#include "ui/princ.h"
+
+namespace {
+
+void Echec(QWidget* parent, const std::exception& e) {
+  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+}
+
+// The screen's pixels back as colour values (red + 256 green + 65536 blue).
+std::vector<uint32_t> Couleurs(const QImage& image) {
+  std::vector<uint32_t> c;
+  c.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      c.push_back(static_cast<uint32_t>(qRed(ligne[x])) | static_cast<uint32_t>(qGreen(ligne[x])) << 8 |
+                  static_cast<uint32_t>(qBlue(ligne[x])) << 16);
+  }
+  return c;
+}
+
+QString NomPropose(int32_t numero, const char* fin) {
+  return QStringLiteral("quelvan-%1%2").arg(numero).arg(QLatin1String(fin));
+}
+
+}  // namespace
+
+// The picture as shown, with the parameters of the pass that drew it; a
+// pass cut short is saved as shown and marked so.
+void TFprinc::Enregistrerlimage1Click() {
+  const QImage image = IMG->Picture().convertToFormat(QImage::Format_RGB32);
+  if (image.isNull()) return;  // nothing drawn yet
+  const QString nom = FichierAEcrire(this, QStringLiteral("Enregistrer l'image"), {QStringLiteral("Image PNG (*.png)")},
+                                     NomPropose(Construction().valeurs.numero, ".png"));
+  if (nom.isEmpty()) return;
+  try {
+    std::vector<TexteFichier> textes;
+    if (ImageDecrite()) {
+      textes.push_back({CleParametres, TexteParametres(ParametresImage())});
+      textes.push_back({CleEmpreinte, TexteEmpreinte(EmpreinteImage())});
+    }
+    textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
+    const std::vector<uint32_t> pixels = Couleurs(image);
+    EcrirePngCouleur(nom.toStdString(), image.width(), image.height(), pixels.data(), textes);
+  } catch (const std::exception& e) {
+    Echec(this, e);
+  }
+}
+
+// What the tool writes for the landscape on show and the view values the
+// dialog holds now, in the format that the name's ending gives.
+void TFprinc::Exporterlesaltitudes1Click() {
+  if (!Construction().faite) return;
+  const QStringList filtres = {QStringLiteral("PNG 16 bits (*.png)"),      QStringLiteral("PGM 16 bits (*.pgm)"),
+                               QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
+                               QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)")};
+  const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
+                                     NomPropose(Construction().valeurs.numero, ".png"));
+  if (nom.isEmpty()) return;
+  try {
+    LigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
+    l.hauteurs = nom.toStdString();
+    EcrireHauteurs(l);
+  } catch (const std::exception& e) {
+    Echec(this, e);
+  }
+}

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The landscape browser and the window's command that opens it.
+#include "ui/feuilleter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+#include "render/exact/erreur.h"
+#include "ui/optquelvan.h"
+#include "ui/princ.h"
+#include "ui/vignette.h"
+
+namespace {
+
+constexpr int Marge = 6;
+constexpr int HauteurLegende = 16;
+constexpr int LargeurCase = LargeurVignette + Marge;
+constexpr int HauteurCase = HauteurVignette + HauteurLegende + Marge;
+constexpr size_t ImagesGardees = 256;  // thumbnails kept for pages seen again
+
+int32_t Borner(int64_t n) {
+  return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      selection_(numero),
+      debut_(Borner(std::min<int64_t>(numero, int64_t{std::numeric_limits<int32_t>::max()} - ParPage + 1))),
+      iter_(iter),
+      altitude_(altitude),
+      vue_(vue) {
+  setWindowTitle(QStringLiteral("Feuilleter les quelvans"));
+  setFixedSize(Colonnes * LargeurCase + Marge, Lignes * HauteurCase + Marge);
+  setFocusPolicy(Qt::StrongFocus);
+  prochaine_.setInterval(0);
+  connect(&prochaine_, &QTimer::timeout, this, [this] {
+    if (!CalculerSuivante()) prochaine_.stop();
+  });
+  prochaine_.start();
+}
+
+QImage TFFeuilleter::Image(int32_t numero) const {
+  const auto i = images_.find(numero);
+  return i == images_.end() ? QImage() : i->second;
+}
+
+QRect TFFeuilleter::Case(int32_t numero) const {
+  const int64_t k = int64_t{numero} - debut_;
+  if (k < 0 || k >= ParPage) return {};
+  const int colonne = static_cast<int>(k % Colonnes);
+  const int ligne = static_cast<int>(k / Colonnes);
+  return {Marge + colonne * LargeurCase, Marge + ligne * HauteurCase, LargeurVignette, HauteurVignette + HauteurLegende};
+}
+
+bool TFFeuilleter::CalculerSuivante() {
+  int32_t numero = selection_;
+  if (images_.count(numero)) {
+    bool manque = false;
+    for (int k = 0; k < ParPage && !manque; ++k) {
+      const int64_t n = int64_t{debut_} + k;
+      if (n > std::numeric_limits<int32_t>::max()) break;
+      if (!images_.count(static_cast<int32_t>(n))) {
+        numero = static_cast<int32_t>(n);
+        manque = true;
+      }
+    }
+    if (!manque) return false;
+  }
+  if (images_.size() >= ImagesGardees) images_.clear();
+  QImage image;
+  try {
+    image = Vignette(LigneVignette(numero, iter_, altitude_, vue_));
+  } catch (const EErreur&) {
+    // A view the pass cannot draw (an extreme zoom): the place stays grey.
+    image = QImage(LargeurVignette, HauteurVignette, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+  }
+  images_[numero] = image;
+  update(Case(numero));
+  return true;
+}
+
+void TFFeuilleter::Deplacer(int64_t pas, int64_t pasPage) {
+  selection_ = Borner(int64_t{selection_} + pas);
+  int64_t debut = int64_t{debut_} + pasPage;
+  while (selection_ < debut) debut -= Colonnes;
+  while (selection_ >= debut + ParPage) debut += Colonnes;
+  debut_ = Borner(std::min<int64_t>(debut, int64_t{std::numeric_limits<int32_t>::max()} - ParPage + 1));
+  update();
+  prochaine_.start();
+}
+
+void TFFeuilleter::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Left: Deplacer(-1, 0); break;
+    case Qt::Key_Right: Deplacer(1, 0); break;
+    case Qt::Key_Up: Deplacer(-Colonnes, 0); break;
+    case Qt::Key_Down: Deplacer(Colonnes, 0); break;
+    case Qt::Key_PageUp: Deplacer(-ParPage, -ParPage); break;
+    case Qt::Key_PageDown: Deplacer(ParPage, ParPage); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: accept(); break;
+    default: QDialog::keyPressEvent(e); return;  // Escape gives up
+  }
+  e->accept();
+}
+
+void TFFeuilleter::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  for (int k = 0; k < ParPage; ++k) {
+    const int64_t n = int64_t{debut_} + k;
+    if (n > std::numeric_limits<int32_t>::max()) break;
+    const int32_t numero = static_cast<int32_t>(n);
+    const QRect c = Case(numero);
+    const QRect place(c.topLeft(), QSize(LargeurVignette, HauteurVignette));
+    const QImage image = Image(numero);
+    if (image.isNull())
+      p.fillRect(place, Qt::black);
+    else
+      p.drawImage(place.topLeft(), image);
+    const QRect legende(c.left(), place.bottom() + 1, c.width(), HauteurLegende);
+    if (numero == selection_) {
+      p.fillRect(legende, palette().highlight());
+      p.setPen(QPen(palette().highlight(), 2));
+      p.drawRect(place.adjusted(-1, -1, 0, 0));
+      p.setPen(palette().highlightedText().color());
+    } else {
+      p.setPen(palette().windowText().color());
+    }
+    p.drawText(legende, Qt::AlignCenter, QString::number(numero));
+  }
+}
+
+bool TFFeuilleter::NumeroEn(const QPoint& point, int32_t& numero) const {
+  for (int k = 0; k < ParPage; ++k) {
+    const int64_t n = int64_t{debut_} + k;
+    if (n > std::numeric_limits<int32_t>::max()) break;
+    if (Case(static_cast<int32_t>(n)).contains(point)) {
+      numero = static_cast<int32_t>(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TFFeuilleter::mousePressEvent(QMouseEvent* e) {
+  int32_t numero = 0;
+  if (e->button() == Qt::LeftButton && NumeroEn(e->position().toPoint(), numero)) Deplacer(int64_t{numero} - selection_, 0);
+}
+
+void TFFeuilleter::mouseDoubleClickEvent(QMouseEvent* e) {
+  int32_t numero = 0;
+  if (e->button() != Qt::LeftButton || !NumeroEn(e->position().toPoint(), numero)) return;
+  selection_ = numero;
+  accept();
+}
+
+// The number chosen is typed into the landscape dialog and built, as
+// "Reconstruire" would; giving up changes nothing.
+void TFprinc::Feuilleter1Click() {
+  const OptionsVue vue = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0).vue;
+  TFFeuilleter f(FOPTquelvan->Numero->Value(), FOPTquelvan->Iter->Value(), FOPTquelvan->Altitude->Value(), vue, this);
+  if (QScreen* ecran = screen()) f.move(ecran->availableGeometry().center() - f.rect().center());
+  if (f.exec() != QDialog::Accepted) return;
+  FOPTquelvan->Numero->SetValue(f.Selection());
+  Construction1Click();
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The landscape browser: thumbnails of consecutive landscape numbers.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <cstdint>
+#include <map>
+
+#include "cli/ligne.h"
+
+// A page of Colonnes x Lignes thumbnails, each labelled with its number,
+// drawn one at a time between events so that the window answers throughout.
+// The arrow keys move the selection (the page follows by a row), Page Up and
+// Page Down turn a page; Enter or a double-click accepts the selection,
+// Escape or the close box gives up. Browsing changes nothing of the
+// landscape in use: each thumbnail is built aside (Vignette).
+class TFFeuilleter : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int Colonnes = 4;
+  static constexpr int Lignes = 3;
+  static constexpr int ParPage = Colonnes * Lignes;
+
+  // Opens on numero, selected, with the iteration count, altitude and view
+  // values given for every thumbnail.
+  TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent = nullptr);
+
+  int32_t Selection() const { return selection_; }
+  int32_t Debut() const { return debut_; }  // the page's first number
+  // The thumbnail of numero, null while it is not drawn yet.
+  QImage Image(int32_t numero) const;
+  // Draws the next missing thumbnail of the page, the selected one first;
+  // false when the page is complete.
+  bool CalculerSuivante();
+  // Where a number's thumbnail sits, in the dialog's coordinates.
+  QRect Case(int32_t numero) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  void Deplacer(int64_t pas, int64_t pasPage);
+  bool NumeroEn(const QPoint& p, int32_t& numero) const;
+
+  int32_t selection_;
+  int32_t debut_;
+  int32_t iter_;
+  int32_t altitude_;
+  OptionsVue vue_;
+  std::map<int32_t, QImage> images_;
+  QTimer prochaine_;
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Thumbnails of landscapes, built and drawn aside.
+#include "ui/vignette.h"
+
+#include <algorithm>
+
+#include "cli/hote_image.h"
+#include "cli/source_ligne.h"
+#include "render/passe.h"
+#include "terrain/alea.h"
+#include "terrain/parametres.h"
+#include "ui/etat_garde.h"
+#include "ui/parametres_passe.h"
+
+LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
+  LigneCommande l;
+  l.quelvan = {numero, iter, altitude};
+  OptionsVue& v = l.vue;
+  v.azimut = vue.azimut;
+  v.elevation = vue.elevation;
+  v.mer = vue.mer;
+  v.niveauMer = vue.niveauMer;
+  v.lazimut = vue.lazimut;
+  v.lelevation = vue.lelevation;
+  v.modeQuelvan = true;
+  v.dessin = TModeDessin::Triangles;
+  v.zoomAutomatique = false;
+  const float z = GrossissementAutomatique(static_cast<uint8_t>(iter)) * LargeurVignette / 591.0f;
+  v.grossissement = TexteReel(z, '.');
+  v.regularite = std::min(iter, RegulariteVignette);
+  v.largeur = LargeurVignette;
+  v.hauteur = HauteurVignette;
+  return l;
+}
+
+QImage Vignette(const LigneCommande& ligne) {
+  const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(ligne.quelvan.iter)));
+  CommandeConstruction(ligne.quelvan);
+  if (ligne.vue.graine) Graine = *ligne.vue.graine;
+  SourceLigne source(ligne);
+  HoteImage hote(ligne.vue.largeur, ligne.vue.hauteur);
+  TRendu rendu(source, hote);
+  rendu.Dessiner();
+  QImage image(hote.LargeurImage(), hote.HauteurImage(), QImage::Format_RGB32);
+  const TColor* c = hote.Pixels().data();
+  for (int y = 0; y < image.height(); ++y) {
+    QRgb* ligneImage = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x, ++c)
+      ligneImage[x] = qRgb(static_cast<int>(*c & 0xFF), static_cast<int>(*c >> 8 & 0xFF), static_cast<int>(*c >> 16 & 0xFF));
+  }
+  return image;
+}

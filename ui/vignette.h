@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// A small picture of one landscape, drawn aside from the one in use.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "cli/ligne.h"
+
+inline constexpr int LargeurVignette = 148;  // a quarter of the designed image, each way
+inline constexpr int HauteurVignette = 110;
+inline constexpr int32_t RegulariteVignette = 6;  // at most 64 cells a side: enough for 148 pixels
+
+// The command line of a thumbnail: the landscape numero with the iteration
+// count and altitude given, seen with the angles, sea and light of vue, in
+// shaded triangles at the automatic zoom scaled to the thumbnail.
+LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue);
+
+// Builds and draws the landscape of a command line (its pass starting from
+// its random state when it gives one), then puts the shared state back as it was
+// (grids, parameters, random source, light, stop flag): the landscape in use
+// and its next pass are untouched. Raises the pass's EErreur.
+QImage Vignette(const LigneCommande& ligne);
