@@ -346,10 +346,14 @@ class TestAtelier : public QObject {
   }
 };
 
+int ExecuterTestsFeuilleter(int argc, char** argv);
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   TestAtelier atelier;
-  return QTest::qExec(&atelier, argc, argv);
+  const int a = QTest::qExec(&atelier, argc, argv);
+  const int b = ExecuterTestsFeuilleter(argc, argv);
+  return a != 0 ? a : b;
 }
 
 #include "test_atelier.moc"

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// The landscape browser on the real widgets: thumbnails drawn one at a time,
+// the keys and the mouse, and everything left as it was.
+#include <QTest>
+#include <cstring>
+#include <vector>
+
+#include "render/exact/lumiere.h"
+#include "terrain/alea.h"
+#include "tests/ui/atelier.h"
+#include "ui/feuilleter.h"
+#include "ui/vignette.h"
+
+namespace {
+
+// Everything browsing must leave as it found: the terrain state, the random
+// source, the light, every field of both dialogs, the picture.
+struct Etat {
+  std::vector<float> altitudes, surface;
+  int16_t taille, nbIterations, relief;
+  uint32_t graine;
+  float lumiere[3];
+  QStringList champs;
+  QImage image;
+
+  static Etat Lu() {
+    Etat e;
+    e.altitudes.assign(&Altitudes[0][0], &Altitudes[0][0] + CoteGrille * CoteGrille);
+    e.surface.assign(&Surface[0][0], &Surface[0][0] + CoteGrille * CoteGrille);
+    e.taille = Taille;
+    e.nbIterations = NbIterations;
+    e.relief = Relief;
+    e.graine = Graine;
+    e.lumiere[0] = Lumiere.X;
+    e.lumiere[1] = Lumiere.Y;
+    e.lumiere[2] = Lumiere.Z;
+    for (QWidget* d : {static_cast<QWidget*>(FOPTquelvan), static_cast<QWidget*>(FOPTvue)}) {
+      for (QLineEdit* l : d->findChildren<QLineEdit*>()) e.champs << l->text() + (l->isEnabled() ? "" : " (grisé)");
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) e.champs << b->text() + (b->isChecked() ? " x" : "");
+    }
+    e.image = Fprinc->IMG->Picture();
+    return e;
+  }
+  bool operator==(const Etat& o) const {
+    return altitudes == o.altitudes && surface == o.surface && taille == o.taille &&
+           nbIterations == o.nbIterations && relief == o.relief && graine == o.graine &&
+           std::memcmp(lumiere, o.lumiere, sizeof lumiere) == 0 && champs == o.champs && image == o.image;
+  }
+};
+
+TFFeuilleter* Ouvert() { return qobject_cast<TFFeuilleter*>(QApplication::activeModalWidget()); }
+
+}  // namespace
+
+class TestFeuilleter : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QVERIFY(OuvrirFenetres()); }
+  void cleanup() { DetruireFenetres(); }
+
+  // Opens on the current number, selected; the thumbnails come one at a
+  // time while the browser answers keys; Escape leaves everything as it was,
+  // and the next refresh draws what it would have drawn without browsing.
+  void parcourirSansRienChanger_data() {
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<bool>("construit");
+    QTest::newRow("avant toute construction") << 7 << false;
+    QTest::newRow("9 itérations") << 9 << true;
+    QTest::newRow("plus petit que le paysage affiché") << 3 << true;
+  }
+  void parcourirSansRienChanger() {
+    QFETCH(int, iterations);
+    QFETCH(bool, construit);
+    FOPTquelvan->Numero->SetValue(40);
+    FOPTvue->NiveauMer->SetValue(10);
+    if (construit) {
+      FOPTquelvan->Iter->SetValue(9);
+      Fprinc->Construction1->trigger();
+      Fprinc->Rafrachir1->trigger();
+      FOPTquelvan->Iter->SetValue(iterations);  // left with "Utiliser"
+    }
+    const Etat avant = Etat::Lu();
+    int pretsALOuverture = -1;
+    int32_t selection = 0, debut = 0, apresTouches = 0;
+    QWidget* vu = PendantModal([] { Fprinc->Feuilleter1->trigger(); }, [&](QWidget* w) {
+      TFFeuilleter* f = qobject_cast<TFFeuilleter*>(w);
+      QVERIFY(f);
+      pretsALOuverture = 0;
+      for (int32_t n = 40; n < 40 + TFFeuilleter::ParPage; ++n) pretsALOuverture += !f->Image(n).isNull();
+      QCOMPARE(f->Selection(), 40);
+      QCOMPARE(f->Debut(), 40);
+      QTest::keyClick(f, Qt::Key_Right);  // taken while thumbnails are still missing
+      QTest::keyClick(f, Qt::Key_Down);
+      apresTouches = f->Selection();
+      QTRY_VERIFY(!f->Image(40 + TFFeuilleter::ParPage - 1).isNull());
+      QTest::keyClick(f, Qt::Key_PageDown);
+      QTest::keyClick(f, Qt::Key_PageUp);
+      QTest::keyClick(f, Qt::Key_Left);
+      QTest::keyClick(f, Qt::Key_Up);
+      QTest::keyClick(f, Qt::Key_Up);
+      selection = f->Selection();
+      debut = f->Debut();
+      QTest::keyClick(f, Qt::Key_Escape);
+    });
+    QVERIFY(vu != nullptr);
+    QVERIFY2(pretsALOuverture < TFFeuilleter::ParPage, "every thumbnail drawn before the browser answered");
+    QCOMPARE(apresTouches, 45);
+    QCOMPARE(selection, 36);
+    QCOMPARE(debut, 36);  // the page followed by a row
+    QVERIFY(Etat::Lu() == avant);
+    if (!construit) return;
+    Fprinc->Rafrachir1->trigger();
+    QCOMPARE(*Fprinc->ParametresImage().vue.graine, avant.graine);
+    QCOMPARE(Fprinc->IMG->Picture(), Vignette(Fprinc->ParametresImage()));
+  }
+
+  // A thumbnail is the landscape of its number as built alone.
+  void vignetteEstLeQuelvanDeSonNumero() {
+    const Etat avant = Etat::Lu();
+    TFFeuilleter f(7, 4, 200, OptionsVue{});
+    while (f.CalculerSuivante()) {}
+    QVERIFY(Etat::Lu() == avant);
+    const QImage vignette = f.Image(9);
+    QCOMPARE(vignette.size(), QSize(LargeurVignette, HauteurVignette));
+    QCOMPARE(vignette, Vignette(LigneVignette(9, 4, 200, OptionsVue{})));
+    QVERIFY(vignette != f.Image(10));
+  }
+
+  // Enter or a double-click builds the selected number as "Reconstruire"
+  // would, with the number written into the landscape dialog.
+  void choisirConstruit_data() {
+    QTest::addColumn<bool>("doubleClic");
+    QTest::newRow("Entrée") << false;
+    QTest::newRow("double-clic") << true;
+  }
+  void choisirConstruit() {
+    QFETCH(bool, doubleClic);
+    FOPTquelvan->Iter->SetValue(5);
+    PendantModal([] { Fprinc->Feuilleter1->trigger(); }, [&](QWidget* w) {
+      TFFeuilleter* f = qobject_cast<TFFeuilleter*>(w);
+      QVERIFY(f);
+      if (doubleClic) {
+        QTest::mouseDClick(f, Qt::LeftButton, {}, f->Case(3).center());
+      } else {
+        QTest::keyClick(f, Qt::Key_Right);
+        QTest::keyClick(f, Qt::Key_Right);
+        QTest::keyClick(f, Qt::Key_Return);
+      }
+    });
+    QCOMPARE(Ouvert(), nullptr);
+    QCOMPARE(FOPTquelvan->Numero->Value(), 3);
+    QVERIFY(Fprinc->VueActive());
+    QCOMPARE(Fprinc->Construction().valeurs.numero, 3);
+    QCOMPARE(NbIterations, int16_t{5});
+    QCOMPARE(Fprinc->IMG->Picture(), Vignette(Fprinc->ParametresImage()));
+  }
+};
+
+int ExecuterTestsFeuilleter(int argc, char** argv) {
+  TestFeuilleter t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_feuilleter.moc"
