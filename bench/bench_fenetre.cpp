@@ -4,14 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QKeyEvent>
 
 #include "cli/hote_image.h"
+#include "cli/source_ligne.h"
 #include "render/passe.h"
+#include "terrain/construire.h"
+#include "terrain/parametres.h"
 #include "terrain/grille.h"
 #include "ui/fenetres.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
+#include "ui/feuilleter.h"
+#include "ui/vignette.h"
 
 namespace {
 
@@ -115,3 +122,63 @@ static void BM_SansFenetreGrande(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SansFenetreGrande)->Unit(benchmark::kMillisecond);
+// One step of a drag over the picture, through the real widget: the mouse
+// event writes the angles and runs the pass, which is presented strip by
+// strip; then the last repaint. Goal: at most 1.5 x BM_Triangles512.
+static void BM_Orbite512(benchmark::State& state) {
+  Fenetres fenetres(true);
+  QWidget* image = Fprinc->IMG;
+  const QPoint depart(200, 200);
+  QMouseEvent appui(QEvent::MouseButtonPress, depart, image->mapToGlobal(depart), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(image, &appui);
+  int x = 0;
+  for (auto _ : state) {
+    x = x == 0 ? 1 : 0;  // to and fro by one pixel: one degree of azimuth each step
+    const QPoint p = depart + QPoint(x, 0);
+    QMouseEvent glisse(QEvent::MouseMove, p, image->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &glisse);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Orbite512)->Unit(benchmark::kMillisecond);
+
+// 64 thumbnails through the browser, each built and drawn aside from the
+// landscape on show (9 iterations), against the same 64 constructions and
+// thumbnail passes run bare. Goal: at most 1.3 x the bare run.
+static void BM_Feuilleter64(benchmark::State& state) {
+  Fenetres fenetres(true);
+  const OptionsVue vue = LireLigne({}).vue;
+  for (auto _ : state) {
+    TFFeuilleter f(1000, 9, 70, vue);
+    constexpr int pages = 64 / TFFeuilleter::ParPage;
+    for (int page = 0; page < pages; ++page) {
+      while (f.CalculerSuivante()) {}
+      if (page + 1 < pages) {
+        QKeyEvent page(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&f, &page);
+      }
+    }
+    benchmark::DoNotOptimize(f.Image(1000 + 63).bits());
+  }
+}
+BENCHMARK(BM_Feuilleter64)->Unit(benchmark::kMillisecond);
+
+static void BM_Feuilleter64Nu(benchmark::State& state) {
+  Fenetres fenetres(true);
+  const OptionsVue vue = LireLigne({}).vue;
+  const int n = 64;
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      const LigneCommande l = LigneVignette(1000 + i, 9, 70, vue);
+      FinConstruction = nullptr;
+      CommandeConstruction(l.quelvan);
+      SourceLigne source(l);
+      HoteImage hote(l.vue.largeur, l.vue.hauteur);
+      TRendu rendu(source, hote);
+      rendu.Dessiner();
+      benchmark::DoNotOptimize(hote.Pixels().data());
+    }
+  }
+}
+BENCHMARK(BM_Feuilleter64Nu)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "render/exact/erreur.h"
+#include "terrain/parametres.h"
+#include "ui/etat_garde.h"
 #include "ui/optquelvan.h"
 #include "ui/princ.h"
 #include "ui/vignette.h"
@@ -46,6 +48,16 @@ TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const
   prochaine_.start();
 }
 
+TFFeuilleter::~TFFeuilleter() = default;
+
+// Everything is back before the caller sees the result (and builds the
+// number chosen).
+void TFFeuilleter::done(int resultat) {
+  prochaine_.stop();
+  garde_.reset();
+  QDialog::done(resultat);
+}
+
 QImage TFFeuilleter::Image(int32_t numero) const {
   const auto i = images_.find(numero);
   return i == images_.end() ? QImage() : i->second;
@@ -76,7 +88,8 @@ bool TFFeuilleter::CalculerSuivante() {
   if (images_.size() >= ImagesGardees) images_.clear();
   QImage image;
   try {
-    image = Vignette(LigneVignette(numero, iter_, altitude_, vue_));
+    if (!garde_) garde_ = std::make_unique<TEtatGarde>(TailleDepuisIterations(static_cast<int16_t>(iter_)));
+    image = DessinerAPart(LigneVignette(numero, iter_, altitude_, vue_));
   } catch (const EErreur&) {
     // A view the pass cannot draw (an extreme zoom): the place stays grey.
     image = QImage(LargeurVignette, HauteurVignette, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "cli/ligne.h"
 
@@ -15,17 +16,20 @@
 // The arrow keys move the selection (the page follows by a row), Page Up and
 // Page Down turn a page; Enter or a double-click accepts the selection,
 // Escape or the close box gives up. Browsing changes nothing of the
-// landscape in use: each thumbnail is built aside (Vignette).
+// landscape in use: it is put back whole when the browser closes.
+class TEtatGarde;
+
 class TFFeuilleter : public QDialog {
   Q_OBJECT
  public:
   static constexpr int Colonnes = 4;
-  static constexpr int Lignes = 3;
+  static constexpr int Lignes = 4;
   static constexpr int ParPage = Colonnes * Lignes;
 
   // Opens on numero, selected, with the iteration count, altitude and view
   // values given for every thumbnail.
   TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent = nullptr);
+  ~TFFeuilleter() override;
 
   int32_t Selection() const { return selection_; }
   int32_t Debut() const { return debut_; }  // the page's first number
@@ -42,6 +46,7 @@ class TFFeuilleter : public QDialog {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void done(int resultat) override;
 
  private:
   void Deplacer(int64_t pas, int64_t pasPage);
@@ -54,4 +59,8 @@ class TFFeuilleter : public QDialog {
   OptionsVue vue_;
   std::map<int32_t, QImage> images_;
   QTimer prochaine_;
+  // The landscape in use, kept aside from the first thumbnail until the
+  // browser closes: while it is open (it is modal) nothing else reads the
+  // shared state, and keeping it once costs less than once a thumbnail.
+  std::unique_ptr<TEtatGarde> garde_;
 };

@@ -35,6 +35,10 @@ LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, cons
 
 QImage Vignette(const LigneCommande& ligne) {
   const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(ligne.quelvan.iter)));
+  return DessinerAPart(ligne);
+}
+
+QImage DessinerAPart(const LigneCommande& ligne) {
   CommandeConstruction(ligne.quelvan);
   if (ligne.vue.graine) Graine = *ligne.vue.graine;
   SourceLigne source(ligne);

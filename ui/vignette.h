@@ -21,3 +21,7 @@ LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, cons
 // (grids, parameters, random source, light, stop flag): the landscape in use
 // and its next pass are untouched. Raises the pass's EErreur.
 QImage Vignette(const LigneCommande& ligne);
+
+// The same without putting anything back: for a caller that keeps the
+// shared state aside itself (TEtatGarde) over many pictures.
+QImage DessinerAPart(const LigneCommande& ligne);

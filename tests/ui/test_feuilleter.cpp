@@ -119,6 +119,7 @@ class TestFeuilleter : public QObject {
     const Etat avant = Etat::Lu();
     TFFeuilleter f(7, 4, 200, OptionsVue{});
     while (f.CalculerSuivante()) {}
+    f.reject();
     QVERIFY(Etat::Lu() == avant);
     const QImage vignette = f.Image(9);
     QCOMPARE(vignette.size(), QSize(LargeurVignette, HauteurVignette));
