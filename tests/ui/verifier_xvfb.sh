@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The real program on a virtual X display: "&Construction" chosen from the
 # keyboard must show, pixel for pixel, what quelvan-render draws for the same
-# values; then Ctrl+Q must end the program.
-# Usage: verifier_xvfb.sh QUELVAN QUELVAN_RENDER [CAPTURE.png]
+# values. Then a drag with the mouse, a wheel notch and another sea pass:
+# the picture saved with Ctrl+S must be the one on screen, and quelvan-render
+# --depuis must redraw it pixel for pixel. Then Ctrl+Q must end the program.
+# Usage: verifier_xvfb.sh QUELVAN QUELVAN_RENDER [CAPTURE.png [BROWSER.png]]
 set -euo pipefail
 
 if [ -z "${VERIFIER_XVFB_AFFICHAGE:-}" ]; then
@@ -13,6 +15,7 @@ fi
 quelvan=$1
 rendu=$2
 capture=${3:-}
+capture_feuilleter=${4:-}
 # VERIFIER_XVFB_DOSSIER keeps the screenshots there, to look at a failure.
 dossier=${VERIFIER_XVFB_DOSSIER:-$(mktemp -d)}
 mkdir -p "$dossier"
@@ -49,21 +52,25 @@ fi
 
 xdotool key --delay 100 alt+q c
 
-# The pass presents strip after strip: wait until the picture stops changing.
-ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/image.png"
-stable=0
-for _ in $(seq 1 100); do
-  sleep 0.1
-  ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/suivante.png"
-  if [ "$(compare -metric AE "$dossier/image.png" "$dossier/suivante.png" null: 2>&1 || true)" = 0 ] &&
-     [ "$(compare -metric AE "$dossier/image.png" "$dossier/avant.png" null: 2>&1 || true)" != 0 ]; then
-    stable=$((stable + 1))
-    [ "$stable" -ge 3 ] && break
-  else
-    stable=0
-  fi
-  mv "$dossier/suivante.png" "$dossier/image.png"
-done
+# The pass presents strip after strip: wait until the picture stops changing
+# and differs from $1 (the picture before the command).
+attendre() {
+  ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/image.png"
+  stable=0
+  for _ in $(seq 1 100); do
+    sleep 0.1
+    ecran "$largeur" "$hauteur" "$gauche" "$haut" "$dossier/suivante.png"
+    if [ "$(compare -metric AE "$dossier/image.png" "$dossier/suivante.png" null: 2>&1 || true)" = 0 ] &&
+       [ "$(compare -metric AE "$dossier/image.png" "$1" null: 2>&1 || true)" != 0 ]; then
+      stable=$((stable + 1))
+      [ "$stable" -ge 3 ] && break
+    else
+      stable=0
+    fi
+    mv "$dossier/suivante.png" "$dossier/image.png"
+  done
+}
+attendre "$dossier/avant.png"
 
 ecarts=$(compare -metric AE "$dossier/image.png" "$dossier/attendu.png" "$dossier/ecarts.png" 2>&1 || true)
 if [ "$ecarts" != 0 ]; then
@@ -72,6 +79,59 @@ if [ "$ecarts" != 0 ]; then
 fi
 if [ -n "$capture" ]; then
   ecran "$WIDTH" "$HEIGHT" "$X" "$Y" "$capture"
+fi
+
+# A drag over the picture turns the view, a wheel notch zooms in; each ends
+# in a pass that draws the sea again with the random source further on.
+cp "$dossier/image.png" "$dossier/construite.png"
+xdotool mousemove $((gauche + 300)) $((haut + 200)) mousedown 1
+for pas in 1 2 3 4 5 6; do
+  xdotool mousemove $((gauche + 300 + 5 * pas)) $((haut + 200 + 2 * pas))
+  sleep 0.05
+done
+xdotool mouseup 1
+attendre "$dossier/construite.png"
+cp "$dossier/image.png" "$dossier/tournee.png"
+xdotool click 4
+attendre "$dossier/tournee.png"
+cp "$dossier/image.png" "$dossier/ecran.png"
+
+# Ctrl+S, then the file's name typed into the file dialog.
+enregistree=$dossier/enregistree.png
+xdotool key ctrl+s
+dialogue=$(timeout 20 xdotool search --sync --onlyvisible --name "^Enregistrer l'image$" | head -n 1)
+xdotool windowfocus --sync "$dialogue"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 20 "$enregistree"
+xdotool key Return
+for _ in $(seq 1 50); do
+  [ -s "$enregistree" ] && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$fenetre"
+ecarts=$(compare -metric AE "$enregistree" "$dossier/ecran.png" null: 2>&1 || true)
+if [ "$ecarts" != 0 ]; then
+  echo "verifier_xvfb: the picture saved with Ctrl+S differs from the screen in $ecarts pixels" >&2
+  exit 1
+fi
+"$rendu" --depuis "$enregistree" --image "$dossier/redessinee.png"
+ecarts=$(compare -metric AE "$dossier/redessinee.png" "$enregistree" null: 2>&1 || true)
+if [ "$ecarts" != 0 ]; then
+  echo "verifier_xvfb: quelvan-render --depuis redraws the saved picture with $ecarts pixels changed" >&2
+  exit 1
+fi
+
+# The browser, for the README's picture: opened, drawn, closed by Escape.
+if [ -n "$capture_feuilleter" ]; then
+  xdotool key --delay 100 alt+q f
+  feuilleter=$(timeout 20 xdotool search --sync --onlyvisible --name '^Feuilleter les quelvans$' | head -n 1)
+  xdotool windowfocus --sync "$feuilleter"
+  sleep 3
+  import -window "$feuilleter" "$capture_feuilleter"
+  xdotool key Escape
+  sleep 0.3
+  xdotool windowfocus --sync "$fenetre"
 fi
 
 xdotool key ctrl+q
@@ -85,4 +145,4 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 pid=
-echo "verifier_xvfb: the window's picture is quelvan-render's, pixel for pixel"
+echo "verifier_xvfb: the window's pictures are quelvan-render's, pixel for pixel, on screen and saved"
