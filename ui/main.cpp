@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The program block: the application, its three windows, the message loop.
+// The program block: the application, its three windows, the file given on
+// the command line, the message loop.
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "ui/fenetres.h"
 #include "ui/princ.h"
@@ -9,6 +12,16 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   CreerFenetres();
   Fprinc->show();
+  // quelvan [FICHIER.png]: the file opens once the window is on show.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (arguments.size() == 1) {
+    QTimer::singleShot(0, Fprinc, [chemin = arguments.first()] { Fprinc->Ouvrir(chemin); });
+  } else if (arguments.size() > 1) {
+    QTimer::singleShot(0, Fprinc, [] {
+      QMessageBox::critical(Fprinc, QStringLiteral("Quelvan 3D"),
+                            QStringLiteral("Un seul fichier à la fois : quelvan [FICHIER.png]"));
+    });
+  }
   const int code = application.exec();
   // Only now: the loop ends after any running pass has returned, so nothing
   // still on the stack draws in a window that is gone.

@@ -64,6 +64,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
 
   CreerMenu();
+  setAcceptDrops(true);  // one of our PNG files dropped on the window opens it
   orbite_ = new TOrbite(this);
 
   // The client area below the menu bar keeps its designed size; showEvent
@@ -75,6 +76,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   FinConstruction = [this] {
     construction_ = {true, enConstruction_, EmpreinteAltitudes(), Graine};
     ActiverVue();
+    if (graineAReprendre_) Graine = *graineAReprendre_;
     Dessiner();
   };
 }
@@ -92,6 +94,8 @@ void TFprinc::CreerMenu() {
   Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
   Construction1 = Element(Quelvan1, "&Construction", "");
   Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
+  Ouvrir1 = Element(Quelvan1, "&Ouvrir…", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées");
+  Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
   Exporterlesaltitudes1 = Element(Quelvan1, "E&xporter les altitudes…", "Écrire les altitudes dans un fichier");
   Exporterlesaltitudes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -133,6 +137,7 @@ void TFprinc::CreerMenu() {
   connect(ModeCarte1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
   connect(Rafrachir1, &QAction::triggered, this, &TFprinc::Rafrachir1Click);
   connect(Pointdevue1, &QAction::triggered, this, &TFprinc::Pointdevue1Click);
+  connect(Ouvrir1, &QAction::triggered, this, &TFprinc::Ouvrir1Click);
   connect(Feuilleter1, &QAction::triggered, this, &TFprinc::Feuilleter1Click);
   connect(Exporterlesaltitudes1, &QAction::triggered, this, &TFprinc::Exporterlesaltitudes1Click);
   connect(Enregistrerlimage1, &QAction::triggered, this, &TFprinc::Enregistrerlimage1Click);
@@ -206,10 +211,10 @@ void TFprinc::Construction1Click() {
     valeurs.numero = FOPTquelvan->Numero->Value();
     valeurs.iter = FOPTquelvan->Iter->Value();
     enConstruction_ = valeurs;
-    CommandeConstruction(valeurs, [](int16_t nbIterations) {
+    CommandeConstruction(valeurs, [this](int16_t nbIterations) {
       // Bound first, so the new value is never cut to the previous bound.
       FOPTvue->Reg->SetMaxValue(nbIterations);
-      FOPTvue->Reg->SetValue(nbIterations);
+      FOPTvue->Reg->SetValue(regulariteAReprendre_.value_or(nbIterations));
     });
   });
 }

@@ -44,6 +44,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   QAction* N3 = nullptr;
   QAction* ModeQuelvan1 = nullptr;
   QAction* ModeCarte1 = nullptr;
+  QAction* Ouvrir1 = nullptr;
   QAction* Feuilleter1 = nullptr;
   QAction* Exporterlesaltitudes1 = nullptr;
   QAction* Enregistrerlimage1 = nullptr;
@@ -53,6 +54,12 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
 
   // Whether the view menu has been enabled by a construction.
   bool VueActive() const;
+
+  // Opens one of our PNG files: its values go into both dialogs, the
+  // landscape is built and drawn from the random state the file records. A
+  // file that is not ours, damaged or missing gets one error box naming it
+  // and changes nothing.
+  void Ouvrir(const QString& chemin);
 
   // A pass for a change made from the mouse: at once when none runs;
   // otherwise the running pass is interrupted and, once every pass has
@@ -97,6 +104,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void Interrompre1Click();
   void IMGMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x, int y);
   void MNUChangementMode();
+  void Ouvrir1Click();
   void Feuilleter1Click();
   void Exporterlesaltitudes1Click();
   void Enregistrerlimage1Click();
@@ -108,6 +116,8 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void CreerMenu();
@@ -136,6 +146,11 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   LigneCommande parametresImage_;
   uint64_t empreinteImage_ = 0;
   bool passeEnAttente_ = false;
+  // What a file being opened puts in place of the construction's own: the
+  // regularity (instead of the iteration count) and the random state the
+  // pass starts from (instead of the one the construction leaves).
+  std::optional<int32_t> regulariteAReprendre_;
+  std::optional<uint32_t> graineAReprendre_;
   bool tailleReglee_ = false;  // the designed client size, set at the first showing
 };
 

@@ -10,10 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "render/exact/lumiere.h"
+#include "terrain/alea.h"
 #include "tests/ui/fenetres.h"
 
 // Runs commande, answering the file dialog it opens with chemin. Returns
@@ -78,3 +82,40 @@ inline QByteArray Octets(const QString& chemin) {
   QFile f(chemin);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Everything that browsing, or opening a file that is refused, must leave as
+// it found: the terrain state, the random source, the light, every field of
+// both dialogs, the picture.
+struct Etat {
+  std::vector<float> altitudes, surface;
+  int16_t taille, nbIterations, relief;
+  uint32_t graine;
+  float lumiere[3];
+  QStringList champs;
+  QImage image;
+
+  static Etat Lu() {
+    Etat e;
+    e.altitudes.assign(&Altitudes[0][0], &Altitudes[0][0] + CoteGrille * CoteGrille);
+    e.surface.assign(&Surface[0][0], &Surface[0][0] + CoteGrille * CoteGrille);
+    e.taille = Taille;
+    e.nbIterations = NbIterations;
+    e.relief = Relief;
+    e.graine = Graine;
+    e.lumiere[0] = Lumiere.X;
+    e.lumiere[1] = Lumiere.Y;
+    e.lumiere[2] = Lumiere.Z;
+    for (QWidget* d : {static_cast<QWidget*>(FOPTquelvan), static_cast<QWidget*>(FOPTvue)}) {
+      for (QLineEdit* l : d->findChildren<QLineEdit*>()) e.champs << l->text() + (l->isEnabled() ? "" : " (grisé)");
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) e.champs << b->text() + (b->isChecked() ? " x" : "");
+    }
+    e.image = Fprinc->IMG->Picture();
+    return e;
+  }
+  bool operator==(const Etat& o) const {
+    return altitudes == o.altitudes && surface == o.surface && taille == o.taille &&
+           nbIterations == o.nbIterations && relief == o.relief && graine == o.graine &&
+           std::memcmp(lumiere, o.lumiere, sizeof lumiere) == 0 && champs == o.champs && image == o.image;
+  }
+};
+

@@ -347,13 +347,15 @@ class TestAtelier : public QObject {
 };
 
 int ExecuterTestsFeuilleter(int argc, char** argv);
+int ExecuterTestsOuvrir(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   TestAtelier atelier;
   const int a = QTest::qExec(&atelier, argc, argv);
   const int b = ExecuterTestsFeuilleter(argc, argv);
-  return a != 0 ? a : b;
+  const int c = ExecuterTestsOuvrir(argc, argv);
+  return a != 0 ? a : b != 0 ? b : c;
 }
 
 #include "test_atelier.moc"

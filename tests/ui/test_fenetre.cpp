@@ -122,7 +122,7 @@ class TestFenetre : public QObject {
     QCOMPARE(Fprinc->MainMenu1->actions().at(1), Fprinc->Vue1->menuAction());
     QCOMPARE(Fprinc->Quelvan1->title(), QStringLiteral("&Quelvan"));
     QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&Vue"));
-    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1, Fprinc->Feuilleter1,
+    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1, Fprinc->Ouvrir1, Fprinc->Feuilleter1,
                                   Fprinc->Exporterlesaltitudes1, Fprinc->Interrompre1, Fprinc->N1, Fprinc->Quitter1};
     QCOMPARE(Fprinc->Quelvan1->actions(), quelvan);
     const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1, Fprinc->N3, Fprinc->Rafrachir1, Fprinc->N2,
@@ -146,6 +146,7 @@ class TestFenetre : public QObject {
         {Fprinc->ModeCarte1, "Mode &Carte", "", "Affichage en format carte topographique avec courbes de niveau"},
         {Fprinc->Rafrachir1, "&Rafraîchir", "", "Redessiner l'image"},
         {Fprinc->Pointdevue1, "Para&mètres", "Ctrl+M", "Modifier les paramètres de dessin"},
+        {Fprinc->Ouvrir1, "&Ouvrir…", "Ctrl+O", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées"},
         {Fprinc->Feuilleter1, "&Feuilleter…", "", "Parcourir les quelvans voisins en vignettes"},
         {Fprinc->Exporterlesaltitudes1, "E&xporter les altitudes…", "Ctrl+E", "Écrire les altitudes dans un fichier"},
         {Fprinc->Enregistrerlimage1, "&Enregistrer l'image…", "Ctrl+S", "Enregistrer l'image affichée en PNG"},

@@ -2,51 +2,11 @@
 // The landscape browser on the real widgets: thumbnails drawn one at a time,
 // the keys and the mouse, and everything left as it was.
 #include <QTest>
-#include <cstring>
-#include <vector>
-
-#include "render/exact/lumiere.h"
-#include "terrain/alea.h"
 #include "tests/ui/atelier.h"
 #include "ui/feuilleter.h"
 #include "ui/vignette.h"
 
 namespace {
-
-// Everything browsing must leave as it found: the terrain state, the random
-// source, the light, every field of both dialogs, the picture.
-struct Etat {
-  std::vector<float> altitudes, surface;
-  int16_t taille, nbIterations, relief;
-  uint32_t graine;
-  float lumiere[3];
-  QStringList champs;
-  QImage image;
-
-  static Etat Lu() {
-    Etat e;
-    e.altitudes.assign(&Altitudes[0][0], &Altitudes[0][0] + CoteGrille * CoteGrille);
-    e.surface.assign(&Surface[0][0], &Surface[0][0] + CoteGrille * CoteGrille);
-    e.taille = Taille;
-    e.nbIterations = NbIterations;
-    e.relief = Relief;
-    e.graine = Graine;
-    e.lumiere[0] = Lumiere.X;
-    e.lumiere[1] = Lumiere.Y;
-    e.lumiere[2] = Lumiere.Z;
-    for (QWidget* d : {static_cast<QWidget*>(FOPTquelvan), static_cast<QWidget*>(FOPTvue)}) {
-      for (QLineEdit* l : d->findChildren<QLineEdit*>()) e.champs << l->text() + (l->isEnabled() ? "" : " (grisé)");
-      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) e.champs << b->text() + (b->isChecked() ? " x" : "");
-    }
-    e.image = Fprinc->IMG->Picture();
-    return e;
-  }
-  bool operator==(const Etat& o) const {
-    return altitudes == o.altitudes && surface == o.surface && taille == o.taille &&
-           nbIterations == o.nbIterations && relief == o.relief && graine == o.graine &&
-           std::memcmp(lumiere, o.lumiere, sizeof lumiere) == 0 && champs == o.champs && image == o.image;
-  }
-};
 
 TFFeuilleter* Ouvert() { return qobject_cast<TFFeuilleter*>(QApplication::activeModalWidget()); }
 

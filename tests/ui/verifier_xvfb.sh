@@ -4,7 +4,8 @@
 # keyboard must show, pixel for pixel, what quelvan-render draws for the same
 # values. Then a drag with the mouse, a wheel notch and another sea pass:
 # the picture saved with Ctrl+S must be the one on screen, and quelvan-render
-# --depuis must redraw it pixel for pixel. Then Ctrl+Q must end the program.
+# --depuis must redraw it pixel for pixel. Then Ctrl+Q must end the program,
+# and "quelvan SAVED.png" must show the saved picture again, pixel for pixel.
 # Usage: verifier_xvfb.sh QUELVAN QUELVAN_RENDER [CAPTURE.png [BROWSER.png]]
 set -euo pipefail
 
@@ -39,6 +40,21 @@ fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' |
 # No window manager here: the window takes the focus by hand.
 xdotool windowfocus --sync "$fenetre"
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"  # X Y WIDTH HEIGHT
+
+# Ctrl+Q must end the program within five seconds.
+quitter() {
+  xdotool key ctrl+q
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "verifier_xvfb: Ctrl+Q did not end the program$1" >&2
+    exit 1
+  fi
+  wait "$pid"
+  pid=
+}
 
 # IMG fills the panel under the menu bar, inside its two-pixel border.
 largeur=591 hauteur=441
@@ -134,15 +150,22 @@ if [ -n "$capture_feuilleter" ]; then
   xdotool windowfocus --sync "$fenetre"
 fi
 
-xdotool key ctrl+q
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "verifier_xvfb: Ctrl+Q did not end the program" >&2
+quitter
+
+# The saved picture given to the program: the same pixels, sea included.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
+QT_QPA_PLATFORM=xcb "$quelvan" "$enregistree" &
+pid=$!
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' | head -n 1)
+xdotool windowfocus --sync "$fenetre"
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+gauche=$((X + 2)) haut=$((Y + HEIGHT - 2 - hauteur))
+attendre "$dossier/avant.png"
+ecarts=$(compare -metric AE "$dossier/image.png" "$enregistree" "$dossier/ecarts.png" 2>&1 || true)
+if [ "$ecarts" != 0 ]; then
+  echo "verifier_xvfb: quelvan $enregistree shows $ecarts pixels other than the file's" >&2
   exit 1
 fi
-wait "$pid"
-pid=
-echo "verifier_xvfb: the window's pictures are quelvan-render's, pixel for pixel, on screen and saved"
+quitter " started with a file"
+echo "verifier_xvfb: the window's pictures are quelvan-render's, pixel for pixel, on screen, saved and opened again"

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// Opening our files in the window: a saved picture or heightmap restores
+// every field and draws the saved pixels again; any other file changes
+// nothing but one error box.
+#include <QMimeData>
+#include <QUrl>
+
+#include "tests/ui/atelier.h"
+#include "ui/vignette.h"
+
+namespace {
+
+// Every value the two dialogs and the mode items hold, as the file records them.
+struct Champs {
+  QStringList valeurs;
+  static Champs Lus() {
+    Champs c;
+    for (TSpinEdit* s : {FOPTquelvan->Numero, FOPTquelvan->Iter, FOPTquelvan->Altitude, FOPTvue->Azimut,
+                         FOPTvue->Elevation, FOPTvue->NiveauMer, FOPTvue->Reg, FOPTvue->Lazimut, FOPTvue->Lelevation})
+      c.valeurs << s->Text();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{FOPTvue->CKauto, FOPTvue->CKmer, FOPTvue->RBauto,
+                                                                      FOPTvue->RBtriangles, FOPTvue->RBpoints,
+                                                                      FOPTvue->rbLignes})
+      c.valeurs << QString::number(b->isChecked());
+    c.valeurs << (FOPTvue->CKauto->isChecked() ? QString() : FOPTvue->Grossissement->text());
+    c.valeurs << QString::number(Fprinc->ModeQuelvan1->isChecked());
+    return c;
+  }
+};
+
+// The dialogs left with values far from the defaults.
+void Regler() {
+  FOPTquelvan->Numero->SetValue(-321);
+  FOPTquelvan->Iter->SetValue(6);
+  FOPTquelvan->Altitude->SetValue(250);
+  FOPTvue->Azimut->SetValue(-70);
+  FOPTvue->Elevation->SetValue(55);
+  FOPTvue->NiveauMer->SetValue(12);
+  FOPTvue->CKauto->click();
+  FOPTvue->Grossissement->setText(QStringLiteral("4,75"));
+  FOPTvue->CKlauto->click();
+  FOPTvue->Lazimut->SetValue(200);
+  FOPTvue->Lelevation->SetValue(60);
+  FOPTvue->RBtriangles->setChecked(true);
+}
+
+void Lacher(const QString& chemin) {
+  QMimeData donnees;
+  donnees.setUrls({QUrl::fromLocalFile(chemin)});
+  QDragEnterEvent entree(QPoint(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Fprinc, &entree);
+  QVERIFY(entree.isAccepted());
+  QDropEvent lache(QPointF(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Fprinc, &lache);
+}
+
+}  // namespace
+
+class TestOuvrir : public QObject {
+  Q_OBJECT
+  QTemporaryDir dossier_;
+  QString Chemin(const QString& nom) const { return dossier_.filePath(nom); }
+
+ private slots:
+  void init() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(OuvrirFenetres());
+  }
+  void cleanup() {
+    DetruireFenetres();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Saved after a sea pass that was not the first, opened in a window just
+  // started, by the menu or by a drop: the same fields, the same pixels.
+  void rouvrirUneImage_data() {
+    QTest::addColumn<bool>("parLacher");
+    QTest::newRow("Ouvrir…") << false;
+    QTest::newRow("lâcher sur la fenêtre") << true;
+  }
+  void rouvrirUneImage() {
+    QFETCH(bool, parLacher);
+    Regler();
+    Fprinc->Construction1->trigger();
+    FOPTvue->Reg->SetValue(4);
+    Fprinc->Rafrachir1->trigger();
+    const QString image = Chemin(parLacher ? "lachee.png" : "ouverte.png");
+    QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
+    const Champs avant = Champs::Lus();
+    QCOMPARE(Lue(image), Fprinc->IMG->Picture());
+
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres());
+    if (parLacher)
+      Lacher(image);
+    else
+      QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_O, Qt::ControlModifier); }, image));
+    QVERIFY(Fprinc->VueActive());
+    QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
+    QCOMPARE(Fprinc->IMG->Picture(), Lue(image));
+  }
+
+  // A heightmap records the landscape and the view; its pass starts from
+  // the construction's own state, as the tool's pictures do by default.
+  void rouvrirDesAltitudes() {
+    Regler();
+    Fprinc->Construction1->trigger();
+    const QString altitudes = Chemin("altitudes.png");
+    QVERIFY(AvecFichier([] { Fprinc->Exporterlesaltitudes1->trigger(); }, altitudes));
+    const Champs avant = Champs::Lus();
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres());
+    Fprinc->Ouvrir(altitudes);
+    QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
+    const QString outil = Chemin("outil.png");
+    QCOMPARE(Outil({"--depuis", altitudes, "--image", outil}), 0);
+    QCOMPARE(Fprinc->IMG->Picture(), Lue(outil));
+  }
+
+  // Each refused file: one error box naming it, and everything as it was.
+  void fichierRefuse_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("absent") << "absent.png" << QByteArray() << "No such file";
+    QTest::newRow("pas un PNG") << "texte.png" << QByteArray("numero=1 iterations=7") << "PNG";
+    QTest::newRow("PNG étranger") << "etranger.png" << QByteArray("etranger") << "quelvan-parametres";
+    QTest::newRow("coupé") << "coupe.png" << QByteArray("coupe") << "";
+    QTest::newRow("texte abîmé") << "abime.png" << QByteArray("abime") << "quelvan-parametres";
+    QTest::newRow("paramètres mal formés") << "mal.png" << QByteArray("mal") << "mal formé";
+  }
+  void fichierRefuse() {
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, raison);
+    const QString chemin = Chemin(nom);
+    if (contenu == "etranger") {
+      QImage(8, 8, QImage::Format_RGB32).save(chemin);
+    } else if (contenu == "mal") {
+      const uint32_t pixels[4] = {};
+      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{CleParametres, "numero=1 iterations=7"}});
+    } else if (contenu == "coupe" || contenu == "abime") {
+      Fprinc->Construction1->trigger();
+      const QString entier = Chemin("entier-" + nom);
+      QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, entier));
+      QByteArray octets = Octets(entier);
+      if (contenu == "coupe") octets.chop(octets.size() / 2);
+      else octets.replace("iterations=7", "iterations=X");
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(octets);
+    } else if (!contenu.isEmpty()) {
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(contenu);
+    }
+    Regler();
+    const Etat avant = Etat::Lu();
+    const Champs champs = Champs::Lus();
+    int boites = 0;
+    QString texte;
+    QTimer guet;
+    guet.setInterval(5);
+    connect(&guet, &QTimer::timeout, [&] {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boites;
+        texte = m->text();
+        m->accept();
+      }
+    });
+    guet.start();
+    Fprinc->Ouvrir(chemin);
+    QTest::qWait(30);
+    guet.stop();
+    QCOMPARE(boites, 1);
+    QVERIFY2(texte.contains(chemin), qPrintable(texte));
+    QVERIFY2(texte.contains(raison), qPrintable(texte));
+    QVERIFY(Etat::Lu() == avant);
+    QCOMPARE(Champs::Lus().valeurs, champs.valeurs);
+  }
+};
+
+int ExecuterTestsOuvrir(int argc, char** argv) {
+  TestOuvrir t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_ouvrir.moc"

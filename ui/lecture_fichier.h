@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Reading back the parameters of one of our PNG files, for the window.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "cli/ligne.h"
+
+// A file the window cannot take back; the message names the file and says
+// why, in French.
+class EFichierRefuse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The landscape and view values a picture or a 16-bit heightmap of ours
+// records, read as strictly as --depuis reads them; nothing else is taken
+// from the file. Raises EFichierRefuse for a missing, unreadable, foreign or
+// damaged file.
+LigneCommande ParametresDuFichier(const std::string& chemin);

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// Opening one of our PNG files in the window: from the command line, the
+// menu or a drop. Its values go into the dialogs, the landscape is built and
+// drawn from the random state the file records.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <exception>
+
+#include "render/exact/erreur.h"
+#include "render/exact/str_to_float.h"
+#include "ui/choix_fichier.h"
+#include "ui/lecture_fichier.h"
+#include "ui/optquelvan.h"
+#include "ui/optvue.h"
+#include "ui/parametres_passe.h"
+#include "ui/princ.h"
+
+namespace {
+
+void Cocher(QCheckBox* c, bool coche, void (TFOPTvue::*clic)()) {
+  if (c->isChecked() == coche) return;
+  c->setChecked(coche);
+  (FOPTvue->*clic)();  // as a click would: the rows it governs follow
+}
+
+// The zoom as the file writes it (with a point) in the form the user's
+// locale reads back to the same value.
+QString ZoomLocal(const std::string& texte, char separateur) {
+  try {
+    return QString::fromStdString(TexteReel(StrToFloat(texte, '.'), separateur));
+  } catch (const EErreur&) {
+    return QString::fromStdString(texte);  // no number: kept as written, the pass will say so
+  }
+}
+
+}  // namespace
+
+void TFprinc::Ouvrir(const QString& chemin) {
+  LigneCommande l;
+  try {
+    l = ParametresDuFichier(chemin.toStdString());
+  } catch (const std::exception& e) {
+    // Nothing read is used: no field, no picture, no random state changes.
+    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"),
+                          QStringLiteral("Impossible d'ouvrir %1 : %2").arg(chemin, QString::fromStdString(e.what())));
+    return;
+  }
+  const ValeursQuelvan& q = l.quelvan;
+  const OptionsVue& v = l.vue;
+  FOPTquelvan->Numero->SetValue(q.numero);
+  FOPTquelvan->Iter->SetValue(q.iter);
+  FOPTquelvan->Altitude->SetValue(q.altitude);
+  // The view azimuth first: an automatic light follows it, then takes the
+  // light azimuth the file records.
+  FOPTvue->Azimut->SetValue(v.azimut);
+  FOPTvue->Elevation->SetValue(v.elevation);
+  FOPTvue->Lazimut->SetValue(v.lazimut);
+  FOPTvue->Lelevation->SetValue(v.lelevation);
+  FOPTvue->NiveauMer->SetValue(v.niveauMer);
+  Cocher(FOPTvue->CKmer, v.mer, &TFOPTvue::CKmerClick);
+  Cocher(FOPTvue->CKauto, v.zoomAutomatique, &TFOPTvue::CKautoClick);
+  if (!v.zoomAutomatique) FOPTvue->Grossissement->setText(ZoomLocal(v.grossissement, SeparateurDecimal()));
+  QRadioButton* dessins[] = {FOPTvue->RBauto, FOPTvue->RBtriangles, FOPTvue->RBpoints, FOPTvue->rbLignes};
+  dessins[static_cast<int>(v.dessin)]->setChecked(true);
+  (v.modeQuelvan ? ModeQuelvan1 : ModeCarte1)->setChecked(true);
+  // The picture's size, so that the frame is the saved one.
+  const QSize voulue(v.largeur, v.hauteur);
+  if (IMG->size() != voulue) {
+    resize(size() + voulue - IMG->size());
+    if (layout()) layout()->activate();
+  }
+  regulariteAReprendre_ = v.regularite;
+  graineAReprendre_ = v.graine;
+  Construction1Click();
+  regulariteAReprendre_.reset();
+  graineAReprendre_.reset();
+}
+
+void TFprinc::Ouvrir1Click() {
+  const QString nom = FichierALire(this, QStringLiteral("Ouvrir"),
+                                   {QStringLiteral("Images et altitudes de Quelvan 3D (*.png)")});
+  if (!nom.isEmpty()) Ouvrir(nom);
+}
+
+namespace {
+
+// One local file, whatever its name: the reading says whether it is ours.
+QString FichierLache(const QMimeData* m) {
+  if (!m || !m->hasUrls() || m->urls().size() != 1 || !m->urls().first().isLocalFile()) return {};
+  return m->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+void TFprinc::dragEnterEvent(QDragEnterEvent* e) {
+  if (!FichierLache(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TFprinc::dropEvent(QDropEvent* e) {
+  const QString chemin = FichierLache(e->mimeData());
+  if (chemin.isEmpty()) return;
+  e->acceptProposedAction();
+  Ouvrir(chemin);
+}
