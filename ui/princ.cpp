@@ -82,6 +82,10 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFprinc::~TFprinc() {
+  // The picture's watcher goes first: the children torn down below still
+  // send it events, and this window is no longer whole then.
+  delete orbite_;
+  orbite_ = nullptr;
   // A construction after this window is gone must not reach it.
   FinConstruction = nullptr;
   if (Fprinc == this) Fprinc = nullptr;
