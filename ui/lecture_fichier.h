@@ -15,7 +15,7 @@ class EFichierRefuse : public std::runtime_error {
 };
 
 // The landscape and view values a picture or a 16-bit heightmap of ours
-// records, read as strictly as --depuis reads them; nothing else is taken
-// from the file. Raises EFichierRefuse for a missing, unreadable, foreign or
-// damaged file.
+// records, read as strictly and as boundedly as --depuis reads them (the
+// text chunks only, never the pixels). Raises EFichierRefuse for a missing,
+// unreadable, foreign or damaged file.
 LigneCommande ParametresDuFichier(const std::string& chemin);

@@ -45,8 +45,8 @@ void TFprinc::Ouvrir(const QString& chemin) {
     l = ParametresDuFichier(chemin.toStdString());
   } catch (const std::exception& e) {
     // Nothing read is used: no field, no picture, no random state changes.
-    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"),
-                          QStringLiteral("Impossible d'ouvrir %1 : %2").arg(chemin, QString::fromStdString(e.what())));
+    // The reader's message names the file and says why.
+    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
     return;
   }
   const ValeursQuelvan& q = l.quelvan;

@@ -16,6 +16,7 @@
 
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "cli/textes_png.h"
 #include "render/exact/lumiere.h"
 #include "terrain/alea.h"
 #include "tests/ui/fenetres.h"
@@ -55,16 +56,16 @@ inline QString BoiteErreur(const std::function<void()>& commande) {
 }
 
 // The parameters a PNG file of ours carries (false: none, or not ours).
-inline bool ParametresDe(const QString& chemin, LigneCommande& l) {
-  for (const TexteFichier& t : LireTextesPng(chemin.toStdString()))
-    if (t.cle == CleParametres) return LireTexteParametres(t.valeur, l);
-  return false;
+inline QString TexteDe(const QString& chemin, const char* cle) {
+  QString valeur;
+  ParcourirTextesPng(chemin.toStdString(), [&](TexteFichier&& t) {
+    if (t.cle == cle) valeur = QString::fromStdString(t.valeur);
+  });
+  return valeur;
 }
 
-inline QString TexteDe(const QString& chemin, const char* cle) {
-  for (const TexteFichier& t : LireTextesPng(chemin.toStdString()))
-    if (t.cle == cle) return QString::fromStdString(t.valeur);
-  return {};
+inline bool ParametresDe(const QString& chemin, LigneCommande& l) {
+  return LireTexteParametres(TexteDe(chemin, CleParametres).toStdString(), l);
 }
 
 // The headless tool, with its arguments; its exit status.

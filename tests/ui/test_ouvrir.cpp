@@ -122,12 +122,12 @@ class TestOuvrir : public QObject {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("raison");
-    QTest::newRow("absent") << "absent.png" << QByteArray() << "No such file";
+    QTest::newRow("absent") << "absent.png" << QByteArray() << "absent";
     QTest::newRow("pas un PNG") << "texte.png" << QByteArray("numero=1 iterations=7") << "PNG";
     QTest::newRow("PNG étranger") << "etranger.png" << QByteArray("etranger") << "quelvan-parametres";
     QTest::newRow("coupé") << "coupe.png" << QByteArray("coupe") << "";
-    QTest::newRow("texte abîmé") << "abime.png" << QByteArray("abime") << "quelvan-parametres";
-    QTest::newRow("paramètres mal formés") << "mal.png" << QByteArray("mal") << "mal formé";
+    QTest::newRow("texte abîmé") << "abime.png" << QByteArray("abime") << "";
+    QTest::newRow("paramètres mal formés") << "mal.png" << QByteArray("mal") << "refusé";
   }
   void fichierRefuse() {
     QFETCH(QString, nom);
@@ -144,7 +144,7 @@ class TestOuvrir : public QObject {
       const QString entier = Chemin("entier-" + nom);
       QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, entier));
       QByteArray octets = Octets(entier);
-      if (contenu == "coupe") octets.chop(octets.size() / 2);
+      if (contenu == "coupe") octets.truncate(60);  // within the chunks before the pixels
       else octets.replace("iterations=7", "iterations=X");
       QFile f(chemin);
       QVERIFY(f.open(QIODevice::WriteOnly));
