@@ -2,7 +2,10 @@
 // The file dialogs of the window's commands.
 #include "ui/choix_fichier.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -27,7 +30,25 @@ QFileDialog* Dialogue(QWidget* parent, const QString& titre, const QStringList& 
 
 QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
                        const QString& nomPropose) {
+  return FichierAEcrire(parent, titre, filtres, nomPropose, {}, {}, nullptr);
+}
+
+QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres, const QString& nomPropose,
+                       const QString& libelle, const QStringList& choix, int* index) {
   QFileDialog* d = Dialogue(parent, titre, filtres);
+  QComboBox* liste = nullptr;
+  // The toolkit's own dialog lays itself out on a grid: one more row there.
+  if (auto* grille = qobject_cast<QGridLayout*>(d->layout()); grille && index && !choix.isEmpty()) {
+    liste = new QComboBox(d);
+    liste->setObjectName(QStringLiteral("choix"));
+    liste->addItems(choix);
+    liste->setCurrentIndex(*index);
+    auto* etiquette = new QLabel(libelle, d);
+    etiquette->setBuddy(liste);
+    const int ligne = grille->rowCount();
+    grille->addWidget(etiquette, ligne, 0);
+    grille->addWidget(liste, ligne, 1);
+  }
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setFileMode(QFileDialog::AnyFile);
   d->selectFile(nomPropose);
@@ -39,6 +60,7 @@ QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList&
       for (const QString& fin : Fins(f)) connue = connue || nom.endsWith(fin, Qt::CaseInsensitive);
     const QStringList fins = Fins(d->selectedNameFilter());
     if (!connue && !fins.isEmpty()) nom += fins.first();
+    if (liste) *index = liste->currentIndex();
   }
   delete d;
   return nom;

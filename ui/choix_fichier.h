@@ -14,5 +14,11 @@ class QWidget;
 QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
                        const QString& nomPropose);
 
+// The same with a list to choose from below the name, labelled libelle (a
+// QComboBox named "choix"); *index holds the item shown first and, once the
+// dialog is accepted, the item chosen.
+QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres, const QString& nomPropose,
+                       const QString& libelle, const QStringList& choix, int* index);
+
 // The same for a file to read.
 QString FichierALire(QWidget* parent, const QString& titre, const QStringList& filtres);

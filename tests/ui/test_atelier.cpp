@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as a workshop: saving the picture, exporting the heights,
 // turning and zooming the view with the mouse, all through the real widgets.
+#include <QComboBox>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -11,6 +12,8 @@
 #include "render/exact/str_to_float.h"
 #include "terrain/alea.h"
 #include "tests/ui/atelier.h"
+#include "terrain/parametres.h"
+#include "ui/etat_garde.h"
 #include "ui/vignette.h"
 
 namespace {
@@ -177,6 +180,62 @@ class TestAtelier : public QObject {
     QCOMPARE(Outil({"--depuis", reference, "--hauteurs", outil}), 0);
     QVERIFY(!Octets(fenetre).isEmpty());
     QCOMPARE(Octets(fenetre), Octets(outil));
+  }
+
+  // The export offers the landscape's side and its refinements; a refined
+  // file is what the tool writes for the same values with --affinage, after
+  // passes and a thumbnail's construction as much as before them.
+  void exporterAffine_data() {
+    QTest::addColumn<int>("affinage");
+    for (int k = 1; k <= 3; ++k) QTest::newRow(qPrintable(QString::number(k))) << k;
+  }
+  void exporterAffine() {
+    QFETCH(int, affinage);
+    const auto exporter = [&](const QString& fichier) {
+      QStringList tailles;
+      PendantModal([] { Fprinc->Exporterlesaltitudes1->trigger(); }, [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d);
+        auto* liste = d->findChild<QComboBox*>(QStringLiteral("choix"));
+        QVERIFY(liste);
+        QCOMPARE(liste->currentIndex(), 0);  // the landscape itself unless asked
+        for (int i = 0; i < liste->count(); ++i) tailles << liste->itemText(i);
+        liste->setCurrentIndex(affinage);
+        d->selectFile(fichier);
+        static_cast<QDialog*>(d)->accept();
+      });
+      return tailles;
+    };
+    FOPTquelvan->Iter->SetValue(9);
+    Fprinc->Construction1->trigger();
+    PendantModal([] { Fprinc->Exporterlesaltitudes1->trigger(); }, [&](QWidget* w) {
+      auto* liste = w->findChild<QComboBox*>(QStringLiteral("choix"));
+      QVERIFY(liste);
+      QStringList tailles;
+      for (int i = 0; i < liste->count(); ++i) tailles << liste->itemText(i);
+      QCOMPARE(tailles, (QStringList{"513 × 513", "1025 × 1025", "2049 × 2049", "4097 × 4097"}));
+      static_cast<QDialog*>(w)->reject();
+    });
+
+    FOPTquelvan->Numero->SetValue(9);
+    FOPTquelvan->Iter->SetValue(3);
+    Fprinc->Construction1->trigger();
+    const QString avant = Chemin(QStringLiteral("avant%1.png").arg(affinage));
+    QCOMPARE(exporter(avant), (QStringList{"9 × 9", "17 × 17", "33 × 33", "65 × 65"}));
+    QCOMPARE(Lue(avant).width(), (8 << affinage) + 1);
+    QVERIFY(TexteDe(avant, CleParametres).contains(QStringLiteral(" affinage=%1 ").arg(affinage)));
+    const QString outil = Chemin(QStringLiteral("outil%1.png").arg(affinage));
+    QCOMPARE(Outil({"--depuis", avant, "--hauteurs", outil}), 0);
+    QCOMPARE(Octets(avant), Octets(outil));
+
+    Fprinc->Rafrachir1->trigger();  // its sea colours drawn from the random source
+    {
+      const TEtatGarde garde(16);  // as a thumbnail does
+      CommandeConstruction({4, 4, 300});
+    }
+    const QString apres = Chemin(QStringLiteral("apres%1.png").arg(affinage));
+    exporter(apres);
+    QCOMPARE(Octets(apres), Octets(avant));
   }
 
   // A name without ending takes the ending of the filter chosen.
