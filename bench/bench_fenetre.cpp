@@ -170,7 +170,7 @@ static void BM_Feuilleter64Nu(benchmark::State& state) {
   const int n = 64;
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
-      const LigneCommande l = LigneVignette(1000 + i, 9, 70, vue);
+      const TLigneCommande l = LigneVignette(1000 + i, 9, 70, vue);
       FinConstruction = nullptr;
       CommandeConstruction(l.quelvan);
       SourceLigne source(l);

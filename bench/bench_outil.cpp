@@ -33,16 +33,16 @@ const char* const kPoints8192[] = {"--iterations", "9", "--dessin", "points", "-
                                    "--grossissement", "16"};
 
 template <size_t N>
-LigneCommande Ligne(const char* const (&arguments)[N], std::vector<std::string> suite) {
+TLigneCommande Ligne(const char* const (&arguments)[N], std::vector<std::string> suite) {
   std::vector<std::string> a(arguments, arguments + N);
   a.insert(a.end(), suite.begin(), suite.end());
-  LigneCommande l = LireLigne(a);
+  TLigneCommande l = LireLigne(a);
   CommandeConstruction(l.quelvan);
   return l;
 }
 
 // One picture job: the pass and its PNG file.
-void Image(benchmark::State& state, const LigneCommande& l) {
+void Image(benchmark::State& state, const TLigneCommande& l) {
   const std::vector<TexteFichier> textes = TextesImage(l);
   for (auto _ : state)
     if (EcrireImage(l, textes) != 0) state.SkipWithError("EcrireImage a échoué");
@@ -51,7 +51,7 @@ void Image(benchmark::State& state, const LigneCommande& l) {
 }
 
 // One height export.
-void Hauteurs(benchmark::State& state, const LigneCommande& l) {
+void Hauteurs(benchmark::State& state, const TLigneCommande& l) {
   for (auto _ : state) EcrireHauteurs(l);
   state.SetLabel(std::to_string(fs::file_size(l.hauteurs)) + " octets");
   fs::remove(l.hauteurs);
@@ -70,7 +70,7 @@ void BM_ExportStl(benchmark::State& state) { Hauteurs(state, Ligne(kNeuf, {"--ha
 
 // The poster's picture drawn once, then only its writing.
 void BM_PngPoster(benchmark::State& state) {
-  const LigneCommande l = Ligne(kPoster, {"--image", Fichier("p.png")});
+  const TLigneCommande l = Ligne(kPoster, {"--image", Fichier("p.png")});
   SourceLigne source(l);
   HoteImage hote(l.vue.largeur, l.vue.hauteur);
   TRendu(source, hote).Dessiner();

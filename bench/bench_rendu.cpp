@@ -87,7 +87,7 @@ void BM_Ombre512(benchmark::State& state) {
   CalculerLumiere(0, 35);
   PreparerSurface(true, 0);
   const TVue vue = PreparerVue(9, 30, 30, GrossissementAutomatique(9), kLargeur, kHauteur);
-  std::vector<TColonne> colonnes(CoteGrille);
+  std::vector<TColonne> colonnes(kCoteGrille);
   for (auto _ : state) {
     const int S = vue.S, D = vue.D;
     for (int c = 0; c <= Taille; ++c) {

@@ -5,14 +5,14 @@
 #include "cli/lecture_png_parametres.h"
 #include "cli/options.h"
 
-void AppliquerDepuis(const std::string& chemin, LigneCommande& l) {
+void AppliquerDepuis(const std::string& chemin, TLigneCommande& l) {
   try {
-    const LigneCommande lu = LireParametresPng(chemin);
+    const TLigneCommande lu = LireParametresPng(chemin);
     l.quelvan = lu.quelvan;
     l.vue = lu.vue;
     l.affinage = lu.affinage;
     l.socle = lu.socle;
   } catch (const EErreurLecture& e) {
-    throw ErreurOption(std::string("--depuis : ") + e.what());
+    throw EErreurOption(std::string("--depuis : ") + e.what());
   }
 }

@@ -8,6 +8,6 @@
 
 // Sets l.quelvan and l.vue from the parameter chunk of the PNG file (a
 // picture or a 16-bit heightmap); the outputs of l are left alone. Raises
-// ErreurOption naming --depuis when the file cannot be read, is not a PNG
+// EErreurOption naming --depuis when the file cannot be read, is not a PNG
 // file, holds no such chunk or a malformed one.
-void AppliquerDepuis(const std::string& chemin, LigneCommande& l);
+void AppliquerDepuis(const std::string& chemin, TLigneCommande& l);

@@ -32,7 +32,7 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
 
 // 80 bytes at most, whatever the number: the landscape values and the check
 // value; the view values do not shape a mesh.
-std::string EnteteStl(const LigneCommande& l, const CarreHauteurs& g) {
+std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
   return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
          " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
 }
@@ -56,7 +56,7 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin) {
                        {".r16", FormatHauteurs::R16},   {".obj", FormatHauteurs::Obj}, {".stl", FormatHauteurs::Stl}};
   for (const auto& f : formats)
     if (fin == f.fin) return f.format;
-  throw ErreurOption("--hauteurs : " + Cite(chemin) +
+  throw EErreurOption("--hauteurs : " + Cite(chemin) +
                      " : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
 }
 
@@ -78,12 +78,12 @@ void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
   }
 }
 
-void EcrireHauteurs(const LigneCommande& l) {
+void EcrireHauteurs(const TLigneCommande& l) {
   const HauteursExport h(l.affinage);
   EcrireHauteurs(l, h.Carre());
 }
 
-void EcrireHauteurs(const LigneCommande& l, const CarreHauteurs& g) {
+void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
   const std::string& chemin = l.hauteurs;
   const FormatHauteurs format = FormatDepuisNom(chemin);
   std::vector<TexteFichier> textes = TextesImage(l, g);

@@ -12,7 +12,7 @@
 enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 
 // The format named by the ending of the file name (.txt .pgm .png .r16 .obj
-// .stl, in any case); "-" is text on standard output. Raises ErreurOption
+// .stl, in any case); "-" is text on standard output. Raises EErreurOption
 // naming --hauteurs for any other name.
 FormatHauteurs FormatDepuisNom(const std::string& chemin);
 
@@ -41,7 +41,7 @@ void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
 // Writes the heights to l.hauteurs (not "-") in its format, carrying the
 // parameters of l and the check value of the heights as the format allows.
 // The file appears complete or not at all; raises EErreurEcriture.
-void EcrireHauteurs(const LigneCommande& l, const CarreHauteurs& hauteurs);
+void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& hauteurs);
 
 // The same for the heights l asks for (refined by l.affinage levels).
-void EcrireHauteurs(const LigneCommande& l);
+void EcrireHauteurs(const TLigneCommande& l);

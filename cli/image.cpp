@@ -24,7 +24,7 @@ void EcrireJournal(const std::string& chemin, const TJournal& journal) {
 
 }  // namespace
 
-int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes) {
+int EcrireImage(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
   SourceLigne source(l);
   HoteImage hote(l.vue.largeur, l.vue.hauteur);
   TRendu rendu(source, hote);

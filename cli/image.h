@@ -13,4 +13,4 @@
 // asked). Raises the pass's EErreur (no file is written then) and the PNG
 // write's EErreurEcriture; returns 0, or 1 when the journal could not be
 // written (the message on standard error).
-int EcrireImage(const LigneCommande& l, const std::vector<TexteFichier>& textes);
+int EcrireImage(const TLigneCommande& l, const std::vector<TexteFichier>& textes);

@@ -7,7 +7,7 @@
 #include "cli/parametres_fichier.h"
 #include "cli/raison_systeme.h"
 
-LigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
+TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
   const std::string nom = SansControle(chemin);
   std::optional<std::string> parametres;
   ParcourirTextesPng(chemin, [&](TexteFichier&& t) {
@@ -19,7 +19,7 @@ LigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
   if (!parametres)
     throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + CleParametres +
                          " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
-  LigneCommande l;
+  TLigneCommande l;
   std::string raison;
   if (!LireTexteParametres(*parametres, l, &raison))
     throw EErreurLecture("impossible de lire " + nom + " : son texte " + CleParametres + " est refusé : " + raison);

@@ -8,9 +8,9 @@
 #include "cli/textes_png.h"
 
 // The values of the file's one parameter text, checked as the command line
-// checks them: a LigneCommande whose quelvan and vue are the file's, its
+// checks them: a TLigneCommande whose quelvan and vue are the file's, its
 // outputs empty. Reads the file as ParcourirTextesPng does (never its
 // pixels). Raises EErreurLecture naming the file and the reason: unreadable,
 // not a sound PNG file up to its pixels, no parameter text or several, or a
 // text the tool would not have written.
-LigneCommande LireParametresPng(const std::string& chemin, int attenteMs = AttenteTubeMs);
+TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs = AttenteTubeMs);

@@ -23,15 +23,15 @@ const std::string& VerifierGrossissement(const std::string& s) {
   try {
     StrToFloat(s, '.');
   } catch (const EConversion&) {
-    throw ErreurOption("--grossissement : " + Cite(s) +
+    throw EErreurOption("--grossissement : " + Cite(s) +
                        " n'est ni auto ni un nombre réel (chiffres, un point décimal, un exposant facultatif)");
   } catch (const EDepassement&) {
-    throw ErreurOption("--grossissement : " + Cite(s) + " dépasse les réels simple précision");
+    throw EErreurOption("--grossissement : " + Cite(s) + " dépasse les réels simple précision");
   }
   return s;
 }
 
-std::vector<Option> Table(LigneCommande& l) {
+std::vector<Option> Table(TLigneCommande& l) {
   ValeursQuelvan& q = l.quelvan;
   OptionsVue& v = l.vue;
   return {
@@ -70,18 +70,18 @@ std::vector<Option> Table(LigneCommande& l) {
        [&v](const std::string& s) {
          const auto x = s.find('x');
          const auto forme = [&s] {
-           return ErreurOption("--taille : " + Cite(s) + " n'a pas la forme LxH (deux entiers)");
+           return EErreurOption("--taille : " + Cite(s) + " n'a pas la forme LxH (deux entiers)");
          };
          if (x == std::string::npos) throw forme();
          int32_t l = 0, h = 0;
          try {
            l = EntierOption("taille", s.substr(0, x));
            h = EntierOption("taille", s.substr(x + 1));
-         } catch (const ErreurOption&) {
+         } catch (const EErreurOption&) {
            throw forme();
          }
          if (l < 1 || h < 1 || l > 8192 || h > 8192)
-           throw ErreurOption("--taille : " + Cite(s) + " hors de 1x1 à 8192x8192");
+           throw EErreurOption("--taille : " + Cite(s) + " hors de 1x1 à 8192x8192");
          v.largeur = l;
          v.hauteur = h;
        }},
@@ -91,7 +91,7 @@ std::vector<Option> Table(LigneCommande& l) {
       {"hauteurs", "FICHIER", "écrire les altitudes ; le format suit la fin du nom : .txt (texte), "
        ".pgm, .png, .r16 (16 bits, du plus bas 0 au plus haut 65535), .obj, .stl (maillages) ; - : texte sur la sortie standard",
        [&l](const std::string& s) {
-         if (s.empty()) throw ErreurOption("--hauteurs : nom de fichier vide");
+         if (s.empty()) throw EErreurOption("--hauteurs : nom de fichier vide");
          FormatDepuisNom(s);
          l.hauteurs = s;
        }},
@@ -99,7 +99,7 @@ std::vector<Option> Table(LigneCommande& l) {
        "unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0",
        [&l](const std::string& s) {
          const int32_t k = EntierOption("affinage", s);
-         if (k < 0 || k > AffinageMax) throw ErreurOption("--affinage : " + Cite(s) + " hors de 0 à 3");
+         if (k < 0 || k > AffinageMax) throw EErreurOption("--affinage : " + Cite(s) + " hors de 0 à 3");
          l.affinage = k;
        }},
       {"socle", "auto|N", "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, "
@@ -110,7 +110,7 @@ std::vector<Option> Table(LigneCommande& l) {
            return;
          }
          const int32_t n = EntierOption("socle", s);
-         if (n < 1 || n > SocleMax) throw ErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
+         if (n < 1 || n > SocleMax) throw EErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
          l.socle = n;
        }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
@@ -120,14 +120,14 @@ std::vector<Option> Table(LigneCommande& l) {
        [&l](const std::string& s) { AppliquerDepuis(s, l); }},
       {"image", "FICHIER.png", "dessiner le quelvan dans une image PNG",
        [&l](const std::string& s) {
-         if (s.empty()) throw ErreurOption("--image : nom de fichier vide");
+         if (s.empty()) throw EErreurOption("--image : nom de fichier vide");
          if (FinDeNom(s) != ".png")
-           throw ErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
+           throw EErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
          l.image = s;
        }},
       {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",
        [&l](const std::string& s) {
-         if (s.empty()) throw ErreurOption("--journal : nom de fichier vide");
+         if (s.empty()) throw EErreurOption("--journal : nom de fichier vide");
          l.journal = s;
        }},
       {"help", "", "afficher cette aide", [&l](const std::string&) { l.aide = true; }},
@@ -137,8 +137,8 @@ std::vector<Option> Table(LigneCommande& l) {
 
 }  // namespace
 
-LigneCommande LireLigne(const std::vector<std::string>& arguments) {
-  LigneCommande l;
+TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
+  TLigneCommande l;
   AnalyserOptions(arguments, Table(l));
   // The regularity field is bounded by the iteration count, as after a construction.
   l.vue.regularite = RegulariteEffective(l.vue.regularite, l.quelvan.iter);
@@ -147,7 +147,7 @@ LigneCommande LireLigne(const std::vector<std::string>& arguments) {
 }
 
 std::string AideLigne() {
-  LigneCommande l;
+  TLigneCommande l;
   return "Usage : quelvan-render [OPTIONS]\n"
          "Construit un quelvan et écrit ses altitudes ou son image.\n\n" +
          AideOptions(Table(l));

@@ -35,7 +35,7 @@ struct OptionsVue {
   bool incomplet = false;
 };
 
-struct LigneCommande {
+struct TLigneCommande {
   ValeursQuelvan quelvan;
   OptionsVue vue;
   std::string hauteurs;  // --hauteurs FILE: .txt .pgm .png .r16 .obj .stl ("-" standard output)
@@ -48,8 +48,8 @@ struct LigneCommande {
   int32_t socle = 0;       // --socle N: STL base under the lowest point, in height units; 0: automatic
 };
 
-// Reads the arguments (without the program name). Raises ErreurOption.
-LigneCommande LireLigne(const std::vector<std::string>& arguments);
+// Reads the arguments (without the program name). Raises EErreurOption.
+TLigneCommande LireLigne(const std::vector<std::string>& arguments);
 
 // The help text in full.
 std::string AideLigne();

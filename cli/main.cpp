@@ -47,7 +47,7 @@ void ReserverDescripteurs() {
     }
 }
 
-int Executer(LigneCommande l) {
+int Executer(TLigneCommande l) {
   if (l.aide) {
     Afficher(AideLigne());
     return 0;
@@ -93,10 +93,10 @@ int main(int argc, char** argv) {
   ReserverDescripteurs();
   InstallerNettoyageSignaux();
   std::ios::sync_with_stdio(false);
-  LigneCommande ligne;
+  TLigneCommande ligne;
   try {
     ligne = LireLigne(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const ErreurOption& e) {
+  } catch (const EErreurOption& e) {
     std::cerr << "quelvan-render : " << e.what() << "\n";
     return 2;
   } catch (const std::bad_alloc&) {

@@ -10,7 +10,7 @@ void AnalyserOptions(const std::vector<std::string>& arguments, const std::vecto
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& mot = arguments[i];
     if (mot.size() < 3 || mot.compare(0, 2, "--") != 0)
-      throw ErreurOption("argument inattendu " + Cite(mot));
+      throw EErreurOption("argument inattendu " + Cite(mot));
     std::string nom = mot.substr(2);
     std::string valeur;
     bool valeurJointe = false;
@@ -22,11 +22,11 @@ void AnalyserOptions(const std::vector<std::string>& arguments, const std::vecto
     const Option* option = nullptr;
     for (const Option& o : table)
       if (o.nom == nom) option = &o;
-    if (!option) throw ErreurOption("option inconnue --" + SansControle(nom));
+    if (!option) throw EErreurOption("option inconnue --" + SansControle(nom));
     if (option->argument.empty()) {
-      if (valeurJointe) throw ErreurOption("--" + SansControle(nom) + " ne prend pas de valeur");
+      if (valeurJointe) throw EErreurOption("--" + SansControle(nom) + " ne prend pas de valeur");
     } else if (!valeurJointe) {
-      if (i + 1 >= arguments.size()) throw ErreurOption("--" + SansControle(nom) + " : valeur manquante");
+      if (i + 1 >= arguments.size()) throw EErreurOption("--" + SansControle(nom) + " : valeur manquante");
       valeur = arguments[++i];
     }
     option->lire(valeur);
@@ -51,7 +51,7 @@ int32_t EntierOption(const std::string& nom, const std::string& texte) {
   int32_t valeur = 0;
   const auto [p, ec] = std::from_chars(debut, fin, valeur);
   if (debut == fin || ec != std::errc() || p != fin)
-    throw ErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas un nombre entier sur 32 bits");
+    throw EErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas un nombre entier sur 32 bits");
   return valeur;
 }
 
@@ -61,7 +61,7 @@ uint32_t NaturelOption(const std::string& nom, const std::string& texte) {
   const char* fin = debut + texte.size();
   const auto [p, ec] = std::from_chars(debut, fin, valeur);
   if (debut == fin || *debut < '0' || *debut > '9' || ec != std::errc() || p != fin)
-    throw ErreurOption("--" + nom + " : « " + texte + " » n'est pas un entier de 0 à 4294967295");
+    throw EErreurOption("--" + nom + " : « " + texte + " » n'est pas un entier de 0 à 4294967295");
   return valeur;
 }
 
@@ -71,5 +71,5 @@ int ChoixOption(const std::string& nom, const std::string& texte, const std::vec
     if (mots[i] == texte) return static_cast<int>(i);
     liste += (i ? "|" : "") + mots[i];
   }
-  throw ErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas l'un de " + liste);
+  throw EErreurOption("--" + nom + " : " + Cite(texte) + " n'est pas l'un de " + liste);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 // A malformed command line; the tool prints the message and exits with 2.
-class ErreurOption : public std::runtime_error {
+class EErreurOption : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -23,19 +23,19 @@ struct Option {
 
 // Runs each option's reader in command-line order. Accepts "--nom valeur" and
 // "--nom=valeur". Unknown options, missing values and stray arguments raise
-// ErreurOption naming the option.
+// EErreurOption naming the option.
 void AnalyserOptions(const std::vector<std::string>& arguments, const std::vector<Option>& table);
 
 // The help text: one line per option.
 std::string AideOptions(const std::vector<Option>& table);
 
-// A 32-bit whole number in decimal ("+" or "-" allowed), or ErreurOption
+// A 32-bit whole number in decimal ("+" or "-" allowed), or EErreurOption
 // naming the option.
 int32_t EntierOption(const std::string& nom, const std::string& texte);
 
-// An unsigned 32-bit whole number in decimal (no sign), or ErreurOption
+// An unsigned 32-bit whole number in decimal (no sign), or EErreurOption
 // naming the option.
 uint32_t NaturelOption(const std::string& nom, const std::string& texte);
 
-// One of the given words, or ErreurOption listing them.
+// One of the given words, or EErreurOption listing them.
 int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots);

@@ -72,7 +72,7 @@ const char* Mot(TModeDessin d) {
 
 }  // namespace
 
-std::string TexteParametres(const LigneCommande& l) {
+std::string TexteParametres(const TLigneCommande& l) {
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   const int32_t reg = RegulariteEffective(v.regularite, q.iter);
@@ -104,7 +104,7 @@ std::string TexteParametres(const LigneCommande& l) {
   return texte;
 }
 
-bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string* raison) {
+bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::string* raison) {
   std::string pourquoi;
   try {
     std::vector<std::string> mots;
@@ -135,7 +135,7 @@ bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string
     if (pourquoi.empty()) {
       // The option table bounds and checks each value exactly as on the
       // command line; a text that does not come back unchanged was not ours.
-      LigneCommande lu = LireLigne(arguments);
+      TLigneCommande lu = LireLigne(arguments);
       lu.vue.incomplet = texte.size() >= 14 && texte.compare(texte.size() - 14, 14, " incomplet=oui") == 0;
       std::string ecrit = TexteParametres(lu);
       if (anciennes) ecrit.resize(ecrit.find(" affinage="));
@@ -148,7 +148,7 @@ bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string
       }
       pourquoi = "une valeur est hors de ses bornes ou n'est pas écrite comme quelvan-render l'écrit";
     }
-  } catch (const ErreurOption& e) {
+  } catch (const EErreurOption& e) {
     pourquoi = e.what();
   } catch (const std::exception&) {
     pourquoi = "mémoire insuffisante";
@@ -157,13 +157,13 @@ bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string
   return false;
 }
 
-std::vector<TexteFichier> TextesImage(const LigneCommande& l, const CarreHauteurs& hauteurs) {
+std::vector<TexteFichier> TextesImage(const TLigneCommande& l, const CarreHauteurs& hauteurs) {
   return {{CleParametres, TexteParametres(l)},
           {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
           {"Software", "quelvan-render " QUELVAN_VERSION}};
 }
 
-std::vector<TexteFichier> TextesImage(const LigneCommande& l) {
+std::vector<TexteFichier> TextesImage(const TLigneCommande& l) {
   if (l.affinage == 0) return TextesImage(l, CarreAltitudes());
   return TextesImage(l, Affiner(l.affinage).Carre());
 }

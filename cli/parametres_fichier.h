@@ -23,7 +23,7 @@ inline constexpr const char* CleEmpreinte = "quelvan-empreinte";
 // Values are printable ASCII: any other byte, and any of space, '%' and '=',
 // is written %XX (upper-case hexadecimal). The regularity is the one in
 // effect (the iteration count when none was given).
-std::string TexteParametres(const LigneCommande& l);
+std::string TexteParametres(const TLigneCommande& l);
 
 // Reads such a text into l.quelvan, l.vue, l.affinage and l.socle (nothing
 // else is touched). Accepts exactly what TexteParametres writes: every key
@@ -31,13 +31,13 @@ std::string TexteParametres(const LigneCommande& l);
 // line checks it; the text of older files, which ends at taille=, reads as
 // affinage=0 socle=auto. Anything else returns false, leaves l as it was
 // and, given raison, says there what was refused, in French. Never throws.
-bool LireTexteParametres(const std::string& texte, LigneCommande& l, std::string* raison = nullptr);
+bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::string* raison = nullptr);
 
 // The text chunks of every PNG file the tool writes: the parameters, the
 // check value of the heights written or refined as l says (the landscape in
 // use when l.affinage is 0, else its refinement, so that --empreinte with the
 // same parameters prints it) and the program that wrote it.
-std::vector<TexteFichier> TextesImage(const LigneCommande& l, const CarreHauteurs& hauteurs);
+std::vector<TexteFichier> TextesImage(const TLigneCommande& l, const CarreHauteurs& hauteurs);
 
 // The same, refining the landscape in use for the check value when asked.
-std::vector<TexteFichier> TextesImage(const LigneCommande& l);
+std::vector<TexteFichier> TextesImage(const TLigneCommande& l);

@@ -10,7 +10,7 @@
 // so one command line draws the same picture on every machine.
 class SourceLigne : public TSourceVue {
  public:
-  explicit SourceLigne(const LigneCommande& ligne) : l_(ligne) {}
+  explicit SourceLigne(const TLigneCommande& ligne) : l_(ligne) {}
 
   int32_t Iter() override;
   int32_t Reg() override;
@@ -27,5 +27,5 @@ class SourceLigne : public TSourceVue {
   TModeDessin ModeDessin() override;
 
  private:
-  const LigneCommande& l_;
+  const TLigneCommande& l_;
 };

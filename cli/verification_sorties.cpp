@@ -6,9 +6,9 @@
 #include "cli/options.h"
 #include "cli/raison_systeme.h"
 
-void VerifierSorties(const LigneCommande& l) {
+void VerifierSorties(const TLigneCommande& l) {
   if (!l.journal.empty() && l.image.empty())
-    throw ErreurOption("--journal : il faut aussi --image (le journal est celui de l'image dessinée)");
+    throw EErreurOption("--journal : il faut aussi --image (le journal est celui de l'image dessinée)");
   struct {
     const char* option;
     const std::string& chemin;
@@ -18,7 +18,7 @@ void VerifierSorties(const LigneCommande& l) {
       const std::string &a = sorties[i].chemin, &b = sorties[j].chemin;
       if (a.empty() || b.empty() || a == "-" || b == "-") continue;
       if (MemeCible(a, b))
-        throw ErreurOption("--" + std::string(sorties[j].option) + " : " + Cite(b) + " est déjà le fichier de --" +
+        throw EErreurOption("--" + std::string(sorties[j].option) + " : " + Cite(b) + " est déjà le fichier de --" +
                            sorties[i].option);
     }
 }

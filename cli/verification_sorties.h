@@ -4,7 +4,7 @@
 
 #include "cli/ligne.h"
 
-// Raises ErreurOption when --journal is given without --image, or when two
+// Raises EErreurOption when --journal is given without --image, or when two
 // of --image, --hauteurs and --journal name the same file (through links,
 // "." or ".." included), before anything is written.
-void VerifierSorties(const LigneCommande& l);
+void VerifierSorties(const TLigneCommande& l);

@@ -39,19 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     try {
       const int32_t lu = LireLigne(arguments).quelvan.numero;
       Exiger(valide && lu == attendu, "--numero accepted wrongly");
-    } catch (const ErreurOption&) {
+    } catch (const EErreurOption&) {
       Exiger(!valide, "--numero refused wrongly");
     }
   }
 
-  LigneCommande l;
+  TLigneCommande l;
   try {
     l = LireLigne(arguments);
-  } catch (const ErreurOption& e) {
+  } catch (const EErreurOption& e) {
     Exiger(e.what()[0] != '\0', "empty message");
     return 0;
   }
-  // Anything else than ErreurOption escaping ends the run as a crash.
+  // Anything else than EErreurOption escaping ends the run as a crash.
   Entre(l.quelvan.iter, 1, 9, "iterations out of bounds");
   Entre(l.quelvan.altitude, 10, 1000, "altitude out of bounds");
   Entre(l.vue.azimut, -360, 360, "azimut out of bounds");
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   Exiger(l.image.empty() || (l.image.size() >= 5 && l.image.ends_with(".png")), "image name without .png");
 
   // The same arguments read the same way twice.
-  const LigneCommande m = LireLigne(arguments);
+  const TLigneCommande m = LireLigne(arguments);
   Exiger(m.quelvan.numero == l.quelvan.numero && m.vue.niveauMer == l.vue.niveauMer &&
              m.vue.grossissement == l.vue.grossissement && m.hauteurs == l.hauteurs,
          "second reading differs");

@@ -22,7 +22,7 @@ void Exiger(bool condition, const char* quoi, const std::string& texte) {
   }
 }
 
-bool Pareil(const LigneCommande& a, const LigneCommande& b) {
+bool Pareil(const TLigneCommande& a, const TLigneCommande& b) {
   const ValeursQuelvan &p = a.quelvan, &q = b.quelvan;
   const OptionsVue &v = a.vue, &w = b.vue;
   return p.numero == q.numero && p.iter == q.iter && p.altitude == q.altitude && v.modeQuelvan == w.modeQuelvan &&
@@ -35,14 +35,14 @@ bool Pareil(const LigneCommande& a, const LigneCommande& b) {
 
 // The written form, or the older one that ends at taille= (no refinement,
 // automatic base).
-bool FormeEcrite(const LigneCommande& l, const std::string& texte) {
+bool FormeEcrite(const TLigneCommande& l, const std::string& texte) {
   const std::string ecrit = TexteParametres(l);
   if (ecrit == texte) return true;
   return l.affinage == 0 && l.socle == 0 && ecrit.substr(0, ecrit.find(" affinage=")) == texte;
 }
 
-LigneCommande Temoin() {
-  LigneCommande l;
+TLigneCommande Temoin() {
+  TLigneCommande l;
   l.quelvan.numero = 271828;
   l.vue.grossissement = "témoin";
   l.vue.niveauMer = -31415;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
   // The whole input as a stored text: any text is taken only in the exact
   // form the tool writes, within bounds, or refused leaving l as it was.
-  LigneCommande l = Temoin();
+  TLigneCommande l = Temoin();
   if (LireTexteParametres(texte, l)) {
     Exiger(FormeEcrite(l, texte), "accepted a text not in written form", texte);
     Exiger(1 <= l.quelvan.iter && l.quelvan.iter <= 9 && 10 <= l.quelvan.altitude && l.quelvan.altitude <= 1000 &&
@@ -78,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (c == '\n') arguments.emplace_back();
     else arguments.back().push_back(c);
   }
-  LigneCommande ligne;
+  TLigneCommande ligne;
   try {
     ligne = LireLigne(arguments);
-  } catch (const ErreurOption&) {
+  } catch (const EErreurOption&) {
     return 0;
   }
   const std::string ecrit = TexteParametres(ligne);
-  LigneCommande relu = Temoin();
+  TLigneCommande relu = Temoin();
   Exiger(LireTexteParametres(ecrit, relu), "written text refused", ecrit);
   Exiger(Pareil(relu, ligne), "written text reads back differently", ecrit);
   return 0;

@@ -24,17 +24,17 @@ void Extremes(float& haut, float& bas) {
     b[k] = 3.4e38f;
   }
   float hh = -3.4e38f, bb = 3.4e38f;
-  for (int p = 0; p < CoteGrille; ++p) {
+  for (int p = 0; p < kCoteGrille; ++p) {
     const float* rangee = Surface[p];
     int q = 0;
-    for (; q + kVoies <= CoteGrille; q += kVoies) {
+    for (; q + kVoies <= kCoteGrille; q += kVoies) {
       for (int k = 0; k < kVoies; ++k) {
         const float v = rangee[q + k];
         h[k] = v > h[k] ? v : h[k];
         b[k] = v < b[k] ? v : b[k];
       }
     }
-    for (; q < CoteGrille; ++q) {
+    for (; q < kCoteGrille; ++q) {
       if (rangee[q] > hh) hh = rangee[q];
       if (rangee[q] < bb) bb = rangee[q];
     }
@@ -65,8 +65,8 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
   const int16_t derniereBande = static_cast<int16_t>(Taille - s);
   // The squares' left and right edges depend on the row alone: each is
   // rounded once, for the first strip that reaches it.
-  int32_t gauche[CoteGrille];
-  int32_t droite[CoteGrille];
+  int32_t gauche[kCoteGrille];
+  int32_t droite[kCoteGrille];
   int bords = 0;
   int16_t q = 0;
   do {

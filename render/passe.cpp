@@ -23,7 +23,7 @@ constexpr float kSansMer = -100000.0f;
 // A cell of the test; only a regularity outside 1..NbIterations could ask
 // for one outside the grid, which then reads as never written.
 Etendu CelluleTest(int r, int c) {
-  if (r < 0 || r >= CoteGrille || c < 0 || c >= CoteGrille) return Etendu(0.0);
+  if (r < 0 || r >= kCoteGrille || c < 0 || c >= kCoteGrille) return Etendu(0.0);
   return Etendu(Surface[r][c]);
 }
 

@@ -36,7 +36,7 @@ void Construire(int16_t nbIterations, int16_t numero, int16_t taille) {
   for (int16_t d = 1; d <= nbIterations; ++d) {
     const int16_t f = static_cast<int16_t>(t >> (d - 1));
     amplitude /= 2;  // exact: a power of two times Relief
-    Niveau(&Altitudes[0][0], CoteGrille, t, f, amplitude, Graine);
+    Niveau(&Altitudes[0][0], kCoteGrille, t, f, amplitude, Graine);
   }
   GraineConstruction = Graine;
 

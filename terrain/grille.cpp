@@ -26,4 +26,4 @@ void ReinitialiserTerrain() {
   ++GenerationSurface;
 }
 
-CarreHauteurs CarreAltitudes() { return {&Altitudes[0][0], Taille, CoteGrille}; }
+CarreHauteurs CarreAltitudes() { return {&Altitudes[0][0], Taille, kCoteGrille}; }

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-inline constexpr int CoteGrille = 513;  // fixed capacity of a grid side
+inline constexpr int kCoteGrille = 513;  // fixed capacity of a grid side
 
 // 513 x 513 single-precision heights, indexed [row][column], row by row.
-using TGrille = float[CoteGrille][CoteGrille];
+using TGrille = float[kCoteGrille][kCoteGrille];
 
 extern TGrille Altitudes;     // generated heights, up is positive
 extern TGrille Surface;       // heights as drawn: negated, sea flooded

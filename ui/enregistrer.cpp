@@ -81,7 +81,7 @@ void TFprinc::Exporterlesaltitudes1Click() {
                                      QStringLiteral("&Taille de la grille :"), tailles, &affinage);
   if (nom.isEmpty()) return;
   try {
-    LigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
     l.affinage = affinage;
     l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
     l.hauteurs = nom.toStdString();

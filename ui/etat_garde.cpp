@@ -11,7 +11,7 @@
 #include "terrain/grille.h"
 
 TEtatGarde::TEtatGarde(int16_t cote)
-    : cote_(std::min<int>(std::max<int>(cote, Taille) + 1, CoteGrille)),
+    : cote_(std::min<int>(std::max<int>(cote, Taille) + 1, kCoteGrille)),
       taille_(Taille), nbIterations_(NbIterations), relief_(Relief), graine_(Graine), graineConstruction_(GraineConstruction), lumiere_(Lumiere),
       interrompu_(Interrompu), finConstruction_(std::move(FinConstruction)) {
   FinConstruction = nullptr;

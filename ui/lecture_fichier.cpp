@@ -4,7 +4,7 @@
 
 #include "cli/lecture_png_parametres.h"
 
-LigneCommande ParametresDuFichier(const std::string& chemin) {
+TLigneCommande ParametresDuFichier(const std::string& chemin) {
   try {
     return LireParametresPng(chemin);
   } catch (const EErreurLecture& e) {

@@ -18,4 +18,4 @@ class EFichierRefuse : public std::runtime_error {
 // records, read as strictly and as boundedly as --depuis reads them (the
 // text chunks only, never the pixels). Raises EFichierRefuse for a missing,
 // unreadable, foreign or damaged file.
-LigneCommande ParametresDuFichier(const std::string& chemin);
+TLigneCommande ParametresDuFichier(const std::string& chemin);

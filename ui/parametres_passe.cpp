@@ -21,9 +21,9 @@ std::string TexteReel(float z, char separateur) {
   return s;
 }
 
-LigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
+TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
                               int hauteur, uint32_t graine) {
-  LigneCommande l;
+  TLigneCommande l;
   l.quelvan = construction.valeurs;
   OptionsVue& v = l.vue;
   v.modeQuelvan = source.ModeQuelvan();

@@ -35,5 +35,5 @@ std::string TexteReel(float z, char separateur);
 // drawing mode becomes the renderer it chooses (that choice depends on the
 // heights the previous pass left). Never throws: a zoom text that is no
 // number is kept as typed (the pass then fails on it).
-LigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
+TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
                               int hauteur, uint32_t graine);

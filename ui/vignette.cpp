@@ -12,8 +12,8 @@
 #include "ui/etat_garde.h"
 #include "ui/parametres_passe.h"
 
-LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
-  LigneCommande l;
+TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
+  TLigneCommande l;
   l.quelvan = {numero, iter, altitude};
   OptionsVue& v = l.vue;
   v.azimut = vue.azimut;
@@ -33,12 +33,12 @@ LigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, cons
   return l;
 }
 
-QImage Vignette(const LigneCommande& ligne) {
+QImage Vignette(const TLigneCommande& ligne) {
   const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(ligne.quelvan.iter)));
   return DessinerAPart(ligne);
 }
 
-QImage DessinerAPart(const LigneCommande& ligne) {
+QImage DessinerAPart(const TLigneCommande& ligne) {
   CommandeConstruction(ligne.quelvan);
   if (ligne.vue.graine) Graine = *ligne.vue.graine;
   SourceLigne source(ligne);

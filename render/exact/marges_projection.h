@@ -17,9 +17,9 @@ inline constexpr double kHauteurProjetable = 0x1p17;
 // they step aside (clamping to kLimiteEcran decides there).
 namespace marges {
 
-// The grid side: |u| = |r - M| and |v| = |M - c| stay within CoteGrille - 1,
+// The grid side: |u| = |r - M| and |v| = |M - c| stay within kCoteGrille - 1,
 // so |u cos + v sin| <= kPlan for any angle; the height adds at most kHauteur.
-inline constexpr double kPlan = 2.0 * (CoteGrille - 1);
+inline constexpr double kPlan = 2.0 * (kCoteGrille - 1);
 inline constexpr double kHauteur = kHauteurProjetable / 10;
 inline constexpr double kEcranRapide = 0x1p27;
 static_assert(kPlan == 1024, "the grid side the proofs were written for");
@@ -60,7 +60,7 @@ static_assert(kSuretePoint * kErreurPoint * (2 * (kPlan + kHauteur) * kZoomRapid
 // within kErreurPas ((2 kPlan + kHauteurColonne) |G| + |C|). The paired form
 // (two rows a lane, steps of 2 S) takes half as many sums and a step twice as
 // far: the same bound. The margin is kSureteColonne times it.
-inline constexpr double kPas = CoteGrille - 1;
+inline constexpr double kPas = kCoteGrille - 1;
 inline constexpr double kErreurPas = kPas * 0x1p-52;
 inline constexpr double kHauteurColonne = (static_cast<int32_t>(kHauteurProjetable) + 9) / 10;  // kHauteur rounded up
 inline constexpr double kSureteColonne = 16;

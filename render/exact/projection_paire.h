@@ -47,13 +47,13 @@ class TProjectionPaire {
     const TDeux projetable = Tous(kHauteurProjetable);
     TDeux x = x_;
     TDeux y = y_;
-    int rates[CoteGrille + 1];  // every row may fail (a far zoom); one more for the unconditional store
+    int rates[kCoteGrille + 1];  // every row may fail (a far zoom); one more for the unconditional store
     int nRates = 0;
     for (int k = 0; k <= n; k += 2) {
       const bool deux = k < n;
       const int avance = (k + 16) * S;
-      if (avance < CoteGrille) Prelire(&Surface[avance][c_]);
-      if (avance + S < CoteGrille) Prelire(&Surface[avance + S][c_]);
+      if (avance < kCoteGrille) Prelire(&Surface[avance][c_]);
+      if (avance + S < kCoteGrille) Prelire(&Surface[avance + S][c_]);
       const float h0 = Surface[k * S][c_];
       const float h1 = deux ? Surface[(k + 1) * S][c_] : 0.0f;
       poser(k, h0);

@@ -53,9 +53,9 @@ class TColonne {
 
   int Indice() const { return colonne_; }  // the grid column
 
-  TEcran ecran[CoteGrille];
-  float surface[CoteGrille];
-  int32_t h[CoteGrille];  // R(surface), or kHorsEntier
+  TEcran ecran[kCoteGrille];
+  float surface[kCoteGrille];
+  int32_t h[kCoteGrille];  // R(surface), or kHorsEntier
 
  private:
   void Poser(int k, float s) {

@@ -34,7 +34,7 @@ inline int CellulesBande(int16_t S) {
 // capacity, where J never leaves 16 bits: the last J is the first multiple of
 // S beyond Taille, so n = Taille / S, and 1 at the least.
 inline int CellulesBandeDirect(int16_t S) {
-  if (S < 1 || Taille < 0 || Taille >= CoteGrille) return CellulesBande(S);
+  if (S < 1 || Taille < 0 || Taille >= kCoteGrille) return CellulesBande(S);
   return std::max(1, Taille / S);
 }
 

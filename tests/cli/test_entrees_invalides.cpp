@@ -305,7 +305,7 @@ TEST_F(OutilEntreesInvalides, HostileInputsAndOddOutputsLoseNothing) {
   std::string crc = a;
   crc[a.find("numero=5") + 7] = '6';
   std::ofstream(modeles / "crc.png", std::ios::binary) << crc;
-  const LigneCommande defaut;
+  const TLigneCommande defaut;
   std::string zoom = TexteParametres(defaut);
   zoom.replace(zoom.find("grossissement=auto"), 18, "grossissement=1%002");
   std::ofstream(modeles / "zoom.png", std::ios::binary) << PngAvecBlocs(TextePng(CleParametres, zoom));

@@ -88,7 +88,7 @@ class Export : public DepuisDemarrage {
   std::string Empreinte() const { return TexteEmpreinte(EmpreinteAltitudes()); }
 
   fs::path dossier_;
-  LigneCommande l_;
+  TLigneCommande l_;
   int min_ = 0, max_ = 0;
 };
 
@@ -504,7 +504,7 @@ TEST_F(Export, DepuisRebuildsTheSameLandscapeFromAPngHeightmap) {
   const std::string empreinte = Empreinte();
   const fs::path png = Ecrire("h.png");
   ReinitialiserTerrain();
-  const LigneCommande l = LireLigne({"--depuis", png.string(), "--azimut", "10"});
+  const TLigneCommande l = LireLigne({"--depuis", png.string(), "--azimut", "10"});
   EXPECT_EQ(l.quelvan.numero, -12345);
   EXPECT_EQ(l.vue.niveauMer, -7);
   EXPECT_FALSE(l.vue.modeQuelvan);
@@ -605,7 +605,7 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
     try {
       LireLigne({"--depuis", chemin});
       ADD_FAILURE() << nom;
-    } catch (const ErreurOption& e) {
+    } catch (const EErreurOption& e) {
       EXPECT_NE(std::string(e.what()).find("--depuis"), std::string::npos) << e.what();
     }
     EXPECT_EQ(Lancer("--depuis " + chemin + " --empreinte"), 2) << nom;
@@ -626,7 +626,7 @@ TEST(Exports, UnknownEndingIsRefusedNamingTheOption) {
     try {
       LireLigne({"--hauteurs", nom});
       ADD_FAILURE() << nom;
-    } catch (const ErreurOption& e) {
+    } catch (const EErreurOption& e) {
       EXPECT_NE(std::string(e.what()).find("--hauteurs"), std::string::npos) << e.what();
     }
   }

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Parametres = TexteParametres(LigneCommande{});
+const std::string Parametres = TexteParametres(TLigneCommande{});
 
 std::string Compresser(const std::string& texte) {
   uLongf taille = compressBound(static_cast<uLong>(texte.size()));
@@ -96,7 +96,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
 
 // Every form a text may take, before or among other chunks, gives the values.
 TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
-  LigneCommande l;
+  TLigneCommande l;
   l.quelvan.numero = 77;
   l.vue.grossissement = "2.5";
   l.vue.zoomAutomatique = false;
@@ -111,7 +111,7 @@ TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
   };
   for (const std::string& octets : cas) {
     std::ofstream(Chemin("f.png"), std::ios::binary) << octets;
-    const LigneCommande lu = LireParametresPng(Chemin("f.png"));
+    const TLigneCommande lu = LireParametresPng(Chemin("f.png"));
     EXPECT_EQ(TexteParametres(lu), texte);
     EXPECT_TRUE(lu.image.empty() && lu.hauteurs.empty() && lu.journal.empty());
   }

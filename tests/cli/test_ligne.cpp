@@ -6,11 +6,11 @@
 #include "cli/options.h"
 
 namespace {
-LigneCommande Lire(std::vector<std::string> a) { return LireLigne(a); }
+TLigneCommande Lire(std::vector<std::string> a) { return LireLigne(a); }
 }  // namespace
 
 TEST(Ligne, DefaultsAreTheDialogsInitialValues) {
-  const LigneCommande l = Lire({"--hauteurs", "-"});
+  const TLigneCommande l = Lire({"--hauteurs", "-"});
   EXPECT_EQ(l.quelvan.numero, 1);
   EXPECT_EQ(l.quelvan.iter, 7);
   EXPECT_EQ(l.quelvan.altitude, 70);
@@ -33,7 +33,7 @@ TEST(Ligne, ValuesBeyondBoundsReadAsTheDialogReadsThem) {
       {{"--regularite", "3"}, 1, 7, 70, 3},
   };
   for (const auto& c : cas) {
-    const LigneCommande l = Lire(c.args);
+    const TLigneCommande l = Lire(c.args);
     EXPECT_EQ(l.quelvan.numero, c.numero) << c.args[0];
     EXPECT_EQ(l.quelvan.iter, c.iter) << c.args[0];
     EXPECT_EQ(l.quelvan.altitude, c.altitude) << c.args[0];
@@ -72,7 +72,7 @@ TEST(Ligne, MalformedInputNamesTheOption) {
     try {
       Lire(c.args);
       ADD_FAILURE() << "accepted " << c.args[0];
-    } catch (const ErreurOption& e) {
+    } catch (const EErreurOption& e) {
       EXPECT_NE(std::string(e.what()).find(c.mot), std::string::npos) << e.what();
     }
   }

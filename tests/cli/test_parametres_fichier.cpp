@@ -36,10 +36,10 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
   };
   EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
   for (const auto& a : lignes) {
-    const LigneCommande l = LireLigne(a);
+    const TLigneCommande l = LireLigne(a);
     const std::string texte = TexteParametres(l);
     for (const unsigned char c : texte) EXPECT_TRUE(c >= ' ' && c < 0x7F) << texte;
-    LigneCommande lu;
+    TLigneCommande lu;
     lu.hauteurs = "garde.pgm";
     ASSERT_TRUE(LireTexteParametres(texte, lu)) << texte;
     EXPECT_EQ(TexteParametres(lu), texte);
@@ -52,7 +52,7 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
 }
 
 TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase) {
-  LigneCommande l;
+  TLigneCommande l;
   l.affinage = 2;
   l.socle = 9;
   ASSERT_TRUE(LireTexteParametres(Ancien, l));
@@ -65,11 +65,11 @@ TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase
 // The random state and the mark of a pass cut short come last, each only
 // where the values hold it.
 TEST(TexteParametres, GraineAndIncompleteMarkComeLast) {
-  LigneCommande l = LireLigne({"--graine", "2445335050"});
+  TLigneCommande l = LireLigne({"--graine", "2445335050"});
   EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050");
   l.vue.incomplet = true;
   EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050 incomplet=oui");
-  LigneCommande lu;
+  TLigneCommande lu;
   ASSERT_TRUE(LireTexteParametres(Defaut + " graine=2445335050 incomplet=oui", lu));
   EXPECT_EQ(lu.vue.graine, 2445335050u);
   EXPECT_TRUE(lu.vue.incomplet);
@@ -141,7 +141,7 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Ancien + " graine=1",
   };
   for (const std::string& texte : cas) {
-    LigneCommande l;
+    TLigneCommande l;
     l.quelvan.numero = 42;
     EXPECT_FALSE(LireTexteParametres(texte, l)) << texte;
     EXPECT_EQ(l.quelvan.numero, 42);
@@ -166,7 +166,7 @@ TEST(TexteParametres, RefusalSaysWhy) {
       {"", "numero="},
   };
   for (const auto& c : cas) {
-    LigneCommande l;
+    TLigneCommande l;
     std::string raison;
     EXPECT_FALSE(LireTexteParametres(c.texte, l, &raison)) << c.texte;
     EXPECT_NE(raison.find(c.raison), std::string::npos) << c.texte << " : " << raison;

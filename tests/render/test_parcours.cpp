@@ -10,9 +10,9 @@
 #include "terrain/grille.h"
 
 TEST(CellulesBandeDirect, EqualsTheWalkForEveryStepAndSide) {
-  for (int taille = -3; taille <= CoteGrille + 3; ++taille) {
+  for (int taille = -3; taille <= kCoteGrille + 3; ++taille) {
     Taille = static_cast<int16_t>(taille);
-    for (int s = 1; s <= 2 * CoteGrille; ++s) {
+    for (int s = 1; s <= 2 * kCoteGrille; ++s) {
       const int16_t S = static_cast<int16_t>(s);
       ASSERT_EQ(CellulesBandeDirect(S), CellulesBande(S)) << "S " << s << " Taille " << taille;
     }

@@ -78,8 +78,8 @@ TEST_F(Commande, StartUpStateIsAllZero) {
   EXPECT_EQ(Taille, 0);
   EXPECT_EQ(NbIterations, 0);
   EXPECT_EQ(Relief, 0);
-  for (int r = 0; r < CoteGrille; ++r)
-    for (int c = 0; c < CoteGrille; ++c) {
+  for (int r = 0; r < kCoteGrille; ++r)
+    for (int c = 0; c < kCoteGrille; ++c) {
       ASSERT_EQ(Altitudes[r][c], 0.0f);
       ASSERT_EQ(Surface[r][c], 0.0f);
     }

@@ -64,7 +64,7 @@ inline QString TexteDe(const QString& chemin, const char* cle) {
   return valeur;
 }
 
-inline bool ParametresDe(const QString& chemin, LigneCommande& l) {
+inline bool ParametresDe(const QString& chemin, TLigneCommande& l) {
   return LireTexteParametres(TexteDe(chemin, CleParametres).toStdString(), l);
 }
 
@@ -97,8 +97,8 @@ struct Etat {
 
   static Etat Lu() {
     Etat e;
-    e.altitudes.assign(&Altitudes[0][0], &Altitudes[0][0] + CoteGrille * CoteGrille);
-    e.surface.assign(&Surface[0][0], &Surface[0][0] + CoteGrille * CoteGrille);
+    e.altitudes.assign(&Altitudes[0][0], &Altitudes[0][0] + kCoteGrille * kCoteGrille);
+    e.surface.assign(&Surface[0][0], &Surface[0][0] + kCoteGrille * kCoteGrille);
     e.taille = Taille;
     e.nbIterations = NbIterations;
     e.relief = Relief;

@@ -118,7 +118,7 @@ class TestAtelier : public QObject {
     QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_S, Qt::ControlModifier); }, image));
     QCOMPARE(Lue(image), Fprinc->IMG->Picture());
 
-    LigneCommande l;
+    TLigneCommande l;
     QVERIFY(ParametresDe(image, l));
     QCOMPARE(l.vue.graine, std::optional<uint32_t>(graineAuDebut));
     QVERIFY(!l.vue.incomplet);
@@ -145,7 +145,7 @@ class TestAtelier : public QObject {
     const QString image = Chemin("partielle.png");
     QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
     QCOMPARE(Lue(image), Fprinc->IMG->Picture());
-    LigneCommande l;
+    TLigneCommande l;
     QVERIFY(ParametresDe(image, l));
     QVERIFY(l.vue.incomplet);
     const QString autre = Chemin("entiere.png");
@@ -169,7 +169,7 @@ class TestAtelier : public QObject {
     FOPTvue->Azimut->SetValue(-20);
     const QString reference = Chemin("reference" + fin.mid(1) + ".png");
     QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_E, Qt::ControlModifier); }, reference));
-    LigneCommande l;
+    TLigneCommande l;
     QVERIFY(ParametresDe(reference, l));
     QCOMPARE(l.quelvan.numero, 77);
     QCOMPARE(l.quelvan.iter, 4);

@@ -36,7 +36,7 @@ QImage EnImage(HoteImage& hote) {
 
 // Puts the command line's values into the dialogs and the mode items, the way
 // a user would leave them.
-void ReglerDialogues(const LigneCommande& l) {
+void ReglerDialogues(const TLigneCommande& l) {
   FOPTquelvan->Numero->SetValue(l.quelvan.numero);
   FOPTquelvan->Iter->SetValue(l.quelvan.iter);
   FOPTquelvan->Altitude->SetValue(l.quelvan.altitude);
@@ -249,7 +249,7 @@ class TestFenetre : public QObject {
     QFETCH(QStringList, options);
     std::vector<std::string> arguments;
     for (const QString& o : options) arguments.push_back(o.toStdString());
-    const LigneCommande ligne = LireLigne(arguments);
+    const TLigneCommande ligne = LireLigne(arguments);
     ReglerDialogues(ligne);
     Fprinc->Construction1->trigger();
     const QImage fenetre = Fprinc->IMG->Picture();
