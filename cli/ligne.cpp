@@ -3,6 +3,7 @@
 #include "cli/ligne.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cli/depuis.h"
 #include "cli/hauteurs.h"
@@ -31,15 +32,22 @@ const std::string& VerifierGrossissement(const std::string& s) {
   return s;
 }
 
+// A field's bounds and initial value as the help writes them, read from the
+// field table so that the text follows the dialogs and the parser.
+std::string Defaut(const TChamp& c) { return "défaut " + std::to_string(c.initial); }
+std::string Bornes(const TChamp& c) {
+  return std::to_string(c.min) + " à " + std::to_string(c.max) + " ; " + Defaut(c);
+}
+
 std::vector<Option> Table(TLigneCommande& l) {
   ValeursQuelvan& q = l.quelvan;
   OptionsVue& v = l.vue;
   return {
-      {"numero", "N", "numéro du quelvan, entier 32 bits (16 bits de poids faible utilisés) ; défaut 1",
+      {"numero", "N", "numéro du quelvan, entier 32 bits (16 bits de poids faible utilisés) ; " + Defaut(champs::kNumero),
        [&q](const std::string& s) { q.numero = EntierOption("numero", s); }},
-      {"iterations", "N", "nombre d'itérations, 1 à 9 ; défaut 7",
+      {"iterations", "N", "nombre d'itérations, " + Bornes(champs::kIter),
        [&q](const std::string& s) { q.iter = champs::kIter.Couper(EntierOption("iterations", s)); }},
-      {"altitude", "N", "altitude maximale, 10 à 1000 ; défaut 70",
+      {"altitude", "N", "altitude maximale, " + Bornes(champs::kAltitude),
        [&q](const std::string& s) { q.altitude = champs::kAltitude.Couper(EntierOption("altitude", s)); }},
       {"mode", "quelvan|carte", "perspective ou carte ; défaut quelvan",
        [&v](const std::string& s) { v.modeQuelvan = ChoixOption("mode", s, {"quelvan", "carte"}) == 0; }},
@@ -47,9 +55,9 @@ std::vector<Option> Table(TLigneCommande& l) {
        [&v](const std::string& s) {
          v.dessin = static_cast<TModeDessin>(ChoixOption("dessin", s, {"auto", "triangles", "points", "lignes"}));
        }},
-      {"azimut", "N", "azimut de la vue en degrés, -360 à 360 ; défaut 30",
+      {"azimut", "N", "azimut de la vue en degrés, " + Bornes(champs::kAzimut),
        [&v](const std::string& s) { v.azimut = champs::kAzimut.Couper(EntierOption("azimut", s)); }},
-      {"elevation", "N", "élévation de la vue en degrés, 0 à 90 ; défaut 30",
+      {"elevation", "N", "élévation de la vue en degrés, " + Bornes(champs::kElevation),
        [&v](const std::string& s) { v.elevation = champs::kElevation.Couper(EntierOption("elevation", s)); }},
       {"grossissement", "auto|REEL", "grossissement, automatique ou un réel (point décimal, quelle que soit la langue) ; défaut auto",
        [&v](const std::string& s) {
@@ -58,13 +66,13 @@ std::vector<Option> Table(TLigneCommande& l) {
        }},
       {"mer", "oui|non", "montrer la mer ; défaut oui",
        [&v](const std::string& s) { v.mer = ChoixOption("mer", s, {"oui", "non"}) == 0; }},
-      {"niveau-mer", "N", "niveau de la mer, entier 32 bits ; défaut 0",
+      {"niveau-mer", "N", "niveau de la mer, entier 32 bits ; " + Defaut(champs::kNiveauMer),
        [&v](const std::string& s) { v.niveauMer = EntierOption("niveau-mer", s); }},
-      {"regularite", "N", "régularité, 1 au nombre d'itérations ; défaut le nombre d'itérations",
+      {"regularite", "N", "régularité, " + std::to_string(champs::kRegularite.min) + " au nombre d'itérations ; défaut le nombre d'itérations",
        [&v](const std::string& s) { v.regularite = champs::kRegularite.Couper(EntierOption("regularite", s)); }},
-      {"lumiere-azimut", "N", "azimut de la lumière en degrés, -360 à 360 ; défaut 0",
+      {"lumiere-azimut", "N", "azimut de la lumière en degrés, " + Bornes(champs::kLazimut),
        [&v](const std::string& s) { v.lazimut = champs::kLazimut.Couper(EntierOption("lumiere-azimut", s)); }},
-      {"lumiere-elevation", "N", "élévation de la lumière en degrés, 0 à 90 ; défaut 35",
+      {"lumiere-elevation", "N", "élévation de la lumière en degrés, " + Bornes(champs::kLelevation),
        [&v](const std::string& s) { v.lelevation = champs::kLelevation.Couper(EntierOption("lumiere-elevation", s)); }},
       {"taille", "LxH", "taille de l'image en pixels, 1 à 8192 chacune ; défaut 591x441",
        [&v](const std::string& s) {

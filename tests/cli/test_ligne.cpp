@@ -85,3 +85,36 @@ TEST(Ligne, HelpListsEveryOption) {
                         "--lumiere-elevation", "--taille", "--graine", "--help", "--version"})
     EXPECT_NE(aide.find(o), std::string::npos) << o;
 }
+
+// Each field's help gives the bounds and the initial value of the field
+// table the dialogs and the parser read: a bound changed there shows here.
+TEST(Ligne, HelpGivesTheFieldTablesBoundsAndDefaults) {
+  struct { const char* option; TChamp champ; const char* bornes; } const cas[] = {
+      {"numero", champs::kNumero, nullptr},
+      {"iterations", champs::kIter, ""},
+      {"altitude", champs::kAltitude, ""},
+      {"azimut", champs::kAzimut, ""},
+      {"elevation", champs::kElevation, ""},
+      {"niveau-mer", champs::kNiveauMer, nullptr},
+      {"regularite", champs::kRegularite, " au nombre d'itérations ; défaut le nombre d'itérations"},
+      {"lumiere-azimut", champs::kLazimut, ""},
+      {"lumiere-elevation", champs::kLelevation, ""},
+  };
+  const std::string aide = AideLigne();
+  for (const auto& c : cas) {
+    const size_t debut = aide.find(std::string("\n  --") + c.option + " ");
+    ASSERT_NE(debut, std::string::npos) << c.option;
+    const std::string texte = aide.substr(debut + 1, aide.find("\n  --", debut + 1) - debut - 1);
+    const std::string min = std::to_string(c.champ.min), max = std::to_string(c.champ.max);
+    const std::string defaut = "défaut " + std::to_string(c.champ.initial);
+    if (c.bornes == nullptr) {  // unbounded: no range, the initial value
+      EXPECT_FALSE(c.champ.Borne()) << c.option;
+      EXPECT_EQ(texte.find(" à "), std::string::npos) << texte;
+      EXPECT_TRUE(texte.ends_with(" ; " + defaut)) << texte;
+    } else if (*c.bornes) {  // the lower bound, the upper bound in words
+      EXPECT_TRUE(texte.ends_with(", " + min + c.bornes)) << texte;
+    } else {
+      EXPECT_TRUE(texte.ends_with(", " + min + " à " + max + " ; " + defaut)) << texte;
+    }
+  }
+}
