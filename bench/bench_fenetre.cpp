@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QKeyEvent>
+#include <cstdlib>
 
 #include "cli/hote_image.h"
 #include "cli/source_ligne.h"
@@ -13,7 +14,7 @@
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
 #include "terrain/grille.h"
-#include "ui/fenetres.h"
+#include "tests/ui/fenetres.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
@@ -42,15 +43,8 @@ class Fenetres {
  public:
   explicit Fenetres(bool triangles, QSize image = {}) {
     Application();
-    ReinitialiserTerrain();
-    Interrompu = false;
-    CreerFenetres();
-    Fprinc->show();
-    QCoreApplication::processEvents();  // shown and laid out before the first pass
-    if (!image.isEmpty()) {
-      Fprinc->resize(Fprinc->size() + image - Fprinc->IMG->size());
-      QCoreApplication::processEvents();
-    }
+    if (!OuvrirFenetres()) std::abort();  // shown and laid out before the first pass
+    if (!image.isEmpty()) TaillerImage(image);
     if (triangles) FOPTvue->RBtriangles->setChecked(true);
     FOPTquelvan->Iter->SetValue(9);
     Fprinc->Construction1Click();
@@ -171,12 +165,8 @@ static void BM_Feuilleter64Nu(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
       const TLigneCommande l = LigneVignette(1000 + i, 9, 70, vue);
-      FinConstruction = nullptr;
-      CommandeConstruction(l.quelvan);
-      SourceLigne source(l);
       HoteImage hote(l.vue.largeur, l.vue.hauteur);
-      TRendu rendu(source, hote);
-      rendu.Dessiner();
+      DessinerSeul(l, hote);
       benchmark::DoNotOptimize(hote.Pixels().data());
     }
   }

@@ -22,7 +22,10 @@ bool Existe(const std::string& chemin) { return access(chemin.c_str(), F_OK) == 
 
 using OutilEntreesInvalides = OutilEnDossier;
 
+// A malformed option, or a --depuis file that is missing or no picture of
+// ours: exit 2, the option named, nothing written.
 TEST_F(OutilEntreesInvalides, MalformedOptionExitsTwoWithAMessageNamingIt) {
+  std::ofstream(Chemin("texte.png")) << "numero=1 iterations=7\n";
   struct { std::vector<std::string> args; std::string mot; } const cas[] = {
       {{"--numero", "abc"}, "--numero"},
       {{"--numero", ""}, "--numero"},
@@ -60,6 +63,9 @@ TEST_F(OutilEntreesInvalides, MalformedOptionExitsTwoWithAMessageNamingIt) {
       {{"--couleur", "rouge"}, "--couleur"},
       {{"--version=2"}, "--version"},
       {{"-n", "1"}, "-n"},
+      {{"--depuis", Chemin("absent.png")}, "--depuis"},
+      {{"--depuis", Chemin("texte.png")}, "--depuis"},
+      {{"--depuis", ""}, "--depuis"},
   };
   for (const auto& c : cas) {
     std::vector<std::string> args = c.args;
@@ -72,17 +78,6 @@ TEST_F(OutilEntreesInvalides, MalformedOptionExitsTwoWithAMessageNamingIt) {
   }
 }
 
-// --depuis names a file that is missing or is no picture of ours.
-TEST_F(OutilEntreesInvalides, UnreadableDepuisFileExitsTwoNamingTheOption) {
-  std::ofstream(Chemin("texte.png")) << "numero=1 iterations=7\n";
-  for (const std::string& fichier : {Chemin("absent.png"), Chemin("texte.png"), std::string()}) {
-    const Issue r = Lancer({"--depuis", fichier, "--image", Chemin("a.png")});
-    EXPECT_EQ(r.code, 2) << fichier << " " << r.erreurs;
-    EXPECT_NE(r.erreurs.find("--depuis"), std::string::npos) << r.erreurs;
-    EXPECT_FALSE(Existe(Chemin("a.png"))) << fichier;
-  }
-}
-
 TEST_F(OutilEntreesInvalides, NothingToDoExitsTwo) {
   const Issue r = Lancer({"--numero", "4"});
   EXPECT_EQ(r.code, 2);
@@ -90,30 +85,13 @@ TEST_F(OutilEntreesInvalides, NothingToDoExitsTwo) {
 }
 
 // A value beyond a bounded field's bounds gives what the bound gives, as the
-// dialog's field reads it.
+// dialog's field reads it: the same heights and the same drawn facets.
 TEST_F(OutilEntreesInvalides, BoundedValuesAreCutToTheirBounds) {
   struct { std::vector<std::string> hors, borne; } const cas[] = {
       {{"--iterations", "0"}, {"--iterations", "1"}},
       {{"--iterations", "-2147483648"}, {"--iterations", "1"}},
       {{"--iterations", "3", "--altitude", "5"}, {"--iterations", "3", "--altitude", "10"}},
       {{"--iterations", "3", "--altitude", "2147483647"}, {"--iterations", "3", "--altitude", "1000"}},
-  };
-  for (const auto& c : cas) {
-    std::vector<std::string> a = c.hors, b = c.borne;
-    a.insert(a.end(), {"--hauteurs", "-"});
-    b.insert(b.end(), {"--hauteurs", "-"});
-    const Issue ra = Lancer(a), rb = Lancer(b);
-    ASSERT_EQ(ra.code, 0) << ra.erreurs;
-    ASSERT_EQ(rb.code, 0) << rb.erreurs;
-    EXPECT_FALSE(ra.sortie.empty());
-    EXPECT_EQ(ra.sortie, rb.sortie) << c.hors[1];
-  }
-}
-
-// The drawn facets of a pass with each view value beyond its bounds are those
-// of the bound.
-TEST_F(OutilEntreesInvalides, BoundedViewValuesDrawAsTheirBounds) {
-  struct { std::vector<std::string> hors, borne; } const cas[] = {
       {{"--azimut", "-2147483648"}, {"--azimut", "-360"}},
       {{"--azimut", "361"}, {"--azimut", "360"}},
       {{"--elevation", "-1"}, {"--elevation", "0"}},
@@ -123,18 +101,19 @@ TEST_F(OutilEntreesInvalides, BoundedViewValuesDrawAsTheirBounds) {
       {{"--regularite", "9"}, {"--regularite", "4"}},
       {{"--regularite", "-5"}, {"--regularite", "1"}},
   };
-  const std::vector<std::string> base = {"--iterations", "4", "--taille", "96x64", "--image"};
+  // The case's values come last: they win over the base's.
+  const auto lancer = [this](const std::vector<std::string>& valeurs, const std::string& nom) {
+    std::vector<std::string> a = {"--iterations", "4", "--taille", "96x64", "--hauteurs", "-", "--image",
+                                  Chemin(nom + ".png"), "--journal", Chemin(nom + ".txt")};
+    a.insert(a.end(), valeurs.begin(), valeurs.end());
+    return Lancer(a);
+  };
   for (const auto& c : cas) {
-    std::vector<std::string> a = base, b = base;
-    a.push_back(Chemin("a.png"));
-    b.push_back(Chemin("b.png"));
-    a.insert(a.end(), {"--journal", Chemin("a.txt")});
-    b.insert(b.end(), {"--journal", Chemin("b.txt")});
-    a.insert(a.end(), c.hors.begin(), c.hors.end());
-    b.insert(b.end(), c.borne.begin(), c.borne.end());
-    const Issue ra = Lancer(a), rb = Lancer(b);
+    const Issue ra = lancer(c.hors, "a"), rb = lancer(c.borne, "b");
     ASSERT_EQ(ra.code, 0) << c.hors[0] << " " << ra.erreurs;
     ASSERT_EQ(rb.code, 0) << c.borne[0] << " " << rb.erreurs;
+    EXPECT_FALSE(ra.sortie.empty()) << c.hors[0];
+    EXPECT_EQ(ra.sortie, rb.sortie) << c.hors[0] << " " << c.hors[1];
     const std::string ja = LireFichier(Chemin("a.txt"));
     EXPECT_FALSE(ja.empty()) << c.hors[0];
     EXPECT_EQ(ja, LireFichier(Chemin("b.txt"))) << c.hors[0] << " " << c.hors[1];

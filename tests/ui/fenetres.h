@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the window tests share: the program's three windows in their start-up
-// state, and a way to answer a modal dialog while a command waits for it.
+// What the window tests and benchmarks share: the program's three windows in
+// their start-up state, the picture at a size, a way to answer a modal dialog
+// while a command waits for it, and the same pass drawn headless.
 #pragma once
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <functional>
 #include <string>
 
+#include "cli/hote_image.h"
+#include "cli/ligne.h"
+#include "cli/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
@@ -30,6 +34,13 @@ inline bool OuvrirFenetres() {
   if (!QTest::qWaitForWindowExposed(Fprinc)) return false;
   Fprinc->activateWindow();
   return QTest::qWaitForWindowActive(Fprinc);
+}
+
+// The window resized so that its picture IMG, and the frames of its passes,
+// have the size given.
+inline void TaillerImage(QSize image) {
+  Fprinc->resize(Fprinc->size() + image - Fprinc->IMG->size());
+  QCoreApplication::processEvents();
 }
 
 // Runs commande; the first modal window that shows up meanwhile is handed to
@@ -85,4 +96,14 @@ inline long ResidentKio() {
   while (std::getline(f, ligne))
     if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
   return -1;
+}
+
+// The landscape and pass of a command line built and drawn as the headless
+// tool does it, into hote: no window is read, nothing is shown.
+inline void DessinerSeul(const TLigneCommande& ligne, HoteImage& hote) {
+  FinConstruction = nullptr;
+  CommandeConstruction(ligne.quelvan);
+  SourceLigne source(ligne);
+  TRendu rendu(source, hote);
+  rendu.Dessiner();
 }

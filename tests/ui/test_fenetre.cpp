@@ -257,12 +257,8 @@ class TestFenetre : public QObject {
     QVERIFY(!ToutNoir(fenetre));
 
     ReinitialiserTerrain();
-    FinConstruction = nullptr;
-    CommandeConstruction(ligne.quelvan);
-    SourceLigne source(ligne);
     HoteImage hote(ligne.vue.largeur, ligne.vue.hauteur);
-    TRendu rendu(source, hote);
-    rendu.Dessiner();
+    DessinerSeul(ligne, hote);
     const QImage seul = EnImage(hote);
     QVERIFY2(fenetre == seul, qPrintable(PremiereDifference(fenetre, seul)));
     QVERIFY2(ecran == seul, qPrintable(PremiereDifference(ecran, seul)));
