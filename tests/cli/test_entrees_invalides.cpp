@@ -161,7 +161,11 @@ TEST_F(OutilEntreesInvalides, ZoomTextIsCheckedWithTheOptions) {
 // files below: the exit status, a part of the message, a check of what is on
 // disk afterwards, and never a temporary file left anywhere in the folder.
 // "$R" is the tool; "$U" runs it as an ordinary user when the test is root,
-// since root writes through any permission.
+// since root writes through any permission. The folder is checked once
+// every reader and writer started in the background has ended (each is
+// bounded by timeout: a tool that never opens its FIFO fails the case
+// rather than hanging it); "attendre_poll PID" returns once that process
+// waits in poll, 10 s at most.
 struct CasHostile {
   const char* nom;
   const char* preparer;  // shell commands before the run
@@ -189,8 +193,11 @@ const CasHostile CasHostiles[] = {
      "grep -q '^# quelvan-parametres: numero=5 iterations=4 ' n.txt"},
     {"process substitution", "", "\"$R\" --depuis <(cat a.png) --hauteurs n.txt", 0, "", "[ -s n.txt ]"},
     {"empty pipe", "", "\"$R\" --depuis <(true) --empreinte", 2, "fichier vide", "true"},
-    {"FIFO whose writer comes later", "mkfifo p", "(sleep 0.3; cat a.png > p) & \"$R\" --depuis p --hauteurs n.txt",
-     0, "", "wait; [ -p p ] && [ -s n.txt ]"},
+    // The writer opens the FIFO only once the tool waits in poll for one.
+    {"FIFO whose writer comes later", "mkfifo p",
+     "{ \"$R\" --depuis p --hauteurs n.txt & r=$!; attendre_poll $r; timeout 60 dd if=a.png of=p status=none; "
+     "wait $r; }",
+     0, "", "[ -p p ] && grep -q '^# quelvan-parametres: numero=5 iterations=4 ' n.txt"},
     // Links and special files among the outputs.
     {"link written through", "mkdir c; printf older > c/h.txt; ln -s c/h.txt l.txt",
      "\"$R\" --iterations 2 --hauteurs l.txt", 0, "",
@@ -201,8 +208,8 @@ const CasHostile CasHostiles[] = {
      "[ -L n.txt ] && [ -c /dev/null ] && [ \"$(stat -c %a /dev/null)\" = 666 ]"},
     {"links in a loop", "ln -s b.txt l.txt; ln -s l.txt b.txt", "\"$R\" --iterations 2 --hauteurs l.txt", 1,
      "impossible d'écrire l.txt : trop de liens symboliques", "[ -L l.txt ] && [ -L b.txt ]"},
-    {"FIFO as output", "mkfifo s.txt; cat s.txt > lu.txt & echo $! > lecteur",
-     "\"$R\" --iterations 2 --hauteurs s.txt", 0, "", "wait; [ -p s.txt ] && grep -q '^# quelvan' lu.txt"},
+    {"FIFO as output", "mkfifo s.txt; timeout 60 cat s.txt > lu.txt &", "\"$R\" --iterations 2 --hauteurs s.txt", 0,
+     "", "[ -p s.txt ] && grep -q '^# quelvan' lu.txt"},
     {"socket as output", "python3 -c \"import socket; socket.socket(socket.AF_UNIX).bind('s.txt')\"",
      "\"$R\" --iterations 2 --hauteurs s.txt", 1, "impossible d'écrire s.txt : aucun lecteur ni périphérique",
      "[ -S s.txt ]"},
@@ -301,11 +308,13 @@ TEST_F(OutilEntreesInvalides, HostileInputsAndOddOutputsLoseNothing) {
         << "cd '" << d.string() << "' || exit 99\n"
         << "R='" QUELVAN_RENDER "'\n"
         << "U='" << (racine ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "") << "'\n"
+        << "attendre_poll() { for _ in $(seq 1000); do grep -q poll \"/proc/$1/wchan\" 2>/dev/null && return; "
+           "sleep 0.01; done; }\n"
         << c.preparer << "\n"
         << c.commande << " 2>erreurs\n"
         << "echo $? > ../code\n"
-        << "( " << c.verifier << " ) && echo oui > ../verifie\n"
-        << "rm -f lecteur\n";
+        << "wait\n"
+        << "( " << c.verifier << " ) && echo oui > ../verifie\n";
     fs::remove(dossier_ / "code");
     fs::remove(dossier_ / "verifie");
     std::system(("bash '" + (dossier_ / "cas.sh").string() + "' >/dev/null 2>&1").c_str());
