@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The headless tool's large jobs in process: each as its command line asks
-// (landscape built once beforehand), and the PNG writing of a poster alone.
+// (landscape built once beforehand), and the PNG writing of pictures alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/hauteurs.h"
@@ -15,6 +16,7 @@
 #include "cli/ligne.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
+#include "cli/png_bandes.h"
 #include "cli/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/parametres.h"
@@ -68,22 +70,70 @@ void BM_ImagePoints8192(benchmark::State& state) {
 void BM_ExportObj(benchmark::State& state) { Hauteurs(state, Ligne(kNeuf, {"--hauteurs", Fichier("h.obj")})); }
 void BM_ExportStl(benchmark::State& state) { Hauteurs(state, Ligne(kNeuf, {"--hauteurs", Fichier("h.stl")})); }
 
-// The poster's picture drawn once, then only its writing.
+// A picture drawn once, for benchmarks of its writing alone.
+struct Dessin {
+  TLigneCommande l;
+  HoteImage hote;
+  std::vector<TexteFichier> textes;
+  int largeur = 0, hauteur = 0;
+  const uint32_t* pixels = nullptr;
+  explicit Dessin(TLigneCommande ligne) : l(std::move(ligne)), hote(l.vue.largeur, l.vue.hauteur) {
+    SourceLigne source(l);
+    TRendu(source, hote).Dessiner();
+    textes = TextesImage(l);
+    largeur = hote.LargeurImage();
+    hauteur = hote.HauteurImage();
+    pixels = hote.Pixels().data();
+  }
+};
+
+// The poster's picture, then only its writing as the tool writes it.
 void BM_PngPoster(benchmark::State& state) {
-  const TLigneCommande l = Ligne(kPoster, {"--image", Fichier("p.png")});
-  SourceLigne source(l);
-  HoteImage hote(l.vue.largeur, l.vue.hauteur);
-  TRendu(source, hote).Dessiner();
-  const std::vector<TexteFichier> textes = TextesImage(l);
-  for (auto _ : state) EcrirePngCouleur(l.image, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
-  state.SetLabel(std::to_string(fs::file_size(l.image)) + " octets");
-  fs::remove(l.image);
+  const Dessin d(Ligne(kPoster, {"--image", Fichier("p.png")}));
+  for (auto _ : state) EcrirePngCouleur(d.l.image, d.largeur, d.hauteur, d.pixels, d.textes);
+  state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
+  fs::remove(d.l.image);
+}
+
+// The same file in 1 to 8 bands (threads), its filter chosen as the tool
+// chooses it: one band is the cost on one core, what libpng's row-by-row
+// writing of the same deflate costs.
+void BM_PngPosterBandes(benchmark::State& state) {
+  const Dessin d(Ligne(kPoster, {"--image", Fichier("pb.png")}));
+  const int bandes = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    EcrireAtomique(d.l.image, [&](std::FILE* f) {
+      const TFiltrePng filtre = ChoisirFiltre(d.largeur, d.hauteur, d.pixels);
+      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, bandes))
+        state.SkipWithError("EcrirePngBandes a échoué");
+    });
+  state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
+  fs::remove(d.l.image);
+}
+
+// The default picture's writing (banded) and a picture just under the
+// size from which pictures are banded (libpng).
+void BM_PngDefaut(benchmark::State& state) {
+  const Dessin d(Ligne(kDefaut, {"--image", Fichier("pd.png")}));
+  for (auto _ : state) EcrirePngCouleur(d.l.image, d.largeur, d.hauteur, d.pixels, d.textes);
+  state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
+  fs::remove(d.l.image);
+}
+const char* const kSousSeuil[] = {"--iterations", "7", "--taille", "181x181"};
+void BM_PngSousLeSeuil(benchmark::State& state) {
+  const Dessin d(Ligne(kSousSeuil, {"--image", Fichier("ps.png")}));
+  for (auto _ : state) EcrirePngCouleur(d.l.image, d.largeur, d.hauteur, d.pixels, d.textes);
+  state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
+  fs::remove(d.l.image);
 }
 
 BENCHMARK(BM_ImageDefaut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImagePoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImagePoints8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPoster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPosterBandes)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngDefaut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngSousLeSeuil)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportObj)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportStl)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// PNG writing through libpng.
+// PNG writing: through libpng row by row, or in bands for large pictures.
 #include "cli/png.h"
 
 #include <png.h>
@@ -13,9 +13,9 @@
 #include <memory>
 #include <thread>
 
+#include "cli/png_bandes.h"
 #include "cli/png_filtre.h"
-#include "cli/png_gris16_bandes.h"
-
+#include "cli/png_formats.h"
 #include "cli/raison_systeme.h"
 
 namespace {
@@ -41,9 +41,7 @@ void AvertissementPng(png_structp, png_const_charp) {}
 struct Picture {
   int largeur;
   int hauteur;
-  int profondeur;    // bits per sample
-  int typeCouleur;   // PNG_COLOR_TYPE_*
-  void (*remplir)(const void* source, int largeur, int y, png_bytep ligne);  // row y in file order
+  const FormatPng& format;
   const void* source;
   png_bytep ligne;   // one row's room, the caller's
   int filtres;       // PNG_FILTER_* mask; 0: libpng's own choice
@@ -67,14 +65,15 @@ bool EcrireFlux(std::FILE* f, const Picture& p, Diagnostic& d) {
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(p.largeur), static_cast<png_uint_32>(p.hauteur), p.profondeur,
-               p.typeCouleur, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(p.largeur), static_cast<png_uint_32>(p.hauteur),
+               p.format.profondeur, p.format.typeCouleur, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   if (p.filtres) png_set_filter(png, PNG_FILTER_TYPE_BASE, p.filtres);
   if (p.rle) png_set_compression_strategy(png, Z_RLE);
   if (p.nbTextes) png_set_text(png, info, p.textes, p.nbTextes);
   png_write_info(png, info);
   for (int y = 0; y < p.hauteur; ++y) {
-    p.remplir(p.source, p.largeur, y, p.ligne);
+    p.format.remplir(p.source, p.largeur, y, p.ligne);
     png_write_row(png, p.ligne);
   }
   png_write_end(png, info);
@@ -82,19 +81,25 @@ bool EcrireFlux(std::FILE* f, const Picture& p, Diagnostic& d) {
   return true;
 }
 
+// A failed write shows on the stream once flushed (a small file may sit in
+// its buffer until then): it is told under the name given, not under a
+// link's target as the final flush would tell it.
+void VerifierEcrit(std::FILE* f, const std::string& chemin) {
+  errno = 0;
+  if (std::fflush(f) != 0 || std::ferror(f))
+    throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(errno ? errno : EIO));
+}
+
 // How a picture is made into rows and compressed.
 struct Codage {
-  int profondeur;
-  int typeCouleur;
-  size_t octetsPixel;
-  void (*remplir)(const void* source, int largeur, int y, png_bytep ligne);
+  const FormatPng& format;
   int filtres;
   bool rle;
 };
 
 void Ecrire(const std::string& chemin, int largeur, int hauteur, const void* source, const Codage& codage,
             const std::vector<TexteFichier>& textes) {
-  std::vector<png_byte> ligne(static_cast<size_t>(largeur) * codage.octetsPixel);
+  std::vector<png_byte> ligne(static_cast<size_t>(largeur) * codage.format.octetsPixel);
   std::vector<png_text> chunks(textes.size());
   for (size_t i = 0; i < textes.size(); ++i) {
     chunks[i] = png_text{};
@@ -103,11 +108,11 @@ void Ecrire(const std::string& chemin, int largeur, int hauteur, const void* sou
     chunks[i].text = const_cast<char*>(textes[i].valeur.c_str());
     chunks[i].text_length = textes[i].valeur.size();
   }
-  const Picture p{largeur, hauteur, codage.profondeur, codage.typeCouleur, codage.remplir, source, ligne.data(),
-                  codage.filtres, codage.rle, chunks.data(), static_cast<int>(chunks.size())};
+  const Picture p{largeur,    hauteur,       codage.format, source, ligne.data(), codage.filtres,
+                  codage.rle, chunks.data(), static_cast<int>(chunks.size())};
   EcrireAtomique(chemin, [&](std::FILE* f) {
     Diagnostic d;
-    if (EcrireFlux(f, p, d)) return;
+    if (EcrireFlux(f, p, d)) return VerifierEcrit(f, chemin);
     // A failed write shows on the stream; anything else is libpng refusing.
     const std::string raison = d.message[0]     ? d.message
                                : std::ferror(f) ? RaisonSysteme(d.erreur ? d.erreur : EIO)
@@ -116,21 +121,17 @@ void Ecrire(const std::string& chemin, int largeur, int hauteur, const void* sou
   });
 }
 
-void LigneCouleur(const void* source, int largeur, int y, png_bytep ligne) {
-  const uint32_t* c = static_cast<const uint32_t*>(source) + static_cast<size_t>(y) * static_cast<size_t>(largeur);
-  for (int x = 0; x < largeur; ++x, ligne += 3) {
-    ligne[0] = static_cast<png_byte>(c[x] & 0xFF);
-    ligne[1] = static_cast<png_byte>((c[x] >> 8) & 0xFF);
-    ligne[2] = static_cast<png_byte>((c[x] >> 16) & 0xFF);
-  }
-}
-
-void LigneGris16(const void* source, int largeur, int y, png_bytep ligne) {
-  const uint16_t* v = static_cast<const uint16_t*>(source) + static_cast<size_t>(y) * static_cast<size_t>(largeur);
-  for (int x = 0; x < largeur; ++x, ligne += 2) {  // PNG samples are big-endian
-    ligne[0] = static_cast<png_byte>(v[x] >> 8);
-    ligne[1] = static_cast<png_byte>(v[x] & 0xFF);
-  }
+// Large pictures: the rows filtered as given, compressed in bands on up to 8
+// threads (see png_bandes.h).
+void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const void* source, const FormatPng& format,
+                  TFiltrePng filtre, const std::vector<TexteFichier>& textes, const char* quoi) {
+  const int fils = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  EcrireAtomique(chemin, [&](std::FILE* f) {
+    if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, fils))
+      throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression " + quoi +
+                            " impossible (zlib)");
+    VerifierEcrit(f, chemin);
+  });
 }
 
 void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
@@ -144,9 +145,11 @@ void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
 void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes) {
   VerifierTaille(chemin, largeur, hauteur);
-  const int filtre =
-      ChoisirFiltre(largeur, hauteur, couleurs) == TFiltrePng::Dessus ? PNG_FILTER_UP : PNG_FILTER_NONE;
-  Ecrire(chemin, largeur, hauteur, couleurs, {8, PNG_COLOR_TYPE_RGB, 3, LigneCouleur, filtre, true}, textes);
+  const TFiltrePng filtre = ChoisirFiltre(largeur, hauteur, couleurs);
+  if (static_cast<size_t>(largeur) * static_cast<size_t>(hauteur) >= SeuilPngCouleurBandes)
+    return EcrireBandes(chemin, largeur, hauteur, couleurs, FormatCouleur, filtre, textes, "de l'image");
+  Ecrire(chemin, largeur, hauteur, couleurs,
+         {FormatCouleur, filtre == TFiltrePng::Dessus ? PNG_FILTER_UP : PNG_FILTER_NONE, true}, textes);
 }
 
 // Height files up to the band threshold keep libpng's default filters and
@@ -154,11 +157,7 @@ void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes) {
   VerifierTaille(chemin, largeur, hauteur);
-  const size_t n = static_cast<size_t>(largeur) * static_cast<size_t>(hauteur);
-  if (n >= SeuilPngBandes) {
-    const int fils = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePngGris16Bandes(f, largeur, hauteur, valeurs, textes, fils); });
-    return;
-  }
-  Ecrire(chemin, largeur, hauteur, valeurs, {16, PNG_COLOR_TYPE_GRAY, 2, LigneGris16, 0, false}, textes);
+  if (static_cast<size_t>(largeur) * static_cast<size_t>(hauteur) >= SeuilPngGris16Bandes)
+    return EcrireBandes(chemin, largeur, hauteur, valeurs, FormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
+  Ecrire(chemin, largeur, hauteur, valeurs, {FormatGris16, 0, false}, textes);
 }

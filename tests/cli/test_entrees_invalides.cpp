@@ -215,6 +215,9 @@ const CasHostile CasHostiles[] = {
      "[ -S s.txt ]"},
     {"full disk on a picture", "ln -s /dev/full plein.png", "\"$R\" --iterations 2 --image plein.png", 1,
      "impossible d'écrire plein.png : plus de place sur le disque", "! grep -q Error erreurs && [ -L plein.png ]"},
+    {"full disk on a picture small enough for libpng", "ln -s /dev/full plein.png",
+     "\"$R\" --iterations 2 --taille 160x120 --image plein.png", 1,
+     "impossible d'écrire plein.png : plus de place sur le disque", "! grep -q Error erreurs && [ -L plein.png ]"},
     // Permissions and identity.
     {"write-protected file", "chmod 777 .; chmod 444 h.txt", "$U \"$R\" --iterations 2 --hauteurs h.txt", 1,
      "impossible d'écrire h.txt : permission refusée", "[ \"$(cat h.txt)\" = older ]"},

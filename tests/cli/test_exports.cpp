@@ -27,10 +27,11 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/png.h"
-#include "cli/png_gris16_bandes.h"
+#include "cli/png_bandes.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
 #include "tests/cli/png_fabrique.h"
+#include "tests/cli/png_morceaux.h"
 
 namespace fs = std::filesystem;
 
@@ -230,36 +231,6 @@ TEST(Echelle16, SamplesAreValeur16OfEachHeightWhetherFromATableOrNot) {
   }
 }
 
-// The chunks of a PNG file with their CRCs checked, and its IDAT data
-// inflated by zlib (which checks the Adler-32).
-struct Morceaux {
-  std::vector<std::string> types;
-  std::string idat, inflate;
-  bool crc = true;
-};
-
-Morceaux LireMorceaux(const std::string& png) {
-  Morceaux m;
-  for (size_t i = 8; i + 12 <= png.size();) {
-    uint32_t n = 0;
-    for (int k = 0; k < 4; ++k) n = n * 256 + static_cast<unsigned char>(png[i + k]);
-    const std::string type = png.substr(i + 4, 4), donnees = png.substr(i + 8, n);
-    uint32_t crc = 0;
-    for (int k = 0; k < 4; ++k) crc = crc * 256 + static_cast<unsigned char>(png[i + 8 + n + k]);
-    const std::string corps = type + donnees;
-    m.crc = m.crc && crc == crc32(0, reinterpret_cast<const Bytef*>(corps.data()), static_cast<uInt>(corps.size()));
-    if (m.types.empty() || m.types.back() != type || type != "IDAT") m.types.push_back(type);
-    if (type == "IDAT") m.idat += donnees;
-    i += 12 + n;
-  }
-  std::string sortie(64 << 20, '\0');
-  uLongf taille = sortie.size();
-  if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &taille, reinterpret_cast<const Bytef*>(m.idat.data()),
-                 m.idat.size()) == Z_OK)
-    m.inflate = sortie.substr(0, taille);
-  return m;
-}
-
 TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   // 5 x 7 samples in 1 to 7 bands (one a row), then a refined heightmap
   // large enough for the tool to take this way.
@@ -270,7 +241,9 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   const std::vector<TexteFichier> textes = {{"quelvan-parametres", "numero=1"}, {"Software", "x"}};
   for (const int bandes : {1, 2, 3, 7, 50}) {
     const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
-    EcrireAtomique(p.string(), [&](std::FILE* f) { EcrirePngGris16Bandes(f, 5, 7, v.data(), textes, bandes); });
+    EcrireAtomique(p.string(), [&](std::FILE* f) {
+      ASSERT_TRUE(EcrirePngBandes(f, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes));
+    });
     const PngLu lu = LirePng(p);
     ASSERT_EQ(lu.largeur, 5u) << bandes;
     EXPECT_EQ(lu.hauteur, 7u);
@@ -287,7 +260,7 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   l_ = LireLigne({"--numero", "-12345", "--iterations", "9", "--altitude", "250", "--affinage", "1"});
   CommandeConstruction(l_.quelvan);
   const GrilleAffinee g = Affiner(1);
-  ASSERT_GE(size_t{1025} * 1025, SeuilPngBandes);
+  ASSERT_GE(size_t{1025} * 1025, SeuilPngGris16Bandes);
   const PngLu lu = LirePng(Ecrire("grand.png"));
   ASSERT_EQ(lu.largeur, 1025u);
   const std::vector<uint16_t> attendu = Hauteurs16(g.Carre(), EchelleHauteurs(g.Carre()));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Colour pictures written with the row filter chosen for them, read back whole by libpng.
+// Colour pictures written with the row filter chosen for them, read back whole by libpng and chunk by chunk.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "cli/png.h"
+#include "cli/png_bandes.h"
 #include "cli/png_filtre.h"
 #include "cli/textes_png.h"
+#include "tests/cli/png_morceaux.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ TColor Bruit(int x, int y) {
 }
 TColor Blanc(int, int) { return clWhite; }
 
+// Pictures from this size on are compressed in bands on several threads, the
+// smaller ones by libpng: the cases below stand on either side.
+static_assert(181 * 181 < SeuilPngCouleurBandes && SeuilPngCouleurBandes == 256 * 128);
+
 const Cas kCas[] = {
     {"bandes", 120, 90, Bandes, TFiltrePng::Dessus},
     {"eparpille", 120, 90, Eparpille, TFiltrePng::Aucun},
@@ -48,47 +56,114 @@ const Cas kCas[] = {
     {"une_ligne", 50, 1, Bandes, TFiltrePng::Aucun},  // no row with one above to compare
     {"un_pixel", 1, 1, Blanc, TFiltrePng::Aucun},
     {"une_colonne", 1, 33, Bandes, TFiltrePng::Dessus},
+    {"sous_le_seuil", 181, 181, Bandes, TFiltrePng::Dessus},
+    {"au_seuil", 256, 128, Bandes, TFiltrePng::Dessus},
+    {"au_seuil_eparpille", 4096, 8, Eparpille, TFiltrePng::Aucun},
+    {"bruit_impair_en_bandes", 257, 131, Bruit, std::nullopt},
+    {"une_ligne_en_bandes", 32768, 1, Bandes, TFiltrePng::Aucun},
+    {"une_colonne_en_bandes", 1, 32769, Bandes, TFiltrePng::Dessus},
 };
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The pixels libpng reads back from the file, as colour values.
+std::vector<TColor> Pixels(const fs::path& chemin, int largeur, int hauteur) {
+  png_image lu{};
+  lu.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&lu, chemin.c_str())) {
+    ADD_FAILURE() << lu.message;
+    return {};
+  }
+  EXPECT_EQ(lu.width, static_cast<png_uint_32>(largeur));
+  EXPECT_EQ(lu.height, static_cast<png_uint_32>(hauteur));
+  EXPECT_EQ(lu.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+  std::vector<png_byte> octets(PNG_IMAGE_SIZE(lu));
+  if (!png_image_finish_read(&lu, nullptr, octets.data(), 0, nullptr)) {
+    ADD_FAILURE() << lu.message;
+    return {};
+  }
+  std::vector<TColor> pixels(octets.size() / 3);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = octets[3 * i] + 256u * octets[3 * i + 1] + 65536u * octets[3 * i + 2];
+  return pixels;
+}
+
+// Every CRC sound, the text chunks between the header and the pixels, the
+// IDAT data one zlib stream (its Adler-32 checked) of the rows each behind
+// the filter byte chosen; the banded form begins with the zlib header in an
+// IDAT chunk of its own.
+void VerifierMorceaux(const fs::path& chemin, int largeur, int hauteur, TFiltrePng filtre, bool bandes) {
+  const Morceaux m = LireMorceaux(Lire(chemin));
+  EXPECT_TRUE(m.crc);
+  EXPECT_EQ(m.types, (std::vector<std::string>{"IHDR", "tEXt", "tEXt", "IDAT", "IEND"}));
+  EXPECT_EQ(m.premierIdat == 2, bandes) << m.premierIdat;
+  const size_t pas = 1 + 3 * static_cast<size_t>(largeur);
+  ASSERT_EQ(m.inflate.size(), pas * static_cast<size_t>(hauteur)) << "zlib refused the stream or its check value";
+  for (int y = 0; y < hauteur; ++y)
+    ASSERT_EQ(m.inflate[static_cast<size_t>(y) * pas], filtre == TFiltrePng::Dessus ? 2 : 0) << "row " << y;
+}
+
+fs::path Temporaire(const std::string& nom) {
+  return fs::temp_directory_path() / ("quelvan-png-" + std::to_string(::getpid()) + "-" + nom + ".png");
+}
+
+template <class Pixel>
+std::vector<TColor> Image(int largeur, int hauteur, Pixel pixel) {
+  std::vector<TColor> pixels;
+  for (int y = 0; y < hauteur; ++y)
+    for (int x = 0; x < largeur; ++x) pixels.push_back(pixel(x, y));
+  return pixels;
+}
+
+const std::vector<TexteFichier> kTextes = {{"quelvan-parametres", "numero=1"}, {"Comment", "é à"}};
 
 class Png : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Png, TheFilterSuitsThePictureAndThePixelsComeBackWhole) {
   const Cas& c = GetParam();
-  std::vector<TColor> pixels;
-  for (int y = 0; y < c.hauteur; ++y)
-    for (int x = 0; x < c.largeur; ++x) pixels.push_back(c.pixel(x, y));
+  const std::vector<TColor> pixels = Image(c.largeur, c.hauteur, c.pixel);
+  const TFiltrePng filtre = ChoisirFiltre(c.largeur, c.hauteur, pixels.data());
   if (c.filtre) {
-    EXPECT_EQ(ChoisirFiltre(c.largeur, c.hauteur, pixels.data()), *c.filtre);
+    EXPECT_EQ(filtre, *c.filtre);
   }
 
-  const fs::path chemin =
-      fs::temp_directory_path() / ("quelvan-png-" + std::to_string(::getpid()) + "-" + c.nom + ".png");
-  const std::vector<TexteFichier> textes = {{"quelvan-parametres", "numero=1"}, {"Comment", "é à"}};
-  EcrirePngCouleur(chemin.string(), c.largeur, c.hauteur, pixels.data(), textes);
+  const fs::path chemin = Temporaire(c.nom);
+  EcrirePngCouleur(chemin.string(), c.largeur, c.hauteur, pixels.data(), kTextes);
   std::vector<TexteFichier> lus;
   ParcourirTextesPng(chemin.string(), [&lus](TexteFichier&& t) { lus.push_back(std::move(t)); });
-  ASSERT_EQ(lus.size(), textes.size());
+  ASSERT_EQ(lus.size(), kTextes.size());
   for (size_t i = 0; i < lus.size(); ++i) {
-    EXPECT_EQ(lus[i].cle, textes[i].cle);
-    EXPECT_EQ(lus[i].valeur, textes[i].valeur);
+    EXPECT_EQ(lus[i].cle, kTextes[i].cle);
+    EXPECT_EQ(lus[i].valeur, kTextes[i].valeur);
   }
-
-  png_image lu{};
-  lu.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&lu, chemin.c_str())) << lu.message;
-  EXPECT_EQ(lu.width, static_cast<png_uint_32>(c.largeur));
-  EXPECT_EQ(lu.height, static_cast<png_uint_32>(c.hauteur));
-  EXPECT_EQ(lu.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
-  std::vector<png_byte> octets(PNG_IMAGE_SIZE(lu));
-  ASSERT_TRUE(png_image_finish_read(&lu, nullptr, octets.data(), 0, nullptr)) << lu.message;
+  VerifierMorceaux(chemin, c.largeur, c.hauteur, filtre,
+                   static_cast<size_t>(c.largeur) * static_cast<size_t>(c.hauteur) >= SeuilPngCouleurBandes);
+  EXPECT_EQ(Pixels(chemin, c.largeur, c.hauteur), pixels);
   fs::remove(chemin);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    const TColor v = octets[3 * i] + 256u * octets[3 * i + 1] + 65536u * octets[3 * i + 2];
-    ASSERT_EQ(v, pixels[i]) << "pixel " << i;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, Png, ::testing::ValuesIn(kCas),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBack) {
+  // 5 x 7 pixels in 1 to 7 bands (one a row, then more bands asked than rows),
+  // the bytes of each pixel differing from the row above and from each other.
+  const std::vector<TColor> pixels = Image(5, 7, Bruit);
+  for (const TFiltrePng filtre : {TFiltrePng::Aucun, TFiltrePng::Dessus})
+    for (const int bandes : {1, 2, 3, 7, 50}) {
+      SCOPED_TRACE(::testing::Message() << "filtre " << static_cast<int>(filtre) << ", " << bandes << " bandes");
+      const fs::path chemin =
+          Temporaire(std::to_string(bandes) + (filtre == TFiltrePng::Dessus ? "-dessus" : "-aucun"));
+      EcrireAtomique(chemin.string(), [&](std::FILE* f) {
+        ASSERT_TRUE(EcrirePngBandes(f, FormatCouleur, 5, 7, pixels.data(), filtre, kTextes, bandes));
+      });
+      VerifierMorceaux(chemin, 5, 7, filtre, true);
+      EXPECT_EQ(Pixels(chemin, 5, 7), pixels);
+      fs::remove(chemin);
+    }
+}
 
 }  // namespace

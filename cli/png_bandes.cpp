@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// PNG chunks written directly, and the IDAT stream deflated band by band in parallel.
+#include "cli/png_bandes.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A band's output is kept in pieces of this size, each an IDAT chunk of its
+// own: memory grows with the compressed size, never with the picture's, and
+// nothing is copied as it grows.
+constexpr std::size_t kMorceau = std::size_t{1} << 16;
+
+// v big-endian into o[0..3], as PNG holds its numbers.
+void Poser32(uint8_t* o, uint32_t v) {
+  for (int k = 0; k < 4; ++k) o[k] = static_cast<uint8_t>(v >> (8 * (3 - k)));
+}
+
+// Length, type, data, CRC of type and data.
+void EcrireChunk(std::FILE* f, const char* type, const uint8_t* donnees, std::size_t taille) {
+  uint8_t tete[8], queue[4];
+  Poser32(tete, static_cast<uint32_t>(taille));
+  std::memcpy(tete + 4, type, 4);
+  uLong crc = crc32(0, tete + 4, 4);
+  if (taille) crc = crc32_z(crc, donnees, taille);
+  Poser32(queue, static_cast<uint32_t>(crc));
+  std::fwrite(tete, 1, sizeof tete, f);
+  if (taille) std::fwrite(donnees, 1, taille, f);
+  std::fwrite(queue, 1, sizeof queue, f);
+}
+
+// What every band is cut from.
+struct Image {
+  const FormatPng& format;
+  int largeur;
+  const void* source;
+  TFiltrePng filtre;
+};
+
+struct Bande {
+  int debut = 0, fin = 0;                     // rows
+  std::vector<std::vector<uint8_t>> deflate;  // raw deflate, ending on a byte boundary
+  uLong adler = 1;                            // of the filtered rows alone
+  uLong octets = 0;
+  bool ok = false;
+};
+
+// Runs deflate on all of z's input with the flush given, the output appended
+// to the pieces of sortie; false if zlib fails.
+bool Deflater(z_stream& z, int vidage, std::vector<std::vector<uint8_t>>& sortie) {
+  for (;;) {
+    if (sortie.empty() || sortie.back().size() == kMorceau) sortie.emplace_back().reserve(kMorceau);
+    std::vector<uint8_t>& m = sortie.back();
+    const std::size_t ecrits = m.size();
+    m.resize(kMorceau);
+    z.next_out = m.data() + ecrits;
+    z.avail_out = static_cast<uInt>(kMorceau - ecrits);
+    const int r = deflate(&z, vidage);
+    m.resize(kMorceau - z.avail_out);
+    // Z_BUF_ERROR: nothing more to do, which cannot be while finishing.
+    if (r != Z_OK && r != Z_STREAM_END && (r != Z_BUF_ERROR || vidage == Z_FINISH)) return false;
+    // Room left over means deflate has taken all and flushed what it must.
+    if (vidage == Z_FINISH ? r == Z_STREAM_END : z.avail_out != 0) return z.avail_in == 0;
+  }
+}
+
+// Each row as the file holds it: the filter byte (0 none, 2 "up"), then the
+// row, less the row above byte by byte for "up" (0 above row 0).
+// Run-length matches: zlib runs the same matcher at every level from 1 to 9.
+// On the 3840 x 2160 poster the default strategy writes a file 33 % larger at
+// level 1, 5 % larger at 6 in 5 times the time, 0.6 % smaller at 9 in 50
+// times the time; Huffman codes alone, 73 % larger.
+void ComprimerBande(Bande& b, const Image& im, bool derniere) {
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+  const std::size_t n = im.format.octetsPixel * static_cast<std::size_t>(im.largeur);
+  const bool dessus = im.filtre == TFiltrePng::Dessus;
+  std::vector<uint8_t> ligne(1 + n), haut(dessus ? n : 0);
+  ligne[0] = dessus ? 2 : 0;
+  uint8_t* const brut = ligne.data() + 1;
+  if (dessus && b.debut > 0) im.format.remplir(im.source, im.largeur, b.debut - 1, haut.data());
+  bool ok = true;
+  for (int y = b.debut; y < b.fin && ok; ++y) {
+    im.format.remplir(im.source, im.largeur, y, brut);
+    if (dessus)
+      for (std::size_t i = 0; i < n; ++i) {
+        const uint8_t v = brut[i];
+        brut[i] = static_cast<uint8_t>(v - haut[i]);
+        haut[i] = v;
+      }
+    b.adler = adler32_z(b.adler, ligne.data(), ligne.size());
+    b.octets += static_cast<uLong>(ligne.size());
+    z.next_in = ligne.data();
+    z.avail_in = static_cast<uInt>(ligne.size());
+    ok = Deflater(z, y + 1 < b.fin ? Z_NO_FLUSH : derniere ? Z_FINISH : Z_SYNC_FLUSH, b.deflate);
+  }
+  deflateEnd(&z);
+  b.ok = ok;
+}
+
+// On a thread of its own: nothing may escape it; a failure leaves b.ok false.
+void Comprimer(Bande& b, const Image& im, bool derniere) noexcept {
+  try {
+    ComprimerBande(b, im, derniere);
+  } catch (...) {
+    b.ok = false;
+  }
+}
+
+}  // namespace
+
+bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hauteur, const void* source,
+                     TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes) {
+  const Image im{format, largeur, source, filtre};
+  bandes = std::clamp(bandes, 1, hauteur);
+  std::vector<Bande> b(static_cast<std::size_t>(bandes));
+  for (int i = 0; i < bandes; ++i) {
+    b[i].debut = static_cast<int>(static_cast<int64_t>(hauteur) * i / bandes);
+    b[i].fin = static_cast<int>(static_cast<int64_t>(hauteur) * (i + 1) / bandes);
+  }
+  {
+    // Band 0 here, one thread for each other band; a thread that cannot be
+    // started leaves its bands to this one.
+    std::vector<std::thread> fils;
+    int i = 1;
+    try {
+      for (; i < bandes; ++i) fils.emplace_back([&b, &im, i, bandes] { Comprimer(b[i], im, i + 1 == bandes); });
+    } catch (const std::exception&) {
+    }
+    for (int k = i; k < bandes; ++k) Comprimer(b[k], im, k + 1 == bandes);
+    Comprimer(b[0], im, bandes == 1);
+    for (std::thread& t : fils) t.join();
+  }
+  uLong adler = 1;
+  for (const Bande& x : b) {
+    if (!x.ok) return false;
+    adler = adler32_combine(adler, x.adler, static_cast<z_off_t>(x.octets));
+  }
+
+  static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::fwrite(signature, 1, sizeof signature, f);
+  // Then deflate, adaptive filters, no interlace.
+  uint8_t ihdr[13] = {0, 0, 0, 0, 0, 0, 0, 0, format.profondeur, format.typeCouleur, 0, 0, 0};
+  Poser32(ihdr, static_cast<uint32_t>(largeur));
+  Poser32(ihdr + 4, static_cast<uint32_t>(hauteur));
+  EcrireChunk(f, "IHDR", ihdr, sizeof ihdr);
+  for (const TexteFichier& t : textes) {
+    std::vector<uint8_t> texte(t.cle.begin(), t.cle.end());
+    texte.push_back(0);
+    texte.insert(texte.end(), t.valeur.begin(), t.valeur.end());
+    EcrireChunk(f, "tEXt", texte.data(), texte.size());
+  }
+  // The zlib header: deflate, 32 KiB window, no dictionary, a multiple of 31.
+  static const uint8_t zlib[2] = {0x78, 0x01};
+  EcrireChunk(f, "IDAT", zlib, sizeof zlib);
+  for (const Bande& x : b)
+    for (const std::vector<uint8_t>& m : x.deflate)
+      if (!m.empty()) EcrireChunk(f, "IDAT", m.data(), m.size());
+  uint8_t somme[4];
+  Poser32(somme, static_cast<uint32_t>(adler));
+  EcrireChunk(f, "IDAT", somme, sizeof somme);
+  EcrireChunk(f, "IEND", nullptr, 0);
+  return true;
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Large PNG files, their pixel data compressed in bands on several threads.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+#include "cli/png.h"
+#include "cli/png_filtre.h"
+#include "cli/png_formats.h"
+
+// From this many samples on, a heightmap is written by EcrirePngBandes
+// (1025 x 1025 and up: the refined grids); smaller ones go through libpng.
+inline constexpr std::size_t SeuilPngGris16Bandes = std::size_t{1} << 20;
+
+// From this many pixels on (181 x 181), a colour picture is written by
+// EcrirePngBandes. Measured against libpng's row-by-row writing of the same
+// run-length deflate: bands on 8 threads take half the time from about
+// 2^14 pixels on and a sixth at the poster's size; below 2^13 starting the
+// threads costs more than it saves. Smaller pictures go through libpng.
+inline constexpr std::size_t SeuilPngCouleurBandes = std::size_t{1} << 15;
+
+// The whole PNG file of a largeur x hauteur picture of the given format with
+// its text chunks (keys of printable ASCII, as ours are; the texts are
+// written as they are), into f. Every row is filtered by filtre and the rows
+// are cut into bandes bands, each deflated with run-length matches on a
+// thread of its own (bandes - 1 threads besides the caller's); each band but
+// the last ends on a byte boundary, so that the bands joined are the one zlib
+// stream of the IDAT data, and its Adler-32 is the bands' combined. Returns
+// false, having written nothing, if zlib fails.
+[[nodiscard]] bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hauteur, const void* source,
+                                   TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes);

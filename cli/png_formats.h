@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The picture formats of our PNG files: how each is made into rows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct FormatPng {
+  uint8_t profondeur;   // bits per sample
+  uint8_t typeCouleur;  // PNG colour type: 0 greyscale, 2 RGB
+  std::size_t octetsPixel;
+  // Row y of the picture source (largeur pixels a row), unfiltered, into
+  // ligne: largeur * octetsPixel bytes in the file's order.
+  void (*remplir)(const void* source, int largeur, int y, uint8_t* ligne);
+};
+
+// 8-bit RGB from colour values (red + 256 green + 65536 blue).
+extern const FormatPng FormatCouleur;
+// 16-bit greyscale, the samples big-endian as PNG holds them.
+extern const FormatPng FormatGris16;

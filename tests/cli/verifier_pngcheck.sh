@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The tool's PNG files, by libpng or in bands: chunks and CRCs checked by pngcheck, parameters read by --depuis.
+set -euo pipefail
+outil=$1
+command -v pngcheck >/dev/null || { echo "pngcheck manquant (outils/dependances.sh l'installe)" >&2; exit 1; }
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+echec=0
+# Pictures on either side of the size from which they are written in bands
+# (32768 pixels), with either filter (triangles: up; points: none), odd
+# sizes, one row, one column and a few of either; then heightmaps, plain (libpng) and refined
+# to 1025 points a side (in bands).
+while read -r options; do
+  case $options in *--hauteurs*) ;; *) options="$options --image $dossier/f.png" ;; esac
+  # shellcheck disable=SC2086
+  "$outil" --iterations 6 $options
+  f=$dossier/f.png
+  if ! rapport=$(pngcheck -q "$f" 2>&1); then
+    echo "FAIL $options : $rapport"
+    echec=1
+  elif ! "$outil" --depuis "$f" --empreinte >/dev/null; then
+    echo "FAIL $options : --depuis le refuse"
+    echec=1
+  else
+    echo "ok   $options ($(stat -c %s "$f") octets)"
+  fi
+done <<LISTE
+--taille 181x181
+--taille 256x128
+--taille 257x131 --dessin points
+--taille 1601x901 --dessin triangles --grossissement 3
+--taille 1601x901 --dessin points --grossissement 3
+--taille 8192x1
+--taille 8192x4
+--taille 1x8192
+--taille 4x8192
+--hauteurs $dossier/f.png
+--iterations 9 --affinage 1 --hauteurs $dossier/f.png
+LISTE
+exit $echec
