@@ -95,16 +95,16 @@ void BM_PngPoster(benchmark::State& state) {
   fs::remove(d.l.image);
 }
 
-// The same file in 1 to 8 bands (threads), its filter chosen as the tool
-// chooses it: one band is the cost on one core, what libpng's row-by-row
-// writing of the same deflate costs.
-void BM_PngPosterBandes(benchmark::State& state) {
+// The same file, its BandesPng bands on 1 to 8 threads, its filter chosen as
+// the tool chooses it: on one thread it costs what libpng's row-by-row writing
+// of the same deflate costs.
+void BM_PngPosterFils(benchmark::State& state) {
   const Dessin d(Ligne(kPoster, {"--image", Fichier("pb.png")}));
-  const int bandes = static_cast<int>(state.range(0));
+  const int fils = static_cast<int>(state.range(0));
   for (auto _ : state)
     EcrireAtomique(d.l.image, [&](std::FILE* f) {
       const TFiltrePng filtre = ChoisirFiltre(d.largeur, d.hauteur, d.pixels);
-      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, bandes))
+      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, BandesPng, fils))
         state.SkipWithError("EcrirePngBandes a échoué");
     });
   state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
@@ -131,7 +131,7 @@ BENCHMARK(BM_ImageDefaut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImagePoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImagePoints8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPoster)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngPosterBandes)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPosterFils)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngDefaut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngSousLeSeuil)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportObj)->Unit(benchmark::kMillisecond);

@@ -121,13 +121,13 @@ void Ecrire(const std::string& chemin, int largeur, int hauteur, const void* sou
   });
 }
 
-// Large pictures: the rows filtered as given, compressed in bands on up to 8
-// threads (see png_bandes.h).
+// Large pictures: the rows filtered as given, compressed in BandesPng bands
+// on up to 8 threads (see png_bandes.h).
 void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const void* source, const FormatPng& format,
                   TFiltrePng filtre, const std::vector<TexteFichier>& textes, const char* quoi) {
   const int fils = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   EcrireAtomique(chemin, [&](std::FILE* f) {
-    if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, fils))
+    if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, BandesPng, fils))
       throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression " + quoi +
                             " impossible (zlib)");
     VerifierEcrit(f, chemin);

@@ -117,26 +117,30 @@ void Comprimer(Bande& b, const Image& im, bool derniere) noexcept {
 }  // namespace
 
 bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hauteur, const void* source,
-                     TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes) {
+                     TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes, int fils) {
   const Image im{format, largeur, source, filtre};
   bandes = std::clamp(bandes, 1, hauteur);
+  fils = std::clamp(fils, 1, bandes);
   std::vector<Bande> b(static_cast<std::size_t>(bandes));
   for (int i = 0; i < bandes; ++i) {
     b[i].debut = static_cast<int>(static_cast<int64_t>(hauteur) * i / bandes);
     b[i].fin = static_cast<int>(static_cast<int64_t>(hauteur) * (i + 1) / bandes);
   }
   {
-    // Band 0 here, one thread for each other band; a thread that cannot be
-    // started leaves its bands to this one.
-    std::vector<std::thread> fils;
-    int i = 1;
+    // Thread t compresses bands t, t + fils, ...; thread 0 is this one, and
+    // takes the share of any thread that cannot be started.
+    const auto part = [&b, &im, bandes, fils](int t) {
+      for (int i = t; i < bandes; i += fils) Comprimer(b[i], im, i + 1 == bandes);
+    };
+    std::vector<std::thread> lances;
+    int t = 1;
     try {
-      for (; i < bandes; ++i) fils.emplace_back([&b, &im, i, bandes] { Comprimer(b[i], im, i + 1 == bandes); });
+      for (; t < fils; ++t) lances.emplace_back(part, t);
     } catch (const std::exception&) {
     }
-    for (int k = i; k < bandes; ++k) Comprimer(b[k], im, k + 1 == bandes);
-    Comprimer(b[0], im, bandes == 1);
-    for (std::thread& t : fils) t.join();
+    for (int k = t; k < fils; ++k) part(k);
+    part(0);
+    for (std::thread& l : lances) l.join();
   }
   uLong adler = 1;
   for (const Bande& x : b) {

@@ -21,13 +21,17 @@ inline constexpr std::size_t SeuilPngGris16Bandes = std::size_t{1} << 20;
 // threads costs more than it saves. Smaller pictures go through libpng.
 inline constexpr std::size_t SeuilPngCouleurBandes = std::size_t{1} << 15;
 
+// How many bands the tool cuts a picture into, on any machine: the file is
+// the same whatever the number of cores that compress it.
+inline constexpr int BandesPng = 8;
+
 // The whole PNG file of a largeur x hauteur picture of the given format with
 // its text chunks (keys of printable ASCII, as ours are; the texts are
 // written as they are), into f. Every row is filtered by filtre and the rows
-// are cut into bandes bands, each deflated with run-length matches on a
-// thread of its own (bandes - 1 threads besides the caller's); each band but
-// the last ends on a byte boundary, so that the bands joined are the one zlib
-// stream of the IDAT data, and its Adler-32 is the bands' combined. Returns
-// false, having written nothing, if zlib fails.
+// are cut into bandes bands, each deflated with run-length matches, on fils
+// threads (fils - 1 besides the caller's); each band but the last ends on a
+// byte boundary, so that the bands joined are the one zlib stream of the IDAT
+// data, and its Adler-32 is the bands' combined. Returns false, having
+// written nothing, if zlib fails.
 [[nodiscard]] bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hauteur, const void* source,
-                                   TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes);
+                                   TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes, int fils);

@@ -242,7 +242,7 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   for (const int bandes : {1, 2, 3, 7, 50}) {
     const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
     EcrireAtomique(p.string(), [&](std::FILE* f) {
-      ASSERT_TRUE(EcrirePngBandes(f, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes));
+      ASSERT_TRUE(EcrirePngBandes(f, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
     });
     const PngLu lu = LirePng(p);
     ASSERT_EQ(lu.largeur, 5u) << bandes;

@@ -148,21 +148,29 @@ TEST_P(Png, TheFilterSuitsThePictureAndThePixelsComeBackWhole) {
 INSTANTIATE_TEST_SUITE_P(Images, Png, ::testing::ValuesIn(kCas),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
-TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBack) {
+TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhateverTheThreads) {
   // 5 x 7 pixels in 1 to 7 bands (one a row, then more bands asked than rows),
-  // the bytes of each pixel differing from the row above and from each other.
+  // the bytes of each pixel differing from the row above and from each other;
+  // each on one thread, on fewer threads than bands, and one thread a band.
   const std::vector<TColor> pixels = Image(5, 7, Bruit);
   for (const TFiltrePng filtre : {TFiltrePng::Aucun, TFiltrePng::Dessus})
     for (const int bandes : {1, 2, 3, 7, 50}) {
-      SCOPED_TRACE(::testing::Message() << "filtre " << static_cast<int>(filtre) << ", " << bandes << " bandes");
-      const fs::path chemin =
-          Temporaire(std::to_string(bandes) + (filtre == TFiltrePng::Dessus ? "-dessus" : "-aucun"));
-      EcrireAtomique(chemin.string(), [&](std::FILE* f) {
-        ASSERT_TRUE(EcrirePngBandes(f, FormatCouleur, 5, 7, pixels.data(), filtre, kTextes, bandes));
-      });
-      VerifierMorceaux(chemin, 5, 7, filtre, true);
-      EXPECT_EQ(Pixels(chemin, 5, 7), pixels);
-      fs::remove(chemin);
+      std::string premier;
+      for (const int fils : {1, 2, bandes}) {
+        SCOPED_TRACE(::testing::Message() << "filtre " << static_cast<int>(filtre) << ", " << bandes << " bandes, "
+                                          << fils << " fils");
+        const fs::path chemin =
+            Temporaire(std::to_string(bandes) + (filtre == TFiltrePng::Dessus ? "-dessus" : "-aucun"));
+        EcrireAtomique(chemin.string(), [&](std::FILE* f) {
+          ASSERT_TRUE(EcrirePngBandes(f, FormatCouleur, 5, 7, pixels.data(), filtre, kTextes, bandes, fils));
+        });
+        VerifierMorceaux(chemin, 5, 7, filtre, true);
+        EXPECT_EQ(Pixels(chemin, 5, 7), pixels);
+        const std::string fichier = Lire(chemin);
+        if (premier.empty()) premier = fichier;
+        EXPECT_EQ(fichier, premier);
+        fs::remove(chemin);
+      }
     }
 }
 
