@@ -119,7 +119,7 @@ void BM_PngDefaut(benchmark::State& state) {
   state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
   fs::remove(d.l.image);
 }
-const char* const kSousSeuil[] = {"--iterations", "7", "--taille", "181x181"};
+const char* const kSousSeuil[] = {"--iterations", "7", "--taille", "362x362"};
 void BM_PngSousLeSeuil(benchmark::State& state) {
   const Dessin d(Ligne(kSousSeuil, {"--image", Fichier("ps.png")}));
   for (auto _ : state) EcrirePngCouleur(d.l.image, d.largeur, d.hauteur, d.pixels, d.textes);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -44,26 +45,30 @@ struct Image {
   TFiltrePng filtre;
 };
 
+// Room for kMorceau bytes, left as it is until deflate writes it.
+struct Morceau {
+  std::unique_ptr<uint8_t[]> octets = std::make_unique_for_overwrite<uint8_t[]>(kMorceau);
+  std::size_t taille = 0;
+};
+
 struct Bande {
-  int debut = 0, fin = 0;                     // rows
-  std::vector<std::vector<uint8_t>> deflate;  // raw deflate, ending on a byte boundary
-  uLong adler = 1;                            // of the filtered rows alone
+  int debut = 0, fin = 0;         // rows
+  std::vector<Morceau> deflate;   // raw deflate, ending on a byte boundary
+  uLong adler = 1;                // of the filtered rows alone
   uLong octets = 0;
   bool ok = false;
 };
 
 // Runs deflate on all of z's input with the flush given, the output appended
 // to the pieces of sortie; false if zlib fails.
-bool Deflater(z_stream& z, int vidage, std::vector<std::vector<uint8_t>>& sortie) {
+bool Deflater(z_stream& z, int vidage, std::vector<Morceau>& sortie) {
   for (;;) {
-    if (sortie.empty() || sortie.back().size() == kMorceau) sortie.emplace_back().reserve(kMorceau);
-    std::vector<uint8_t>& m = sortie.back();
-    const std::size_t ecrits = m.size();
-    m.resize(kMorceau);
-    z.next_out = m.data() + ecrits;
-    z.avail_out = static_cast<uInt>(kMorceau - ecrits);
+    if (sortie.empty() || sortie.back().taille == kMorceau) sortie.emplace_back();
+    Morceau& m = sortie.back();
+    z.next_out = m.octets.get() + m.taille;
+    z.avail_out = static_cast<uInt>(kMorceau - m.taille);
     const int r = deflate(&z, vidage);
-    m.resize(kMorceau - z.avail_out);
+    m.taille = kMorceau - z.avail_out;
     // Z_BUF_ERROR: nothing more to do, which cannot be while finishing.
     if (r != Z_OK && r != Z_STREAM_END && (r != Z_BUF_ERROR || vidage == Z_FINISH)) return false;
     // Room left over means deflate has taken all and flushed what it must.
@@ -165,8 +170,8 @@ bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hau
   static const uint8_t zlib[2] = {0x78, 0x01};
   EcrireChunk(f, "IDAT", zlib, sizeof zlib);
   for (const Bande& x : b)
-    for (const std::vector<uint8_t>& m : x.deflate)
-      if (!m.empty()) EcrireChunk(f, "IDAT", m.data(), m.size());
+    for (const Morceau& m : x.deflate)
+      if (m.taille) EcrireChunk(f, "IDAT", m.octets.get(), m.taille);
   uint8_t somme[4];
   Poser32(somme, static_cast<uint32_t>(adler));
   EcrireChunk(f, "IDAT", somme, sizeof somme);

@@ -14,12 +14,14 @@
 // (1025 x 1025 and up: the refined grids); smaller ones go through libpng.
 inline constexpr std::size_t SeuilPngGris16Bandes = std::size_t{1} << 20;
 
-// From this many pixels on (181 x 181), a colour picture is written by
-// EcrirePngBandes. Measured against libpng's row-by-row writing of the same
-// run-length deflate: bands on 8 threads take half the time from about
-// 2^14 pixels on and a sixth at the poster's size; below 2^13 starting the
-// threads costs more than it saves. Smaller pictures go through libpng.
-inline constexpr std::size_t SeuilPngCouleurBandes = std::size_t{1} << 15;
+// From this many pixels on (362 x 362 and a little more), a colour picture is
+// written by EcrirePngBandes; smaller ones go through libpng. Against libpng's
+// row-by-row writing of the same run-length deflate, on 8 threads: in a
+// running process the bands take half the time from 2^14 pixels on and a
+// fifth at the poster's size; a whole run of the tool, which starts the
+// threads and their memory afresh, comes out even at 2^17 pixels and a
+// millisecond behind at 2^15.
+inline constexpr std::size_t SeuilPngCouleurBandes = std::size_t{1} << 17;
 
 // How many bands the tool cuts a picture into, on any machine: the file is
 // the same whatever the number of cores that compress it.

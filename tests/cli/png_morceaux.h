@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The chunks of a PNG file with their CRCs checked, and its IDAT data
@@ -33,10 +34,21 @@ inline Morceaux LireMorceaux(const std::string& png) {
     if (type == "IDAT") m.idat += donnees;
     i += 12 + n;
   }
-  std::string sortie(64 << 20, '\0');
-  uLongf taille = sortie.size();
-  if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &taille, reinterpret_cast<const Bytef*>(m.idat.data()),
-                 m.idat.size()) == Z_OK)
-    m.inflate = sortie.substr(0, taille);
+  // The whole stream and nothing after it; left empty otherwise.
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return m;
+  z.next_in = reinterpret_cast<Bytef*>(m.idat.data());
+  z.avail_in = static_cast<uInt>(m.idat.size());
+  std::string sortie;
+  int r;
+  do {
+    char tampon[1 << 16];
+    z.next_out = reinterpret_cast<Bytef*>(tampon);
+    z.avail_out = sizeof tampon;
+    r = inflate(&z, Z_NO_FLUSH);
+    sortie.append(tampon, sizeof tampon - z.avail_out);
+  } while (r == Z_OK);
+  if (r == Z_STREAM_END && z.avail_in == 0) m.inflate = std::move(sortie);
+  inflateEnd(&z);
   return m;
 }

@@ -47,7 +47,7 @@ TColor Blanc(int, int) { return clWhite; }
 
 // Pictures from this size on are compressed in bands on several threads, the
 // smaller ones by libpng: the cases below stand on either side.
-static_assert(181 * 181 < SeuilPngCouleurBandes && SeuilPngCouleurBandes == 256 * 128);
+static_assert(362 * 362 < SeuilPngCouleurBandes && SeuilPngCouleurBandes == 512 * 256);
 
 const Cas kCas[] = {
     {"bandes", 120, 90, Bandes, TFiltrePng::Dessus},
@@ -56,12 +56,12 @@ const Cas kCas[] = {
     {"une_ligne", 50, 1, Bandes, TFiltrePng::Aucun},  // no row with one above to compare
     {"un_pixel", 1, 1, Blanc, TFiltrePng::Aucun},
     {"une_colonne", 1, 33, Bandes, TFiltrePng::Dessus},
-    {"sous_le_seuil", 181, 181, Bandes, TFiltrePng::Dessus},
-    {"au_seuil", 256, 128, Bandes, TFiltrePng::Dessus},
-    {"au_seuil_eparpille", 4096, 8, Eparpille, TFiltrePng::Aucun},
-    {"bruit_impair_en_bandes", 257, 131, Bruit, std::nullopt},
-    {"une_ligne_en_bandes", 32768, 1, Bandes, TFiltrePng::Aucun},
-    {"une_colonne_en_bandes", 1, 32769, Bandes, TFiltrePng::Dessus},
+    {"sous_le_seuil", 362, 362, Bandes, TFiltrePng::Dessus},
+    {"au_seuil", 512, 256, Bandes, TFiltrePng::Dessus},
+    {"au_seuil_eparpille", 4096, 32, Eparpille, TFiltrePng::Aucun},
+    {"bruit_impair_en_bandes", 363, 363, Bruit, std::nullopt},
+    {"trois_lignes_en_bandes", 65535, 3, Bandes, std::nullopt},
+    {"trois_colonnes_en_bandes", 3, 65535, Bandes, TFiltrePng::Dessus},
 };
 
 std::string Lire(const fs::path& p) {
@@ -149,29 +149,32 @@ INSTANTIATE_TEST_SUITE_P(Images, Png, ::testing::ValuesIn(kCas),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
 TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhateverTheThreads) {
-  // 5 x 7 pixels in 1 to 7 bands (one a row, then more bands asked than rows),
-  // the bytes of each pixel differing from the row above and from each other;
-  // each on one thread, on fewer threads than bands, and one thread a band.
-  const std::vector<TColor> pixels = Image(5, 7, Bruit);
-  for (const TFiltrePng filtre : {TFiltrePng::Aucun, TFiltrePng::Dessus})
-    for (const int bandes : {1, 2, 3, 7, 50}) {
-      std::string premier;
-      for (const int fils : {1, 2, bandes}) {
-        SCOPED_TRACE(::testing::Message() << "filtre " << static_cast<int>(filtre) << ", " << bandes << " bandes, "
-                                          << fils << " fils");
-        const fs::path chemin =
-            Temporaire(std::to_string(bandes) + (filtre == TFiltrePng::Dessus ? "-dessus" : "-aucun"));
-        EcrireAtomique(chemin.string(), [&](std::FILE* f) {
-          ASSERT_TRUE(EcrirePngBandes(f, FormatCouleur, 5, 7, pixels.data(), filtre, kTextes, bandes, fils));
-        });
-        VerifierMorceaux(chemin, 5, 7, filtre, true);
-        EXPECT_EQ(Pixels(chemin, 5, 7), pixels);
-        const std::string fichier = Lire(chemin);
-        if (premier.empty()) premier = fichier;
-        EXPECT_EQ(fichier, premier);
-        fs::remove(chemin);
+  // 5 x 7 pixels, one row and one column, in 1 to 7 bands (one a row, then
+  // more bands asked than rows), the bytes of each pixel differing from the
+  // row above and from each other; each on one thread, on fewer threads than
+  // bands, and one thread a band.
+  for (const auto& [largeur, hauteur] : {std::pair{5, 7}, std::pair{5, 1}, std::pair{1, 7}}) {
+    const std::vector<TColor> pixels = Image(largeur, hauteur, Bruit);
+    for (const TFiltrePng filtre : {TFiltrePng::Aucun, TFiltrePng::Dessus})
+      for (const int bandes : {1, 2, 3, 7, 50}) {
+        std::string premier;
+        for (const int fils : {1, 2, bandes}) {
+          SCOPED_TRACE(::testing::Message() << largeur << "x" << hauteur << ", filtre " << static_cast<int>(filtre)
+                                            << ", " << bandes << " bandes, " << fils << " fils");
+          const fs::path chemin = Temporaire("bandes");
+          EcrireAtomique(chemin.string(), [&](std::FILE* f) {
+            ASSERT_TRUE(
+                EcrirePngBandes(f, FormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
+          });
+          VerifierMorceaux(chemin, largeur, hauteur, filtre, true);
+          EXPECT_EQ(Pixels(chemin, largeur, hauteur), pixels);
+          const std::string fichier = Lire(chemin);
+          if (premier.empty()) premier = fichier;
+          EXPECT_EQ(fichier, premier);
+          fs::remove(chemin);
+        }
       }
-    }
+  }
 }
 
 }  // namespace

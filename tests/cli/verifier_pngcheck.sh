@@ -8,7 +8,7 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 echec=0
 # Pictures on either side of the size from which they are written in bands
-# (32768 pixels), with either filter (triangles: up; points: none), odd
+# (131072 pixels), with either filter (triangles: up; points: none), odd
 # sizes, one row, one column and a few of either; then heightmaps, plain (libpng) and refined
 # to 1025 points a side (in bands).
 while read -r options; do
@@ -26,15 +26,15 @@ while read -r options; do
     echo "ok   $options ($(stat -c %s "$f") octets)"
   fi
 done <<LISTE
---taille 181x181
---taille 256x128
---taille 257x131 --dessin points
+--taille 362x362
+--taille 512x256
+--taille 363x363 --dessin points
 --taille 1601x901 --dessin triangles --grossissement 3
 --taille 1601x901 --dessin points --grossissement 3
 --taille 8192x1
---taille 8192x4
+--taille 8192x16
 --taille 1x8192
---taille 4x8192
+--taille 16x8192
 --hauteurs $dossier/f.png
 --iterations 9 --affinage 1 --hauteurs $dossier/f.png
 LISTE
