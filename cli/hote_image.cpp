@@ -26,7 +26,7 @@ void HoteImage::Retirer(TBitmap& trame, bool commePresentee) noexcept {
   }
 }
 
-const std::vector<TColor>& HoteImage::Pixels() {
+const TPixels& HoteImage::Pixels() {
   const size_t n = static_cast<size_t>(largeur_) * static_cast<size_t>(hauteur_);
   if (pixels_.size() != n) pixels_.assign(n, clBlack);
   return pixels_;

@@ -25,11 +25,11 @@ class HoteImage : public THoteDessin {
   // The picture on show, row by row, LargeurImage() colour values per row;
   // after a pass that raised an error within a row, no picture is kept (the
   // tool writes none then) and this is black.
-  const std::vector<TColor>& Pixels();
+  const TPixels& Pixels();
 
  private:
   int largeur_;
   int hauteur_;
-  std::vector<TColor> pixels_;  // empty: all black
+  TPixels pixels_;  // empty: all black
   uint64_t derniere_ = 0;       // the frame presented last (its Serial)
 };

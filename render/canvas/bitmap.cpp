@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "render/canvas/equipe.h"
 #include "render/canvas/raster_cible.h"
 #include "render/canvas/raster_ligne.h"
 #include "render/canvas/raster_polygone.h"
@@ -13,6 +14,21 @@
 
 namespace {
 int vivants = 0;
+
+// n values of one colour, the room taken afresh; a large picture is filled
+// in slices on several threads.
+void Remplir(TPixels& pixels, size_t n, TColor couleur) {
+  pixels.clear();
+  pixels.resize(n);
+  const TFileTriangles::TReglages& r = TFileTriangles::Reglages();
+  constexpr size_t kTranche = size_t{1} << 18;
+  const int tranches = static_cast<int>((n + kTranche - 1) / kTranche);
+  const bool grand = static_cast<int64_t>(n) >= r.pixelsMin;
+  Executer(tranches, grand ? r.fils : 1, [&](int i) {
+    const size_t debut = static_cast<size_t>(i) * kTranche;
+    std::fill(pixels.begin() + debut, pixels.begin() + std::min(n, debut + kTranche), couleur);
+  });
+}
 }  // namespace
 
 TBitmap::TBitmap() : Canvas(*this) {
@@ -31,16 +47,18 @@ void TBitmap::SetHeight(int h) { Redimensionner(largeur_, std::max(h, 0)); }
 
 void TBitmap::Redimensionner(int w, int h) {
   if (w == largeur_ && h == hauteur_) return;
+  Achever();  // held back for the old size
   largeur_ = w;
   hauteur_ = h;
-  pixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
+  Remplir(pixels_, static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
   // Everything is new, and nothing outside the new size may stay marked.
   Canvas.modifie_ = kRectRien;
   Canvas.MarkChanged({0, 0, w, h});
 }
 
-std::vector<TColor> TBitmap::ReleasePixels() {
-  std::vector<TColor> p;
+TPixels TBitmap::ReleasePixels() {
+  Achever();
+  TPixels p;
   p.swap(pixels_);
   largeur_ = 0;
   hauteur_ = 0;
@@ -55,7 +73,7 @@ TRect TCanvas::TakeChanged() {
 }
 
 void TCanvas::MarkChanged(const TRect& r) {
-  const TRasterCible cible{bitmap_.Pixels(), bitmap_.Width(), bitmap_.Height(), &modifie_};
+  const TRasterCible cible{nullptr, bitmap_.Width(), bitmap_.Height(), &modifie_};  // bounds only
   if (r.Vide()) return;
   cible.ElargirBornes(r.Left, r.Top, int64_t{r.Right} - 1, int64_t{r.Bottom} - 1);
 }
@@ -104,11 +122,18 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void TCanvas::Polygon(const TPoint* points, int n) {
   if (n <= 0) return;
-  const TRasterCible c = Cible(bitmap_, modifie_);
   if (n == 3) {
-    DessinerTriangle(c, points, Brush.Color, Pen.Color);
+    TBitmap& b = bitmap_;
+    TRect zone;
+    if (b.file_.Retenir(b.largeur_, b.hauteur_, points, Brush.Color, Pen.Color, &zone)) {
+      if (!zone.Vide()) modifie_ = Union(modifie_, zone);
+      if (b.file_.Pleine()) b.Achever();
+      return;
+    }
+    DessinerTriangle(Cible(bitmap_, modifie_), points, Brush.Color, Pen.Color);
     return;
   }
+  const TRasterCible c = Cible(bitmap_, modifie_);
   RemplirPolygone(c, points, n, Brush.Color);
   TracerContour(c, points, n, Pen.Color);
 }

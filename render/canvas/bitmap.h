@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "render/canvas/couleur.h"
+#include "render/canvas/file_triangles.h"
+#include "render/canvas/pixels.h"
 #include "render/canvas/rectangle.h"
 
 class TBitmap;
@@ -83,12 +85,21 @@ class TBitmap {
 
   TCanvas Canvas;
 
-  // Row-major colour values, Width() per row, row 0 at the top.
-  const TColor* Pixels() const { return pixels_.data(); }
-  TColor* Pixels() { return pixels_.data(); }
+  // Row-major colour values, Width() per row, row 0 at the top: the picture
+  // as every canvas operation so far leaves it (triangles held back are drawn
+  // first). Pixels written through the pointer come after those operations
+  // and before the canvas's next ones.
+  const TColor* Pixels() const {
+    Achever();
+    return pixels_.data();
+  }
+  TColor* Pixels() {
+    Achever();
+    return pixels_.data();
+  }
   // Gives the colour values away, the bitmap left 0 x 0: the picture a pass
   // leaves, kept without a copy.
-  std::vector<TColor> ReleasePixels();
+  TPixels ReleasePixels();
 
   // Bitmaps alive in the process: every pass releases its frame.
   static int Alive();
@@ -98,15 +109,21 @@ class TBitmap {
  private:
   friend class TCanvas;
   void Redimensionner(int w, int h);
+  // Draws the triangles held back: what the picture already is, so const.
+  void Achever() const {
+    if (!file_.Vide()) file_.Dessiner(pixels_.data(), largeur_, hauteur_);
+  }
   int largeur_ = 0;
   int hauteur_ = 0;
-  std::vector<TColor> pixels_;
+  mutable TPixels pixels_;
+  mutable TFileTriangles file_;
   uint64_t numero_ = 0;
 };
 
 // Inline: the point renderer sets one pixel per cell.
 inline void TCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
   TBitmap& b = bitmap_;
+  b.Achever();
   if (static_cast<uint32_t>(x) >= static_cast<uint32_t>(b.largeur_) ||
       static_cast<uint32_t>(y) >= static_cast<uint32_t>(b.hauteur_))
     return;

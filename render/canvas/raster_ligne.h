@@ -94,6 +94,30 @@ inline void TracerLigneInterieure(const TRasterCible& c, int32_t x0, int32_t y0,
   }
 }
 
+// The segment a -> b when it is short (then true), pixel by pixel with a
+// bounds check each: the edges of triangles across a band's first or last
+// row, where exact clipping would cost more than the few pixels.
+inline bool TracerCourteDecoupee(const TRasterCible& c, TPoint a, TPoint b, TColor couleur) {
+  const int64_t dx = int64_t{b.x} - a.x;
+  const int64_t dy = int64_t{b.y} - a.y;
+  const int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  if (n > kCourt) return false;
+  const auto& d = kDecalagesCourts.v[n];
+  int64_t xMin = INT64_MAX, yMin = INT64_MAX, xMax = INT64_MIN, yMax = INT64_MIN;
+  for (int64_t t = 0; t < n; ++t) {
+    const int64_t x = a.x + (t ? d[t - 1][dx + kCourt] : 0);
+    const int64_t y = a.y + (t ? d[t - 1][dy + kCourt] : 0);
+    if (!c.Contient(x, y)) continue;
+    c.At(static_cast<int32_t>(x), static_cast<int32_t>(y)) = couleur;
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+  }
+  if (xMin <= xMax) c.ElargirBornes(xMin, yMin, xMax, yMax);
+  return true;
+}
+
 // The segment a -> b when an end lies outside the bitmap.
 void TracerLigneDecoupee(const TRasterCible& c, TPoint a, TPoint b, TColor couleur);
 
@@ -109,6 +133,6 @@ inline void TracerLigne(const TRasterCible& c, TPoint a, TPoint b, TColor couleu
                (a.y >= c.hauteur && b.y >= c.hauteur))) {
     // Both ends beyond one side of the bitmap: nothing is visible, which is
     // most of a draft picture wider than the image; no need for exact clipping.
-    TracerLigneDecoupee(c, a, b, couleur);
+    if (!TracerCourteDecoupee(c, a, b, couleur)) TracerLigneDecoupee(c, a, b, couleur);
   }
 }

@@ -22,8 +22,8 @@ void Trame(THoteDessin& hote, int x, bool presenter, bool dessinerApres,
   if (dessinerApres) trame.Canvas().SetPixel(x, 1, clWhite);
 }
 
-std::vector<TColor> Attendue(int largeur, int hauteur, std::vector<int> verts) {
-  std::vector<TColor> p(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur), clBlack);
+TPixels Attendue(int largeur, int hauteur, std::vector<int> verts) {
+  TPixels p(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur), clBlack);
   for (int x : verts) p[static_cast<size_t>(x)] = clGreen;
   return p;
 }
@@ -32,7 +32,7 @@ TEST(HoteImage, ThePictureIsTheLastFramePresentedAsPresented) {
   struct Cas {
     const char* nom;
     std::function<void(HoteImage&)> passes;
-    std::vector<TColor> attendue;
+    TPixels attendue;
   };
   const Cas cas[] = {
       {"no pass", [](HoteImage&) {}, Attendue(4, 3, {})},

@@ -351,3 +351,114 @@ TEST(TopLeftRule, EvenOddForMoreThanThreePoints) {
   EXPECT_EQ(b.Canvas.Pixel(0, 3), clWhite);
   EXPECT_EQ(b.Canvas.Pixel(7, 7), clWhite);
 }
+
+namespace {
+
+// Sets the held-back triangles' rules for one scope, then the start-up ones.
+class ReglagesFile {
+ public:
+  explicit ReglagesFile(const TFileTriangles::TReglages& r) { TFileTriangles::Reglages() = r; }
+  ~ReglagesFile() { TFileTriangles::Reglages() = TFileTriangles::Defaut(); }
+};
+
+constexpr TFileTriangles::TReglages kSansFile{INT64_MAX, 1, 1, 0};
+
+bool Contient(const TRect& grand, const TRect& petit) {
+  return petit.Vide() || (grand.Left <= petit.Left && grand.Top <= petit.Top && grand.Right >= petit.Right &&
+                          grand.Bottom >= petit.Bottom);
+}
+
+}  // namespace
+
+// Triangles held back and drawn by bands on several threads against the same
+// operations drawn at once: every other operation, pixel read and resize
+// comes between them, and must see the picture as drawn so far in order.
+TEST(Differential, HeldBackTrianglesEndAsDrawnInOrder) {
+  struct Cas {
+    const char* nom;
+    TFileTriangles::TReglages reglages;
+  };
+  const Cas cas[] = {
+      {"one thread, bands by height", {0, 1, 1 << 19, 0}},
+      {"three threads, bands of 2 rows, 7 held at most", {0, 3, 7, 2}},
+      {"eight threads, bands of 1 row", {0, 8, 100, 1}},
+      {"eight threads, bands of 5 rows", {0, 8, 1 << 19, 5}},
+  };
+  struct Taille {
+    int largeur, hauteur;
+  };
+  const Taille tailles[] = {{23, 17}, {61, 47}, {7, 90}};
+  uint64_t graine = 40;
+  for (const Cas& c : cas) {
+    for (const Taille& t : tailles) {
+      SCOPED_TRACE(testing::Message() << c.nom << ", " << t.largeur << " x " << t.hauteur);
+      Hasard hasard(++graine);
+      TBitmap direct, retenu;
+      Noircir(direct, t.largeur, t.hauteur);
+      Noircir(retenu, t.largeur, t.hauteur);
+      // op on both bitmaps: at once, then with triangles held back.
+      const auto deux = [&](const auto& op) {
+        {
+          ReglagesFile r(kSansFile);
+          op(direct);
+        }
+        ReglagesFile r(c.reglages);
+        op(retenu);
+      };
+      for (int i = 0; i < 3000; ++i) {
+        const int sorte = static_cast<int>(hasard.Entre(0, 40));
+        const int w = direct.Width(), h = direct.Height();
+        if (sorte < 30) {
+          const Polygone q = PolygoneAuHasard(hasard, 3, w, h);
+          deux([&](TBitmap& b) {
+            b.Canvas.Pen.Color = q.plume;
+            b.Canvas.Brush.Color = q.brosse;
+            b.Canvas.Polygon(q.p.data(), 3);
+          });
+        } else if (sorte < 32) {
+          const Polygone q = PolygoneAuHasard(hasard, 5, w, h);
+          deux([&](TBitmap& b) { b.Canvas.Polygon(q.p.data(), 5); });
+        } else if (sorte < 34) {
+          const std::vector<TPoint> p = PointsAuHasard(hasard, 2, w, h);
+          const TColor couleur = CouleurAuHasard(hasard);
+          deux([&](TBitmap& b) {
+            b.Canvas.Brush.Color = couleur;
+            b.Canvas.FillRect({p[0].x, p[0].y, p[1].x, p[1].y});
+          });
+        } else if (sorte < 36) {
+          const std::vector<TPoint> p = PointsAuHasard(hasard, 2, w, h);
+          deux([&](TBitmap& b) {
+            b.Canvas.MoveTo(p[0].x, p[0].y);
+            b.Canvas.LineTo(p[1].x, p[1].y);
+          });
+        } else if (sorte == 36) {
+          const int32_t x = static_cast<int32_t>(hasard.Entre(-1, w)), y = static_cast<int32_t>(hasard.Entre(-1, h));
+          const TColor couleur = CouleurAuHasard(hasard);
+          deux([&](TBitmap& b) { b.Canvas.SetPixel(x, y, couleur); });
+        } else if (sorte == 37) {
+          const int32_t x = static_cast<int32_t>(hasard.Entre(0, w - 1)), y = static_cast<int32_t>(hasard.Entre(0, h - 1));
+          ASSERT_EQ(direct.Canvas.Pixel(x, y), retenu.Canvas.Pixel(x, y)) << "operation " << i;
+        } else if (sorte == 38) {
+          // Held-back triangles mark at most their box, clipped, and at least
+          // what drawing them marks.
+          const TRect a = direct.Canvas.TakeChanged();
+          const TRect b = retenu.Canvas.TakeChanged();
+          ASSERT_TRUE(Contient(b, a) && Contient({0, 0, w, h}, b)) << "operation " << i;
+        } else if (sorte == 39) {
+          const int nouvelle = t.largeur + static_cast<int>(hasard.Entre(0, 1));
+          const TColor couleur = CouleurAuHasard(hasard);
+          deux([&](TBitmap& b) {
+            b.Canvas.Brush.Color = couleur;
+            b.SetWidth(nouvelle);
+          });
+        } else {
+          ASSERT_TRUE(std::equal(direct.Pixels(), direct.Pixels() + w * h, retenu.Pixels())) << "operation " << i;
+        }
+      }
+      const int n = direct.Width() * direct.Height();
+      ASSERT_TRUE(std::equal(direct.Pixels(), direct.Pixels() + n, retenu.Pixels()));
+      const TPixels fin = retenu.ReleasePixels();
+      ASSERT_TRUE(std::equal(direct.Pixels(), direct.Pixels() + n, fin.begin()));
+    }
+  }
+}
