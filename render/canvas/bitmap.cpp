@@ -125,9 +125,8 @@ void TCanvas::Polygon(const TPoint* points, int n) {
   if (n == 3) {
     TBitmap& b = bitmap_;
     TRect zone;
-    if (b.file_.Retenir(b.largeur_, b.hauteur_, points, Brush.Color, Pen.Color, &zone)) {
+    if (b.file_.Retenir(b.pixels_.data(), b.largeur_, b.hauteur_, points, Brush.Color, Pen.Color, &zone)) {
       if (!zone.Vide()) modifie_ = Union(modifie_, zone);
-      if (b.file_.Pleine()) b.Achever();
       return;
     }
     DessinerTriangle(Cible(bitmap_, modifie_), points, Brush.Color, Pen.Color);

@@ -111,7 +111,7 @@ class TBitmap {
   void Redimensionner(int w, int h);
   // Draws the triangles held back: what the picture already is, so const.
   void Achever() const {
-    if (!file_.Vide()) file_.Dessiner(pixels_.data(), largeur_, hauteur_);
+    if (!file_.Vide()) file_.Dessiner();
   }
   int largeur_ = 0;
   int hauteur_ = 0;

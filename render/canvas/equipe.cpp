@@ -12,14 +12,6 @@
 
 namespace {
 
-struct TTravail {
-  const std::function<void(int)>* tache = nullptr;
-  int n = 0;
-  int places = 0;                // workers that may join, besides the caller
-  std::atomic<int> suivante{0};  // next task to hand out
-  std::exception_ptr erreur;     // the first, under the lock
-};
-
 class TEquipe {
  public:
   ~TEquipe() {
@@ -31,35 +23,44 @@ class TEquipe {
     for (std::thread& t : fils_) t.join();
   }
 
-  bool Occupee() { return occupee_.exchange(true); }
+  // The workers for one job at a time.
+  bool Prendre() { return !occupee_.exchange(true); }
 
-  void Lancer(int n, int fils, const std::function<void(int)>& tache) {
-    TTravail travail;
-    travail.tache = &tache;
-    travail.n = n;
-    Embaucher(std::min(fils - 1, n - 1));
-    {
-      std::lock_guard<std::mutex> verrou(mutex_);
-      travail.places = std::min({fils - 1, n - 1, static_cast<int>(fils_.size())});
-      courant_ = &travail;
-      ++generation_;
-      actifs_ = 0;
-    }
+  // Hands out tache(0 .. n-1) to up to `places` workers; the caller takes
+  // the rest at Finir.
+  void Lancer(int n, int places, std::function<void(int)> tache) {
+    Embaucher(std::min(places, n));
+    std::lock_guard<std::mutex> verrou(mutex_);
+    tache_ = std::move(tache);
+    n_ = n;
+    suivante_ = 0;
+    erreur_ = nullptr;
+    places_ = std::min({places, n, static_cast<int>(fils_.size())});
+    ouvert_ = true;
+    ++generation_;
     reveil_.notify_all();
-    Travailler(travail);
+  }
+
+  // The caller's share, then the wait for the workers' tasks; the workers
+  // are given back, and the first error raised.
+  void Finir() {
+    Travailler();
+    std::exception_ptr erreur;
     {
-      // The job lives in this frame: wait until no worker still holds it.
       std::unique_lock<std::mutex> verrou(mutex_);
-      courant_ = nullptr;
+      ouvert_ = false;
       fini_.wait(verrou, [&] { return actifs_ == 0; });
+      erreur = erreur_;
+      erreur_ = nullptr;
+      tache_ = nullptr;
     }
     occupee_ = false;
-    if (travail.erreur) std::rethrow_exception(travail.erreur);
+    if (erreur) std::rethrow_exception(erreur);
   }
 
  private:
   // Starts workers up to `nombre`; a thread the system refuses leaves its
-  // share to the others.
+  // share to the others and to the caller.
   void Embaucher(int nombre) {
     nombre = std::min(nombre, kMaxFils);
     while (static_cast<int>(fils_.size()) < nombre) {
@@ -71,13 +72,13 @@ class TEquipe {
     }
   }
 
-  void Travailler(TTravail& t) {
-    for (int i; (i = t.suivante.fetch_add(1)) < t.n;) {
+  void Travailler() {
+    for (int i; (i = suivante_.fetch_add(1)) < n_;) {
       try {
-        (*t.tache)(i);
+        tache_(i);
       } catch (...) {
         std::lock_guard<std::mutex> verrou(mutex_);
-        if (!t.erreur) t.erreur = std::current_exception();
+        if (!erreur_) erreur_ = std::current_exception();
       }
     }
   }
@@ -86,15 +87,14 @@ class TEquipe {
     uint64_t vue = 0;
     std::unique_lock<std::mutex> verrou(mutex_);
     for (;;) {
-      reveil_.wait(verrou, [&] { return arret_ || (courant_ && generation_ != vue); });
+      reveil_.wait(verrou, [&] { return arret_ || (ouvert_ && generation_ != vue); });
       if (arret_) return;
       vue = generation_;
-      TTravail* t = courant_;
-      if (t->places <= 0) continue;
-      --t->places;
+      if (places_ <= 0) continue;
+      --places_;
       ++actifs_;
       verrou.unlock();
-      Travailler(*t);
+      Travailler();
       verrou.lock();
       if (--actifs_ == 0) fini_.notify_all();
     }
@@ -105,9 +105,14 @@ class TEquipe {
   std::condition_variable reveil_;
   std::condition_variable fini_;
   std::vector<std::thread> fils_;
-  TTravail* courant_ = nullptr;
+  std::function<void(int)> tache_;  // set before the job opens, cleared once it is over
+  int n_ = 0;
+  std::atomic<int> suivante_{0};
+  std::exception_ptr erreur_;  // the first, under the lock
   uint64_t generation_ = 0;
+  int places_ = 0;
   int actifs_ = 0;
+  bool ouvert_ = false;
   bool arret_ = false;
   std::atomic<bool> occupee_{false};
 };
@@ -133,10 +138,29 @@ void EnSerie(int n, const std::function<void(int)>& tache) {
 
 void Executer(int n, int fils, const std::function<void(int)>& tache) {
   if (n <= 0) return;
-  if (fils <= 1 || n == 1) return EnSerie(n, tache);
-  TEquipe& equipe = Equipe();
-  if (equipe.Occupee()) return EnSerie(n, tache);
-  equipe.Lancer(n, fils, tache);
+  if (fils <= 1 || n == 1 || !Equipe().Prendre()) return EnSerie(n, tache);
+  Equipe().Lancer(n, fils - 1, [&tache](int i) { tache(i); });
+  Equipe().Finir();
+}
+
+TTravailDeFond::~TTravailDeFond() {
+  try {
+    Attendre();
+  } catch (...) {
+  }
+}
+
+bool TTravailDeFond::Demarrer(int n, std::function<void(int)> tache) {
+  if (enCours_ || n <= 0 || !Equipe().Prendre()) return false;
+  Equipe().Lancer(n, n, std::move(tache));
+  enCours_ = true;
+  return true;
+}
+
+void TTravailDeFond::Attendre() {
+  if (!enCours_) return;
+  enCours_ = false;
+  Equipe().Finir();
 }
 
 int FilsMachine() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }

@@ -14,5 +14,26 @@
 // another thread) runs its tasks on the calling thread alone.
 void Executer(int n, int fils, const std::function<void(int)>& tache);
 
+// A job that runs on the workers while its caller goes on. Demarrer takes
+// the workers, or is false when another job has them (nothing starts then);
+// the tasks start at once on up to n workers, and Attendre runs those that
+// no worker took on the caller's thread, waits for the others, gives the
+// workers back and raises the first exception of a task. A task may wait
+// for what the caller does meanwhile, but never for another task.
+class TTravailDeFond {
+ public:
+  TTravailDeFond() = default;
+  TTravailDeFond(const TTravailDeFond&) = delete;
+  TTravailDeFond& operator=(const TTravailDeFond&) = delete;
+  ~TTravailDeFond();  // waits, and drops the tasks' error
+
+  bool Demarrer(int n, std::function<void(int)> tache);
+  bool EnCours() const { return enCours_; }
+  void Attendre();
+
+ private:
+  bool enCours_ = false;
+};
+
 // How many threads the machine runs at once (at least 1).
 int FilsMachine();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The bands of held-back triangles, shared out among the worker threads.
+// The bands of held-back triangles, taken in turn by the worker threads.
 #include "render/canvas/file_triangles.h"
 
 #include <algorithm>
+#include <thread>
 
-#include "render/canvas/equipe.h"
 #include "render/canvas/raster_cible.h"
 #include "render/canvas/raster_triangle.h"
 
@@ -13,10 +13,14 @@ namespace {
 // Moving a point up by a band's first row (below 2^16) keeps it in int32.
 constexpr int64_t kPlage = int64_t{1} << 30;
 
+// The workers are woken every so many triangles: often enough to keep up,
+// seldom enough that waking costs nothing. A multiple of the block.
+constexpr size_t kPublication = 4096;
+
 // Two bands a thread: the triangles of a landscape seldom spread evenly over
-// the picture's rows, and the threads share out the bands as they finish.
-// Every triangle across a band's edge is drawn once for each band it meets,
-// so bands are not made thinner than a few small triangles.
+// the picture's rows, and the threads take whichever band has work. Every
+// triangle across a band's edge is drawn once for each band it meets, so
+// bands are not made thinner than a few small triangles.
 int32_t HauteurBande(int32_t hauteur, int fils) {
   constexpr int32_t kRangeesMin = 32;
   const int32_t bandes = 2 * std::max(fils, 1);
@@ -34,10 +38,39 @@ TFileTriangles::TReglages& TFileTriangles::Reglages() {
   return reglages;
 }
 
-bool TFileTriangles::Retenir(int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse, TColor plume,
-                             TRect* zone) {
+TFileTriangles::~TFileTriangles() {
+  try {
+    Dessiner();
+  } catch (...) {
+  }
+}
+
+bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r) {
+  hauteurBande_ = r.rangees > 0 ? r.rangees : HauteurBande(hauteur, r.fils);
+  nombreBandes_ = (hauteur + hauteurBande_ - 1) / hauteurBande_;
+  bandes_ = std::make_unique<TBande[]>(static_cast<size_t>(nombreBandes_));
+  const size_t capacite = static_cast<size_t>(std::max(r.capacite, 1));
+  if (capacite_ != capacite) {
+    std::vector<TTriangle>().swap(triangles_);
+    triangles_.reserve(capacite);
+    std::vector<TBloc>().swap(blocs_);
+    blocs_.reserve(capacite / kBloc + 1);
+    capacite_ = capacite;
+  }
+  lusTriangles_ = triangles_.data();
+  lusBlocs_ = blocs_.data();
+  pixels_ = pixels;
+  largeur_ = largeur;
+  hauteur_ = hauteur;
+  publies_ = 0;
+  complet_ = false;
+  return travail_.Demarrer(r.fils, [this](int) { Ouvrier(); });
+}
+
+bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse,
+                             TColor plume, TRect* zone) {
   const TReglages& r = Reglages();
-  if (int64_t{largeur} * hauteur < r.pixelsMin) return false;
+  if (int64_t{largeur} * hauteur < r.pixelsMin || r.fils <= 1) return false;
   for (int k = 0; k < 3; ++k) {
     if (p[k].x < -kPlage || p[k].x > kPlage || p[k].y < -kPlage || p[k].y > kPlage) return false;
   }
@@ -47,49 +80,30 @@ bool TFileTriangles::Retenir(int32_t largeur, int32_t hauteur, const TPoint* p, 
   const int32_t yMax = std::min(std::max({p[0].y, p[1].y, p[2].y}), hauteur - 1);
   *zone = {xMin, yMin, xMax + 1, yMax + 1};
   if (zone->Vide()) return true;
-  if (triangles_.empty()) {
-    hauteurBande_ = r.rangees > 0 ? r.rangees : HauteurBande(hauteur, r.fils);
-    bandes_ = (hauteur + hauteurBande_ - 1) / hauteurBande_;
-    capacite_ = std::max(r.capacite, 1);
-    fils_ = r.fils;
-    // Kept from one drawing to the next: the room is taken once.
-    triangles_.reserve(static_cast<size_t>(capacite_));
-    blocs_.reserve(static_cast<size_t>(capacite_ / kBloc + 1));
-  }
-  if (triangles_.size() % kBloc == 0) blocs_.push_back({INT32_MAX, INT32_MIN});
+  if (!travail_.EnCours() && !Commencer(pixels, largeur, hauteur, r)) return false;
+  const size_t n = triangles_.size();
+  if (n % kBloc == 0) blocs_.push_back({INT32_MAX, INT32_MIN});
   TBloc& bloc = blocs_.back();
   bloc.premiere = std::min(bloc.premiere, yMin / hauteurBande_);
   bloc.derniere = std::max(bloc.derniere, yMax / hauteurBande_);
   triangles_.push_back({{p[0], p[1], p[2]}, brosse, plume});
+  if ((n + 1) % kPublication == 0) Publier(false);
+  if (n + 1 == capacite_) Dessiner();
   return true;
 }
 
-void TFileTriangles::DessinerBande(TColor* pixels, int32_t largeur, int32_t hauteur, int32_t bande) const {
-  const int32_t haut = bande * hauteurBande_;
-  const int32_t rangees = std::min(hauteurBande_, hauteur - haut);
-  TRect inutile = kRectRien;  // the changed area was taken as they came
-  const TRasterCible cible{pixels + int64_t{haut} * largeur, largeur, rangees, &inutile};
-  for (size_t b = 0; b < blocs_.size(); ++b) {
-    if (bande < blocs_[b].premiere || bande > blocs_[b].derniere) continue;
-    const size_t fin = std::min(triangles_.size(), (b + 1) * kBloc);
-    for (size_t i = b * kBloc; i < fin; ++i) {
-      const TTriangle& t = triangles_[i];
-      // Rows within [haut, haut + rangees) once moved: a band-relative test.
-      const uint32_t y0 = static_cast<uint32_t>(t.p[0].y - haut);
-      const uint32_t y1 = static_cast<uint32_t>(t.p[1].y - haut);
-      const uint32_t y2 = static_cast<uint32_t>(t.p[2].y - haut);
-      const int32_t yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
-      const int32_t yMax = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
-      if (yMax < haut || yMin >= haut + rangees) continue;
-      const TPoint p[3] = {{t.p[0].x, static_cast<int32_t>(y0)}, {t.p[1].x, static_cast<int32_t>(y1)},
-                           {t.p[2].x, static_cast<int32_t>(y2)}};
-      DessinerTriangle(cible, p, t.brosse, t.plume);
-    }
+void TFileTriangles::Publier(bool dernier) {
+  {
+    std::lock_guard<std::mutex> verrou(mutex_);
+    publies_.store(triangles_.size(), std::memory_order_release);
+    if (dernier) complet_ = true;
   }
+  nouveaux_.notify_all();
 }
 
-void TFileTriangles::Dessiner(TColor* pixels, int32_t largeur, int32_t hauteur) {
-  if (triangles_.empty()) return;
+void TFileTriangles::Dessiner() {
+  if (!travail_.EnCours()) return;
+  Publier(true);
   // Forgotten however the drawing ends: a failed band leaves its error.
   struct TOubli {
     TFileTriangles& f;
@@ -98,5 +112,67 @@ void TFileTriangles::Dessiner(TColor* pixels, int32_t largeur, int32_t hauteur) 
       f.blocs_.clear();
     }
   } oubli{*this};
-  Executer(bandes_, fils_, [&](int bande) { DessinerBande(pixels, largeur, hauteur, bande); });
+  travail_.Attendre();
+}
+
+// One worker: any band with triangles it has not drawn, until all are drawn.
+void TFileTriangles::Ouvrier() {
+  size_t vus = 0;
+  for (;;) {
+    const bool complet = complet_.load(std::memory_order_acquire);
+    const size_t publies = publies_.load(std::memory_order_acquire);
+    bool reste = false;  // a band another worker holds
+    for (int32_t b = 0; b < nombreBandes_; ++b) reste |= Avancer(b, publies, complet);
+    if (complet) {
+      if (!reste) return;
+      std::this_thread::yield();  // the band's holder draws its last triangles
+      continue;
+    }
+    if (publies == vus) {
+      std::unique_lock<std::mutex> verrou(mutex_);
+      nouveaux_.wait(verrou, [&] { return complet_ || publies_.load(std::memory_order_relaxed) != vus; });
+    }
+    vus = publies;
+  }
+}
+
+// Draws band b's triangles among the first `publies`, when no other worker
+// holds it; true when it was held by another and has work left for it.
+bool TFileTriangles::Avancer(int32_t b, size_t publies, bool complet) {
+  TBande& bande = bandes_[static_cast<size_t>(b)];
+  // Only whole blocks, but for the last one once all are given.
+  const size_t blocs = complet ? (publies + kBloc - 1) / kBloc : publies / kBloc;
+  if (bande.prise.load(std::memory_order_relaxed)) return true;
+  if (bande.prise.exchange(true, std::memory_order_acquire)) return true;
+  // Given back however the drawing ends: a band that failed is not drawn
+  // again, and the others go on to their end.
+  struct TRendre {
+    TBande& bande;
+    size_t blocs;
+    ~TRendre() {
+      bande.bloc = blocs;
+      bande.prise.store(false, std::memory_order_release);
+    }
+  } rendre{bande, blocs};
+  if (bande.bloc < blocs) DessinerBlocs(b, bande.bloc, blocs, publies);
+  return false;
+}
+
+void TFileTriangles::DessinerBlocs(int32_t bande, size_t premier, size_t fin, size_t publies) const {
+  const int32_t haut = bande * hauteurBande_;
+  const int32_t rangees = std::min(hauteurBande_, hauteur_ - haut);
+  TRect inutile = kRectRien;  // the changed area was taken as they came
+  const TRasterCible cible{pixels_ + int64_t{haut} * largeur_, largeur_, rangees, &inutile};
+  for (size_t b = premier; b < fin; ++b) {
+    if (bande < lusBlocs_[b].premiere || bande > lusBlocs_[b].derniere) continue;
+    const size_t dernier = std::min(publies, (b + 1) * kBloc);
+    for (size_t i = b * kBloc; i < dernier; ++i) {
+      const TTriangle& t = lusTriangles_[i];
+      const int32_t yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
+      const int32_t yMax = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+      if (yMax < haut || yMin >= haut + rangees) continue;
+      const TPoint p[3] = {{t.p[0].x, t.p[0].y - haut}, {t.p[1].x, t.p[1].y - haut}, {t.p[2].x, t.p[2].y - haut}};
+      DessinerTriangle(cible, p, t.brosse, t.plume);
+    }
+  }
 }

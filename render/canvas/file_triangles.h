@@ -1,46 +1,57 @@
 // SPDX-License-Identifier: MIT
-// Triangles held back on a large bitmap, then drawn band by band on several threads.
+// Triangles held back on a large bitmap, drawn band by band on worker threads while the pass goes on.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "render/canvas/couleur.h"
+#include "render/canvas/equipe.h"
 #include "render/canvas/rectangle.h"
 
 // A large picture's triangles are drawn on several threads: held back as
-// they come, then drawn band of rows by band of rows, each band on one thread
-// and in the order the triangles came. A triangle drawn into a band is the
-// same triangle moved up by the band's first row and clipped to the band's
-// rows: the rasterisers' rules depend on differences of coordinates only and
-// clip exactly, so every pixel ends as the triangles drawn in order leave
-// it. Consecutive triangles lie close together on the picture, so a pass's
-// worth is held back before the bands share out the work evenly.
+// they come, and drawn band of rows by band of rows, each band by one thread
+// at a time and in the order the triangles came, while the caller goes on
+// giving more. A triangle drawn into a band is the same triangle moved up by
+// the band's first row and clipped to the band's rows: the rasterisers'
+// rules depend on differences of coordinates only and clip exactly, so every
+// pixel ends as the triangles drawn in order leave it.
 class TFileTriangles {
  public:
   // Where triangles are held back, and on how many threads they are drawn.
   // Tests lower the size to reach small bitmaps.
   struct TReglages {
     int64_t pixelsMin;  // bitmaps of fewer pixels draw at once
-    int fils;           // threads for the bands, 1: the caller's only
+    int fils;           // threads for the bands; 1 or less: none held back
     int capacite;       // triangles held back at most: a whole pass's
     int rangees;        // rows a band, 0: by the bitmap's height and the threads
   };
   static TReglages Defaut();
   static TReglages& Reglages();
 
-  bool Vide() const { return triangles_.empty(); }
+  TFileTriangles() = default;
+  TFileTriangles(const TFileTriangles&) = delete;
+  TFileTriangles& operator=(const TFileTriangles&) = delete;
+  ~TFileTriangles();  // draws what is held back (the pixels must still be there)
 
-  // Holds back the triangle p (brush and pen colours) for a bitmap of
-  // largeur x hauteur pixels, or says it must be drawn now (false): a small
-  // bitmap, or coordinates too far out to move by a band. *zone is then the
-  // triangle's box clipped to the bitmap (empty when wholly outside: nothing
-  // to draw, nothing held back).
-  bool Retenir(int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse, TColor plume, TRect* zone);
-  bool Pleine() const { return static_cast<int>(triangles_.size()) >= capacite_; }
+  bool Vide() const { return !travail_.EnCours(); }
 
-  // Draws every triangle held back into the bitmap, then forgets them.
-  void Dessiner(TColor* pixels, int32_t largeur, int32_t hauteur);
+  // Holds back the triangle p (brush and pen colours) for the bitmap
+  // `pixels`, largeur x hauteur, or says it must be drawn now (false): a
+  // small bitmap, coordinates too far out to move by a band, or the workers
+  // busy with another bitmap. *zone is then the triangle's box clipped to the
+  // bitmap (empty when wholly outside: nothing to draw, nothing held back).
+  // The bitmap must keep its pixels and size until Dessiner, which comes by
+  // itself once `capacite` are held.
+  bool Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse, TColor plume,
+               TRect* zone);
+  // Waits until every triangle held back is drawn, then forgets them; raises
+  // the first error of the drawing.
+  void Dessiner();
 
  private:
   struct TTriangle {
@@ -48,19 +59,45 @@ class TFileTriangles {
     TColor brosse;
     TColor plume;
   };
-  // The bands that the triangles of a block of kBloc meet, first and last:
-  // a band looks only at the blocks that meet it.
-  static constexpr int kBloc = 256;
+  // The bands that the triangles of a block meet, first and last: a band
+  // looks only at the blocks that meet it.
+  static constexpr size_t kBloc = 256;
   struct TBloc {
     int32_t premiere;
     int32_t derniere;
   };
-  void DessinerBande(TColor* pixels, int32_t largeur, int32_t hauteur, int32_t bande) const;
+  // A band, drawn by one thread at a time: the first block it has not
+  // looked at yet.
+  struct alignas(64) TBande {  // a cache line each: the workers take them in turn
+    std::atomic<bool> prise{false};
+    size_t bloc = 0;
+  };
 
+  bool Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r);
+  void Publier(bool dernier);
+  void Ouvrier();
+  bool Avancer(int32_t bande, size_t publies, bool complet);
+  void DessinerBlocs(int32_t bande, size_t premier, size_t fin, size_t publies) const;
+
+  // Written by the caller only; the workers read the first `publies_`
+  // triangles and their blocks, which never move: the room is taken at the
+  // start, for `capacite` of them. The workers go by the copies of where
+  // they start, apart from what the caller changes at every triangle.
   std::vector<TTriangle> triangles_;
   std::vector<TBloc> blocs_;
-  int32_t hauteurBande_ = 0;  // for the triangles held now
-  int32_t bandes_ = 0;
-  int capacite_ = 0;
-  int fils_ = 1;
+  size_t capacite_ = 0;
+  alignas(64) const TTriangle* lusTriangles_ = nullptr;
+  const TBloc* lusBlocs_ = nullptr;
+  TColor* pixels_ = nullptr;
+  int32_t largeur_ = 0;
+  int32_t hauteur_ = 0;
+  int32_t hauteurBande_ = 0;
+  std::unique_ptr<TBande[]> bandes_;
+  int32_t nombreBandes_ = 0;
+
+  alignas(64) std::mutex mutex_;
+  std::condition_variable nouveaux_;
+  std::atomic<size_t> publies_{0};
+  std::atomic<bool> complet_{false};
+  TTravailDeFond travail_;
 };

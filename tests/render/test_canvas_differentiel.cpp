@@ -379,7 +379,7 @@ TEST(Differential, HeldBackTrianglesEndAsDrawnInOrder) {
     TFileTriangles::TReglages reglages;
   };
   const Cas cas[] = {
-      {"one thread, bands by height", {0, 1, 1 << 19, 0}},
+      {"two threads, bands by height", {0, 2, 1 << 19, 0}},
       {"three threads, bands of 2 rows, 7 held at most", {0, 3, 7, 2}},
       {"eight threads, bands of 1 row", {0, 8, 100, 1}},
       {"eight threads, bands of 5 rows", {0, 8, 1 << 19, 5}},
