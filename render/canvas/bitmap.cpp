@@ -48,6 +48,7 @@ void TBitmap::SetHeight(int h) { Redimensionner(largeur_, std::max(h, 0)); }
 void TBitmap::Redimensionner(int w, int h) {
   if (w == largeur_ && h == hauteur_) return;
   Achever();  // held back for the old size
+  file_.Recommencer();
   largeur_ = w;
   hauteur_ = h;
   Remplir(pixels_, static_cast<size_t>(w) * static_cast<size_t>(h), Canvas.Brush.Color);
@@ -125,7 +126,7 @@ void TCanvas::Polygon(const TPoint* points, int n) {
   if (n == 3) {
     TBitmap& b = bitmap_;
     TRect zone;
-    if (b.file_.Retenir(b.pixels_.data(), b.largeur_, b.hauteur_, points, Brush.Color, Pen.Color, &zone)) {
+    if (!b.file_.Refuse() && b.file_.Retenir(b.pixels_.data(), b.largeur_, b.hauteur_, points, Brush.Color, Pen.Color, &zone)) {
       if (!zone.Vide()) modifie_ = Union(modifie_, zone);
       return;
     }

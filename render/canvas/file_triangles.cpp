@@ -15,7 +15,8 @@ constexpr int64_t kPlage = int64_t{1} << 30;
 
 // The workers are woken every so many triangles: often enough to keep up,
 // seldom enough that waking costs nothing. A multiple of the block.
-constexpr size_t kPublication = 4096;
+constexpr size_t kPublication = 16384;
+
 
 // Two bands a thread: the triangles of a landscape seldom spread evenly over
 // the picture's rows, and the threads take whichever band has work. Every
@@ -30,7 +31,10 @@ int32_t HauteurBande(int32_t hauteur, int fils) {
 }  // namespace
 
 TFileTriangles::TReglages TFileTriangles::Defaut() {
-  return {int64_t{1} << 20, std::min(FilsMachine(), 8), 1 << 19, 0};
+  // The mean box from which holding back pays: a landscape's mesh seen
+  // small, a few pixels a triangle, draws in about the time it takes the
+  // pass's thread to hold it back while the workers draw.
+  return {int64_t{1} << 20, std::min(FilsMachine(), 8), 1 << 19, 0, 4096, 24};
 }
 
 TFileTriangles::TReglages& TFileTriangles::Reglages() {
@@ -69,8 +73,14 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
 
 bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse,
                              TColor plume, TRect* zone) {
+  if (etat_ == TEtat::Refus) return false;
   const TReglages& r = Reglages();
-  if (int64_t{largeur} * hauteur < r.pixelsMin || r.fils <= 1) return false;
+  if (etat_ == TEtat::Neuf) {
+    etat_ = int64_t{largeur} * hauteur < r.pixelsMin || r.fils <= 1 ? TEtat::Refus : TEtat::Essai;
+    essais_ = 0;
+    aireEssais_ = 0;
+    if (etat_ == TEtat::Refus) return false;
+  }
   for (int k = 0; k < 3; ++k) {
     if (p[k].x < -kPlage || p[k].x > kPlage || p[k].y < -kPlage || p[k].y > kPlage) return false;
   }
@@ -80,12 +90,21 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
   const int32_t yMax = std::min(std::max({p[0].y, p[1].y, p[2].y}), hauteur - 1);
   *zone = {xMin, yMin, xMax + 1, yMax + 1};
   if (zone->Vide()) return true;
+  if (etat_ == TEtat::Essai) {
+    if (essais_ < r.essais) {
+      aireEssais_ += int64_t{xMax - xMin + 1} * (yMax - yMin + 1);
+      ++essais_;
+      return false;
+    }
+    etat_ = aireEssais_ >= r.aireMin * essais_ ? TEtat::Retenu : TEtat::Refus;
+    if (etat_ == TEtat::Refus) return false;
+  }
   if (!travail_.EnCours() && !Commencer(pixels, largeur, hauteur, r)) return false;
   const size_t n = triangles_.size();
   if (n % kBloc == 0) blocs_.push_back({INT32_MAX, INT32_MIN});
   TBloc& bloc = blocs_.back();
-  bloc.premiere = std::min(bloc.premiere, yMin / hauteurBande_);
-  bloc.derniere = std::max(bloc.derniere, yMax / hauteurBande_);
+  bloc.haut = std::min(bloc.haut, yMin);
+  bloc.bas = std::max(bloc.bas, yMax);
   triangles_.push_back({{p[0], p[1], p[2]}, brosse, plume});
   if ((n + 1) % kPublication == 0) Publier(false);
   if (n + 1 == capacite_) Dessiner();
@@ -93,12 +112,14 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
 }
 
 void TFileTriangles::Publier(bool dernier) {
+  bool reveiller;
   {
     std::lock_guard<std::mutex> verrou(mutex_);
     publies_.store(triangles_.size(), std::memory_order_release);
     if (dernier) complet_ = true;
+    reveiller = attente_ > 0;
   }
-  nouveaux_.notify_all();
+  if (reveiller) nouveaux_.notify_all();
 }
 
 void TFileTriangles::Dessiner() {
@@ -130,7 +151,9 @@ void TFileTriangles::Ouvrier() {
     }
     if (publies == vus) {
       std::unique_lock<std::mutex> verrou(mutex_);
+      ++attente_;
       nouveaux_.wait(verrou, [&] { return complet_ || publies_.load(std::memory_order_relaxed) != vus; });
+      --attente_;
     }
     vus = publies;
   }
@@ -164,7 +187,7 @@ void TFileTriangles::DessinerBlocs(int32_t bande, size_t premier, size_t fin, si
   TRect inutile = kRectRien;  // the changed area was taken as they came
   const TRasterCible cible{pixels_ + int64_t{haut} * largeur_, largeur_, rangees, &inutile};
   for (size_t b = premier; b < fin; ++b) {
-    if (bande < lusBlocs_[b].premiere || bande > lusBlocs_[b].derniere) continue;
+    if (lusBlocs_[b].bas < haut || lusBlocs_[b].haut >= haut + rangees) continue;
     const size_t dernier = std::min(publies, (b + 1) * kBloc);
     for (size_t i = b * kBloc; i < dernier; ++i) {
       const TTriangle& t = lusTriangles_[i];

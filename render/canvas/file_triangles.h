@@ -29,6 +29,8 @@ class TFileTriangles {
     int fils;           // threads for the bands; 1 or less: none held back
     int capacite;       // triangles held back at most: a whole pass's
     int rangees;        // rows a band, 0: by the bitmap's height and the threads
+    int essais;         // triangles of a bitmap drawn at once and measured first
+    int64_t aireMin;    // the mean box they need (pixels) for the rest to be held back
   };
   static TReglages Defaut();
   static TReglages& Reglages();
@@ -39,6 +41,8 @@ class TFileTriangles {
   ~TFileTriangles();  // draws what is held back (the pixels must still be there)
 
   bool Vide() const { return !travail_.EnCours(); }
+  // Nothing will be held back until the bitmap takes a new size.
+  bool Refuse() const { return etat_ == TEtat::Refus; }
 
   // Holds back the triangle p (brush and pen colours) for the bitmap
   // `pixels`, largeur x hauteur, or says it must be drawn now (false): a
@@ -53,18 +57,22 @@ class TFileTriangles {
   // the first error of the drawing.
   void Dessiner();
 
+  // A bitmap of a new size: its triangles are looked at afresh, under the
+  // rules then in force.
+  void Recommencer() { etat_ = TEtat::Neuf; }
+
  private:
   struct TTriangle {
     TPoint p[3];
     TColor brosse;
     TColor plume;
   };
-  // The bands that the triangles of a block meet, first and last: a band
+  // The rows that the triangles of a block meet, first and last: a band
   // looks only at the blocks that meet it.
   static constexpr size_t kBloc = 256;
   struct TBloc {
-    int32_t premiere;
-    int32_t derniere;
+    int32_t haut;  // the rows its triangles meet, clipped to the bitmap
+    int32_t bas;
   };
   // A band, drawn by one thread at a time: the first block it has not
   // looked at yet.
@@ -86,6 +94,12 @@ class TFileTriangles {
   std::vector<TTriangle> triangles_;
   std::vector<TBloc> blocs_;
   size_t capacite_ = 0;
+  // The first triangles are drawn at once and their boxes measured: small
+  // ones cost the caller more to hold back than to draw.
+  enum class TEtat { Neuf, Essai, Refus, Retenu };
+  TEtat etat_ = TEtat::Neuf;
+  int essais_ = 0;
+  int64_t aireEssais_ = 0;
   alignas(64) const TTriangle* lusTriangles_ = nullptr;
   const TBloc* lusBlocs_ = nullptr;
   TColor* pixels_ = nullptr;
@@ -97,6 +111,7 @@ class TFileTriangles {
 
   alignas(64) std::mutex mutex_;
   std::condition_variable nouveaux_;
+  int attente_ = 0;  // workers waiting for triangles, under the lock
   std::atomic<size_t> publies_{0};
   std::atomic<bool> complet_{false};
   TTravailDeFond travail_;

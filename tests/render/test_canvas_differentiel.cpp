@@ -361,7 +361,7 @@ class ReglagesFile {
   ~ReglagesFile() { TFileTriangles::Reglages() = TFileTriangles::Defaut(); }
 };
 
-constexpr TFileTriangles::TReglages kSansFile{INT64_MAX, 1, 1, 0};
+constexpr TFileTriangles::TReglages kSansFile{INT64_MAX, 1, 1, 0, 0, 0};
 
 bool Contient(const TRect& grand, const TRect& petit) {
   return petit.Vide() || (grand.Left <= petit.Left && grand.Top <= petit.Top && grand.Right >= petit.Right &&
@@ -379,10 +379,11 @@ TEST(Differential, HeldBackTrianglesEndAsDrawnInOrder) {
     TFileTriangles::TReglages reglages;
   };
   const Cas cas[] = {
-      {"two threads, bands by height", {0, 2, 1 << 19, 0}},
-      {"three threads, bands of 2 rows, 7 held at most", {0, 3, 7, 2}},
-      {"eight threads, bands of 1 row", {0, 8, 100, 1}},
-      {"eight threads, bands of 5 rows", {0, 8, 1 << 19, 5}},
+      {"two threads, bands by height", {0, 2, 1 << 19, 0, 0, 0}},
+      {"three threads, bands of 2 rows, 7 held at most", {0, 3, 7, 2, 0, 0}},
+      {"eight threads, bands of 1 row", {0, 8, 100, 1, 0, 0}},
+      {"eight threads, bands of 5 rows, held back after 50 drawn", {0, 8, 1 << 19, 5, 50, 1}},
+      {"four threads, never held back: too small", {0, 4, 1 << 19, 0, 50, 1 << 20}},
   };
   struct Taille {
     int largeur, hauteur;
