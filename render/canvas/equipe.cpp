@@ -150,9 +150,9 @@ TTravailDeFond::~TTravailDeFond() {
   }
 }
 
-bool TTravailDeFond::Demarrer(int n, std::function<void(int)> tache) {
+bool TTravailDeFond::Demarrer(int n, int ouvriers, std::function<void(int)> tache) {
   if (enCours_ || n <= 0 || !Equipe().Prendre()) return false;
-  Equipe().Lancer(n, n, std::move(tache));
+  Equipe().Lancer(n, ouvriers, std::move(tache));
   enCours_ = true;
   return true;
 }

@@ -16,10 +16,10 @@ void Executer(int n, int fils, const std::function<void(int)>& tache);
 
 // A job that runs on the workers while its caller goes on. Demarrer takes
 // the workers, or is false when another job has them (nothing starts then);
-// the tasks start at once on up to n workers, and Attendre runs those that
-// no worker took on the caller's thread, waits for the others, gives the
-// workers back and raises the first exception of a task. A task may wait
-// for what the caller does meanwhile, but never for another task.
+// the tasks start at once on up to `ouvriers` workers, and Attendre runs
+// those that no worker took on the caller's thread, waits for the others,
+// gives the workers back and raises the first exception of a task. A task
+// may wait for what the caller does meanwhile, but never for another task.
 class TTravailDeFond {
  public:
   TTravailDeFond() = default;
@@ -27,7 +27,7 @@ class TTravailDeFond {
   TTravailDeFond& operator=(const TTravailDeFond&) = delete;
   ~TTravailDeFond();  // waits, and drops the tasks' error
 
-  bool Demarrer(int n, std::function<void(int)> tache);
+  bool Demarrer(int n, int ouvriers, std::function<void(int)> tache);
   bool EnCours() const { return enCours_; }
   void Attendre();
 

@@ -55,20 +55,28 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
   bandes_ = std::make_unique<TBande[]>(static_cast<size_t>(nombreBandes_));
   const size_t capacite = static_cast<size_t>(std::max(r.capacite, 1));
   if (capacite_ != capacite) {
-    std::vector<TTriangle>().swap(triangles_);
-    triangles_.reserve(capacite);
-    std::vector<TBloc>().swap(blocs_);
-    blocs_.reserve(capacite / kBloc + 1);
+    triangles_.reset();
+    // Left unwritten here, so that the pages are first written (the dearest
+    // write of all) by every thread at once rather than by the caller alone.
+    triangles_.reset(new TTriangle[capacite]);
+    blocs_.reset(new TBloc[capacite / kBloc + 1]);
     capacite_ = capacite;
+    constexpr size_t kTranche = size_t{1} << 14;
+    TTriangle* t = triangles_.get();
+    Executer(static_cast<int>((capacite + kTranche - 1) / kTranche), r.fils, [t, capacite](int i) {
+      const size_t debut = static_cast<size_t>(i) * kTranche;
+      std::fill(t + debut, t + std::min(capacite, debut + kTranche), TTriangle{});
+    });
   }
-  lusTriangles_ = triangles_.data();
-  lusBlocs_ = blocs_.data();
+  nombre_ = 0;
   pixels_ = pixels;
   largeur_ = largeur;
   hauteur_ = hauteur;
   publies_ = 0;
   complet_ = false;
-  return travail_.Demarrer(r.fils, [this](int) { Ouvrier(); });
+  // fils threads in all: the caller's joins the workers once it has given
+  // the last triangle.
+  return travail_.Demarrer(r.fils, r.fils - 1, [this](int) { Ouvrier(); });
 }
 
 bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse,
@@ -100,12 +108,13 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
     if (etat_ == TEtat::Refus) return false;
   }
   if (!travail_.EnCours() && !Commencer(pixels, largeur, hauteur, r)) return false;
-  const size_t n = triangles_.size();
-  if (n % kBloc == 0) blocs_.push_back({INT32_MAX, INT32_MIN});
-  TBloc& bloc = blocs_.back();
+  const size_t n = nombre_;
+  TBloc& bloc = blocs_[n / kBloc];
+  if (n % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};
   bloc.haut = std::min(bloc.haut, yMin);
   bloc.bas = std::max(bloc.bas, yMax);
-  triangles_.push_back({{p[0], p[1], p[2]}, brosse, plume});
+  triangles_[n] = {{p[0], p[1], p[2]}, brosse, plume};
+  nombre_ = n + 1;
   if ((n + 1) % kPublication == 0) Publier(false);
   if (n + 1 == capacite_) Dessiner();
   return true;
@@ -115,7 +124,7 @@ void TFileTriangles::Publier(bool dernier) {
   bool reveiller;
   {
     std::lock_guard<std::mutex> verrou(mutex_);
-    publies_.store(triangles_.size(), std::memory_order_release);
+    publies_.store(nombre_, std::memory_order_release);
     if (dernier) complet_ = true;
     reveiller = attente_ > 0;
   }
@@ -127,12 +136,9 @@ void TFileTriangles::Dessiner() {
   Publier(true);
   // Forgotten however the drawing ends: a failed band leaves its error.
   struct TOubli {
-    TFileTriangles& f;
-    ~TOubli() {
-      f.triangles_.clear();
-      f.blocs_.clear();
-    }
-  } oubli{*this};
+    size_t& nombre;
+    ~TOubli() { nombre = 0; }
+  } oubli{nombre_};
   travail_.Attendre();
 }
 
@@ -187,10 +193,10 @@ void TFileTriangles::DessinerBlocs(int32_t bande, size_t premier, size_t fin, si
   TRect inutile = kRectRien;  // the changed area was taken as they came
   const TRasterCible cible{pixels_ + int64_t{haut} * largeur_, largeur_, rangees, &inutile};
   for (size_t b = premier; b < fin; ++b) {
-    if (lusBlocs_[b].bas < haut || lusBlocs_[b].haut >= haut + rangees) continue;
+    if (blocs_[b].bas < haut || blocs_[b].haut >= haut + rangees) continue;
     const size_t dernier = std::min(publies, (b + 1) * kBloc);
     for (size_t i = b * kBloc; i < dernier; ++i) {
-      const TTriangle& t = lusTriangles_[i];
+      const TTriangle& t = triangles_[i];
       const int32_t yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
       const int32_t yMax = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
       if (yMax < haut || yMin >= haut + rangees) continue;

@@ -89,19 +89,19 @@ class TFileTriangles {
 
   // Written by the caller only; the workers read the first `publies_`
   // triangles and their blocks, which never move: the room is taken at the
-  // start, for `capacite` of them. The workers go by the copies of where
-  // they start, apart from what the caller changes at every triangle.
-  std::vector<TTriangle> triangles_;
-  std::vector<TBloc> blocs_;
+  // start, for `capacite` of them, and first written on every thread. The
+  // workers read the pointers alone, apart from the counts the caller
+  // changes at every triangle.
+  alignas(64) std::unique_ptr<TTriangle[]> triangles_;
+  std::unique_ptr<TBloc[]> blocs_;
   size_t capacite_ = 0;
+  alignas(64) size_t nombre_ = 0;  // triangles held back
   // The first triangles are drawn at once and their boxes measured: small
   // ones cost the caller more to hold back than to draw.
   enum class TEtat { Neuf, Essai, Refus, Retenu };
   TEtat etat_ = TEtat::Neuf;
   int essais_ = 0;
   int64_t aireEssais_ = 0;
-  alignas(64) const TTriangle* lusTriangles_ = nullptr;
-  const TBloc* lusBlocs_ = nullptr;
   TColor* pixels_ = nullptr;
   int32_t largeur_ = 0;
   int32_t hauteur_ = 0;
