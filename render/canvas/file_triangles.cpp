@@ -15,7 +15,7 @@ constexpr int64_t kPlage = int64_t{1} << 30;
 
 // The workers are woken every so many triangles: often enough to keep up,
 // seldom enough that waking costs nothing. A multiple of the block.
-constexpr size_t kPublication = 16384;
+constexpr size_t kPublication = 4096;
 
 
 // Two bands a thread: the triangles of a landscape seldom spread evenly over
