@@ -60,11 +60,29 @@ std::vector<TPoint> Maille() {
   return p;
 }
 
-void DessinerTous(benchmark::State& state, const std::vector<TPoint>& p) {
+// The same mesh seen large, as on a 4K poster: cells of about 7 x 4 pixels.
+std::vector<TPoint> GrandeMaille() {
+  uint64_t etat = 13;
+  std::vector<TPoint> p;
+  p.reserve(3 * kTriangles);
+  auto point = [&](int i, int j) {
+    return TPoint{128 + 7 * i + Entre(etat, -1, 1), 56 + 4 * j + Entre(etat, -3, 3)};
+  };
+  for (int j = 1; j <= 512; ++j) {
+    for (int i = 1; i <= 512; ++i) {
+      const TPoint p1 = point(i, j), p2 = point(i - 1, j), p3 = point(i, j - 1), p4 = point(i - 1, j - 1);
+      p.insert(p.end(), {p1, p2, p4, p1, p3, p4});
+    }
+  }
+  return p;
+}
+
+void DessinerTous(benchmark::State& state, const std::vector<TPoint>& p, int largeur = kLargeur,
+                  int hauteur = kHauteur) {
   TBitmap b;
   b.Canvas.Brush.Color = clBlack;
-  b.SetHeight(kHauteur);
-  b.SetWidth(kLargeur);
+  b.SetHeight(hauteur);
+  b.SetWidth(largeur);
   const int n = static_cast<int>(p.size() / 3);
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
@@ -89,6 +107,16 @@ BENCHMARK(BM_PetitsTriangles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisec
 
 static void BM_MailleTriangles(benchmark::State& state) { DessinerTous(state, Maille()); }
 BENCHMARK(BM_MailleTriangles)->Unit(benchmark::kMillisecond);
+
+// The poster's load on a 3840 x 2160 bitmap: held back and drawn by bands on
+// the worker threads (1), or each at once on the caller's (0).
+static void BM_GrandeMaille(benchmark::State& state) {
+  const TFileTriangles::TReglages avant = TFileTriangles::Reglages();
+  if (state.range(0) == 0) TFileTriangles::Reglages().fils = 1;
+  DessinerTous(state, GrandeMaille(), 3840, 2160);
+  TFileTriangles::Reglages() = avant;
+}
+BENCHMARK(BM_GrandeMaille)->ArgName("retenus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Lines of 1 to 3 pixels, as a polyline.
 static void BM_LignesCourtes(benchmark::State& state) {
