@@ -107,7 +107,12 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
     etat_ = aireEssais_ >= r.aireMin * essais_ ? TEtat::Retenu : TEtat::Refus;
     if (etat_ == TEtat::Refus) return false;
   }
-  if (!travail_.EnCours() && !Commencer(pixels, largeur, hauteur, r)) return false;
+  if (!travail_.EnCours() && !Commencer(pixels, largeur, hauteur, r)) {
+    // The workers draw another bitmap's (a pass within a pass): this one
+    // draws at once until it takes a new size.
+    etat_ = TEtat::Refus;
+    return false;
+  }
   const size_t n = nombre_;
   TBloc& bloc = blocs_[n / kBloc];
   if (n % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};

@@ -463,3 +463,27 @@ TEST(Differential, HeldBackTrianglesEndAsDrawnInOrder) {
     }
   }
 }
+
+// A second bitmap drawn while the first holds triangles back (a pass within
+// a pass): the workers are the first one's, the second draws at once, and
+// both end as drawn in order.
+TEST(Differential, ABitmapDrawnWhileAnotherHoldsTheWorkers) {
+  ReglagesFile reglages({0, 4, 1 << 19, 3, 0, 0});
+  Hasard hasard(60);
+  TBitmap premier, second;
+  Noircir(premier, 31, 29);
+  Noircir(second, 29, 31);
+  ImageReference refPremier(31, 29, clBlack), refSecond(29, 31, clBlack);
+  for (int i = 0; i < 2000; ++i) {
+    const bool dansPremier = (i / 100) % 2 == 0;
+    TBitmap& b = dansPremier ? premier : second;
+    ImageReference& ref = dansPremier ? refPremier : refSecond;
+    const Polygone q = PolygoneAuHasard(hasard, 3, b.Width(), b.Height());
+    b.Canvas.Pen.Color = q.plume;
+    b.Canvas.Brush.Color = q.brosse;
+    b.Canvas.Polygon(q.p.data(), 3);
+    ref.Polygone(q.p.data(), 3, q.plume, q.brosse);
+  }
+  EXPECT_TRUE(std::equal(refSecond.pixels.begin(), refSecond.pixels.end(), second.Pixels()));
+  EXPECT_TRUE(std::equal(refPremier.pixels.begin(), refPremier.pixels.end(), premier.Pixels()));
+}
