@@ -10,7 +10,8 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "render/canvas/equipe.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void ComprimerBande(Bande& b, const Image& im, bool derniere) {
   b.ok = ok;
 }
 
-// On a thread of its own: nothing may escape it; a failure leaves b.ok false.
+// On any thread: nothing may escape it; a failure leaves b.ok false.
 void Comprimer(Bande& b, const Image& im, bool derniere) noexcept {
   try {
     ComprimerBande(b, im, derniere);
@@ -131,22 +132,8 @@ bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hau
     b[i].debut = static_cast<int>(static_cast<int64_t>(hauteur) * i / bandes);
     b[i].fin = static_cast<int>(static_cast<int64_t>(hauteur) * (i + 1) / bandes);
   }
-  {
-    // Thread t compresses bands t, t + fils, ...; thread 0 is this one, and
-    // takes the share of any thread that cannot be started.
-    const auto part = [&b, &im, bandes, fils](int t) {
-      for (int i = t; i < bandes; i += fils) Comprimer(b[i], im, i + 1 == bandes);
-    };
-    std::vector<std::thread> lances;
-    int t = 1;
-    try {
-      for (; t < fils; ++t) lances.emplace_back(part, t);
-    } catch (const std::exception&) {
-    }
-    for (int k = t; k < fils; ++k) part(k);
-    part(0);
-    for (std::thread& l : lances) l.join();
-  }
+  // The process's workers and this thread, a band each at a time.
+  Executer(bandes, fils, [&b, &im, bandes](int i) { Comprimer(b[static_cast<std::size_t>(i)], im, i + 1 == bandes); });
   uLong adler = 1;
   for (const Bande& x : b) {
     if (!x.ok) return false;
