@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // What the window tests and benchmarks share: the program's three windows in
 // their start-up state, the picture at a size, a way to answer a modal dialog
-// while a command waits for it, and the same pass drawn headless.
+// while a command waits for it, the mouse over the picture and a file dropped
+// on the window, and the same pass drawn headless.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -96,6 +102,39 @@ inline long ResidentKio() {
   while (std::getline(f, ligne))
     if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
   return -1;
+}
+
+// A mouse event sent to the picture, as the platform would deliver it.
+inline void Souris(QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons tenus) {
+  QMouseEvent e(type, p, Fprinc->IMG->mapToGlobal(p), bouton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(Fprinc->IMG, &e);
+}
+
+inline void Glisser(QPoint depart, QPoint arrivee) {
+  Souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+  Souris(QEvent::MouseMove, (depart + arrivee) / 2, Qt::NoButton, Qt::LeftButton);
+  Souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+  Souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void Molette(int huitiemes) {
+  const QPoint p(200, 200);
+  QWheelEvent e(p, Fprinc->IMG->mapToGlobal(p), QPoint(), QPoint(0, huitiemes), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Fprinc->IMG, &e);
+}
+
+// A file dragged onto the window and dropped there; whether the window took
+// the drag (it is dropped only then).
+inline bool Lacher(const QString& chemin) {
+  QMimeData donnees;
+  donnees.setUrls({QUrl::fromLocalFile(chemin)});
+  QDragEnterEvent entree(QPoint(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Fprinc, &entree);
+  if (!entree.isAccepted()) return false;
+  QDropEvent lache(QPointF(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Fprinc, &lache);
+  return true;
 }
 
 // The landscape and pass of a command line built and drawn as the headless

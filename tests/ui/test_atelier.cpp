@@ -18,26 +18,6 @@
 
 namespace {
 
-// A mouse event sent to the picture, as the platform would deliver it.
-void Souris(QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons tenus) {
-  QMouseEvent e(type, p, Fprinc->IMG->mapToGlobal(p), bouton, tenus, Qt::NoModifier);
-  QApplication::sendEvent(Fprinc->IMG, &e);
-}
-
-void Glisser(QPoint depart, QPoint arrivee) {
-  Souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
-  Souris(QEvent::MouseMove, (depart + arrivee) / 2, Qt::NoButton, Qt::LeftButton);
-  Souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
-  Souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
-}
-
-void Molette(int huitiemes) {
-  const QPoint p(200, 200);
-  QWheelEvent e(p, Fprinc->IMG->mapToGlobal(p), QPoint(), QPoint(0, huitiemes), Qt::NoButton, Qt::NoModifier,
-                Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Fprinc->IMG, &e);
-}
-
 // The picture that the parameters of the picture on show give, drawn aside.
 QImage Redessinee() { return Vignette(Fprinc->ParametresImage()); }
 

@@ -4,13 +4,17 @@
 // no pass runs; at the end its memory must not have grown.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -27,6 +31,7 @@
 #include "render/passe.h"
 #include "tests/ui/chien_de_garde.h"
 #include "tests/ui/fenetres.h"
+#include "ui/feuilleter.h"
 #include "ui/princ.h"
 
 namespace {
@@ -115,6 +120,8 @@ class Endurance {
     if (auto* boite = qobject_cast<QMessageBox*>(modal)) FermerBoite(boite);
     else if (modal == FOPTquelvan) DansQuelvan();
     else if (modal == FOPTvue) DansVue();
+    else if (auto* fichier = qobject_cast<QFileDialog*>(modal)) DansFichier(fichier);
+    else if (auto* feuilleter = qobject_cast<TFFeuilleter*>(modal)) DansFeuilleter(feuilleter);
     else if (modal) QTest::keyClick(modal, Qt::Key_Escape);
     else DansFenetre();
     --profondeur_;
@@ -126,11 +133,14 @@ class Endurance {
     if (modal != nullptr) Fauter(QStringLiteral("modal window left open: %1").arg(modal->metaObject()->className()));
     if (!Fprinc->isVisible()) Fauter(QStringLiteral("main window hidden"));
     if (FOPTvue->isVisible() || FOPTquelvan->isVisible()) Fauter(QStringLiteral("a dialog is still shown"));
-    // Now and then the window paints itself whole, picture included.
+    // Now and then the window paints itself whole, picture included; and no
+    // save or export has left a temporary file behind (one left stays).
     if (++verifications_ % 25 == 0) {
       const QPixmap vue = Fprinc->grab();
       if (vue.size() != Fprinc->size() && !Fprinc->size().isEmpty())
         Fauter(QStringLiteral("window painted at %1x%2").arg(vue.width()).arg(vue.height()));
+      const QStringList restes = QDir(dossier_.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+      if (!restes.isEmpty()) Fauter(QStringLiteral("temporary file left: %1").arg(restes.join(QLatin1Char(' '))));
     }
     const int reg = FOPTvue->Reg->Value();
     if (reg < 1 || reg > 9) Fauter(QStringLiteral("Reg reads %1").arg(reg));
@@ -242,7 +252,108 @@ class Endurance {
       case 13:
       case 14: Redimensionner(); break;
       case 15: QTest::mouseClick(Fprinc->IMG, Chance(50) ? Qt::LeftButton : Qt::MiddleButton); break;
+      case 16:  // the mouse over the picture: half as often, a drag draws twice
+        if (Chance(50) && PeutDessiner()) Orbiter();
+        break;
+      case 17:
+        if (Chance(25)) CommandeFichier();
+        break;
       default: break;  // the user does nothing for a moment
+    }
+  }
+
+  // A drag over the picture turns the view; a wheel notch, or a touchpad's
+  // part of one, zooms it.
+  void Orbiter() {
+    const QPoint depart(Tirer(600), Tirer(450));
+    switch (Tirer(3)) {
+      case 0: Glisser(depart, depart + QPoint(Tirer(81) - 40, Tirer(81) - 40)); break;
+      case 1: Molette(Chance(50) ? 120 : -120); break;
+      default: Molette(Tirer(241) - 120); break;
+    }
+  }
+
+  // Saving the picture, exporting the heights, the browser, opening a file
+  // from the menu or by a drop. Each costs a file dialog or a page of
+  // thumbnails, so they come more rarely than the other commands and the
+  // run keeps about its length.
+  void CommandeFichier() {
+    switch (Tirer(4)) {
+      case 0:
+        if (Chance(50)) Fprinc->Enregistrerlimage1->trigger();
+        else Touche(Qt::Key_S, Qt::ControlModifier);
+        break;
+      case 1: Fprinc->Exporterlesaltitudes1->trigger(); break;
+      case 2:
+        if (PeutDessiner()) Fprinc->Feuilleter1->trigger();
+        break;
+      default:
+        if (!PeutDessiner()) break;
+        if (Chance(50)) Fprinc->Ouvrir1->trigger();
+        else Lacher(FichierAuHasard());
+        break;
+    }
+  }
+
+  // One of the files the run has written (the window takes back its pictures
+  // and its PNG heights and refuses the rest), or a missing one.
+  QString FichierAuHasard() {
+    const QStringList ecrits = QDir(dossier_.path()).entryList(QDir::Files, QDir::Name);
+    if (ecrits.isEmpty() || Chance(10)) return dossier_.filePath(QStringLiteral("absent.png"));
+    return dossier_.filePath(ecrits[Tirer(static_cast<int>(ecrits.size()))]);
+  }
+
+  // The file dialogs: a name written in the run's folder (a few names, so
+  // that files are replaced and the folder stays small; now and then a
+  // missing folder), the size of the exported grid, a file to open; or
+  // giving up. Meshes and refined grids only for small landscapes, so that
+  // the run stays quick.
+  void DansFichier(QFileDialog* d) {
+    switch (Tirer(5)) {
+      case 0: QTest::keyClick(d, Qt::Key_Escape); return;
+      case 1: d->close(); return;
+      default: break;
+    }
+    QString nom;
+    if (d->acceptMode() == QFileDialog::AcceptOpen) {
+      nom = FichierAuHasard();
+    } else if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("choix"))) {
+      const bool petit = Fprinc->Construction().valeurs.iter <= 6;
+      static const char* const noms[] = {"h.png", "h.pgm", "h.r16", "h.txt", "h.obj", "h.stl"};
+      nom = dossier_.filePath(QString::fromLatin1(noms[Tirer(petit ? 6 : 3)]));
+      if (petit) liste->setCurrentIndex(Tirer(2));
+    } else {
+      static const char* const noms[] = {"a.png", "b.png", "c", "absent/d.png"};
+      nom = dossier_.filePath(QString::fromLatin1(noms[Tirer(4)]));
+    }
+    d->selectFile(nom);
+    static_cast<QDialog*>(d)->accept();  // the dialog's own checks run: it may stay open, or ask first
+  }
+
+  // The browser: the arrows and the page keys, a click on a thumbnail, then
+  // taking one (which builds it) or giving up.
+  void DansFeuilleter(TFFeuilleter* f) {
+    static const Qt::Key touches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                                      Qt::Key_PageDown};
+    switch (Tirer(10)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: QTest::keyClick(f, touches[Tirer(6)]); break;
+      case 4: {
+        const QRect c = f->Case(f->Debut() + Tirer(TFFeuilleter::ParPage));
+        QTest::mouseClick(f, Qt::LeftButton, {}, c.center());
+        break;
+      }
+      case 5:
+        if (!PeutDessiner()) break;
+        if (Chance(50)) QTest::keyClick(f, Qt::Key_Return);
+        else QTest::mouseDClick(f, Qt::LeftButton, {}, f->Case(f->Selection()).center());
+        break;
+      case 6:
+      case 7: QTest::keyClick(f, Qt::Key_Escape); break;
+      case 8: f->close(); break;
+      default: break;  // thumbnails keep coming meanwhile
     }
   }
 
@@ -371,6 +482,7 @@ class Endurance {
   long avantKio_ = -1;
   long apresKio_ = -1;
   QString faute_;
+  QTemporaryDir dossier_;  // what the file dialogs write and open
   Chien chien_;
 };
 

@@ -2,9 +2,6 @@
 // Opening our files in the window: a saved picture or heightmap restores
 // every field and draws the saved pixels again; any other file changes
 // nothing but one error box.
-#include <QMimeData>
-#include <QUrl>
-
 #include "tests/ui/atelier.h"
 #include "ui/vignette.h"
 
@@ -42,16 +39,6 @@ void Regler() {
   FOPTvue->Lazimut->SetValue(200);
   FOPTvue->Lelevation->SetValue(60);
   FOPTvue->RBtriangles->setChecked(true);
-}
-
-void Lacher(const QString& chemin) {
-  QMimeData donnees;
-  donnees.setUrls({QUrl::fromLocalFile(chemin)});
-  QDragEnterEvent entree(QPoint(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Fprinc, &entree);
-  QVERIFY(entree.isAccepted());
-  QDropEvent lache(QPointF(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Fprinc, &lache);
 }
 
 }  // namespace
@@ -92,7 +79,7 @@ class TestOuvrir : public QObject {
     DetruireFenetres();
     QVERIFY(OuvrirFenetres());
     if (parLacher)
-      Lacher(image);
+      QVERIFY(Lacher(image));
     else
       QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_O, Qt::ControlModifier); }, image));
     QVERIFY(Fprinc->VueActive());
