@@ -43,7 +43,8 @@ std::vector<Option> Table(TLigneCommande& l) {
   ValeursQuelvan& q = l.quelvan;
   OptionsVue& v = l.vue;
   return {
-      {"numero", "N", "numéro du quelvan, entier 32 bits (16 bits de poids faible utilisés) ; " + Defaut(champs::kNumero),
+      {"numero", "N",
+       "numéro du quelvan, entier 32 bits (16 bits de poids faible utilisés) ; " + Defaut(champs::kNumero),
        [&q](const std::string& s) { q.numero = EntierOption("numero", s); }},
       {"iterations", "N", "nombre d'itérations, " + Bornes(champs::kIter),
        [&q](const std::string& s) { q.iter = champs::kIter.Couper(EntierOption("iterations", s)); }},
@@ -68,7 +69,9 @@ std::vector<Option> Table(TLigneCommande& l) {
        [&v](const std::string& s) { v.mer = ChoixOption("mer", s, {"oui", "non"}) == 0; }},
       {"niveau-mer", "N", "niveau de la mer, entier 32 bits ; " + Defaut(champs::kNiveauMer),
        [&v](const std::string& s) { v.niveauMer = EntierOption("niveau-mer", s); }},
-      {"regularite", "N", "régularité, " + std::to_string(champs::kRegularite.min) + " au nombre d'itérations ; défaut le nombre d'itérations",
+      {"regularite", "N",
+       "régularité, " + std::to_string(champs::kRegularite.min) +
+           " au nombre d'itérations ; défaut le nombre d'itérations",
        [&v](const std::string& s) { v.regularite = champs::kRegularite.Couper(EntierOption("regularite", s)); }},
       {"lumiere-azimut", "N", "azimut de la lumière en degrés, " + Bornes(champs::kLazimut),
        [&v](const std::string& s) { v.lazimut = champs::kLazimut.Couper(EntierOption("lumiere-azimut", s)); }},
