@@ -90,24 +90,26 @@ namespace {
 
 const QSize kGrande(1900, 1000);
 
-void GrandeVue() {
+void GrandeVue(int zoom) {
   if (FOPTvue->CKauto->isChecked()) FOPTvue->CKauto->click();
-  FOPTvue->Grossissement->setText(QStringLiteral("3"));
+  FOPTvue->Grossissement->setText(QString::number(zoom));
 }
 
 }  // namespace
 
+// Zoom 3: a window's mesh, drawn at once; zoom 6: large triangles, held
+// back and drawn on the workers between repaints.
 static void BM_FenetreGrande(benchmark::State& state) {
   Fenetres fenetres(true, kGrande);
-  GrandeVue();
+  GrandeVue(static_cast<int>(state.range(0)));
   if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG n'a pas la taille voulue");
   for (auto _ : state) Fprinc->Dessiner();
 }
-BENCHMARK(BM_FenetreGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FenetreGrande)->ArgName("zoom")->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 static void BM_SansFenetreGrande(benchmark::State& state) {
   Fenetres fenetres(true, kGrande);
-  GrandeVue();
+  GrandeVue(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     HoteImage hote(kGrande.width(), kGrande.height());
     TRendu rendu(*Fprinc, hote);
@@ -115,7 +117,7 @@ static void BM_SansFenetreGrande(benchmark::State& state) {
     benchmark::DoNotOptimize(hote.Pixels().data());
   }
 }
-BENCHMARK(BM_SansFenetreGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SansFenetreGrande)->ArgName("zoom")->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 // One step of a drag over the picture, through the real widget: the mouse
 // event writes the angles and runs the pass, which is presented strip by
 // strip; then the last repaint. Goal: at most 1.5 x BM_Triangles512.
