@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "cli/png_bandes.h"
 #include "cli/png_filtre.h"
 #include "cli/png_formats.h"
 #include "cli/raison_systeme.h"
+#include "render/canvas/equipe.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void Ecrire(const std::string& chemin, int largeur, int hauteur, const void* sou
 // on up to 8 threads (see png_bandes.h).
 void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const void* source, const FormatPng& format,
                   TFiltrePng filtre, const std::vector<TexteFichier>& textes, const char* quoi) {
-  const int fils = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  const int fils = std::min(FilsMachine(), 8);
   EcrireAtomique(chemin, [&](std::FILE* f) {
     if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, BandesPng, fils))
       throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression " + quoi +

@@ -21,13 +21,7 @@ void Remplir(TPixels& pixels, size_t n, TColor couleur) {
   pixels.clear();
   pixels.resize(n);
   const TFileTriangles::TReglages& r = TFileTriangles::Reglages();
-  constexpr size_t kTranche = size_t{1} << 18;
-  const int tranches = static_cast<int>((n + kTranche - 1) / kTranche);
-  const bool grand = static_cast<int64_t>(n) >= r.pixelsMin;
-  Executer(tranches, grand ? r.fils : 1, [&](int i) {
-    const size_t debut = static_cast<size_t>(i) * kTranche;
-    std::fill(pixels.begin() + debut, pixels.begin() + std::min(n, debut + kTranche), couleur);
-  });
+  RemplirEnTranches(pixels.data(), n, couleur, static_cast<int64_t>(n) >= r.pixelsMin ? r.fils : 1);
 }
 }  // namespace
 

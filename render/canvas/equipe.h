@@ -2,6 +2,8 @@
 // The process's worker threads, which share out a job's tasks with the caller.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 // Runs tache(0) .. tache(n - 1), each once, on at most `fils` threads: the
@@ -37,3 +39,15 @@ class TTravailDeFond {
 
 // How many threads the machine runs at once (at least 1).
 int FilsMachine();
+
+// debut[0 .. n-1] = valeur, in slices on up to `fils` threads: the first
+// write to each page of new room is then spread over the threads.
+template <class T>
+void RemplirEnTranches(T* debut, std::size_t n, const T& valeur, int fils) {
+  constexpr std::size_t kTranche = std::size_t{1} << 20;  // bytes
+  const std::size_t parTranche = std::max<std::size_t>(1, kTranche / sizeof(T));
+  Executer(static_cast<int>((n + parTranche - 1) / parTranche), fils, [&](int i) {
+    const std::size_t premier = static_cast<std::size_t>(i) * parTranche;
+    std::fill(debut + premier, debut + std::min(n, premier + parTranche), valeur);
+  });
+}

@@ -17,7 +17,6 @@ constexpr int64_t kPlage = int64_t{1} << 30;
 // seldom enough that waking costs nothing. A multiple of the block.
 constexpr size_t kPublication = 4096;
 
-
 // Two bands a thread: the triangles of a landscape seldom spread evenly over
 // the picture's rows, and the threads take whichever band has work. Every
 // triangle across a band's edge is drawn once for each band it meets, so
@@ -61,12 +60,7 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
     triangles_.reset(new TTriangle[capacite]);
     blocs_.reset(new TBloc[capacite / kBloc + 1]);
     capacite_ = capacite;
-    constexpr size_t kTranche = size_t{1} << 14;
-    TTriangle* t = triangles_.get();
-    Executer(static_cast<int>((capacite + kTranche - 1) / kTranche), r.fils, [t, capacite](int i) {
-      const size_t debut = static_cast<size_t>(i) * kTranche;
-      std::fill(t + debut, t + std::min(capacite, debut + kTranche), TTriangle{});
-    });
+    RemplirEnTranches(triangles_.get(), capacite, TTriangle{}, r.fils);
   }
   nombre_ = 0;
   pixels_ = pixels;
