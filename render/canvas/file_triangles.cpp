@@ -57,7 +57,7 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
     triangles_.reset();
     // Left unwritten here, so that the pages are first written (the dearest
     // write of all) by every thread at once rather than by the caller alone.
-    triangles_.reset(new TTriangle[capacite]);
+    triangles_ = TableauLarge<TTriangle>(capacite);
     blocs_.reset(new TBloc[capacite / kBloc + 1]);
     capacite_ = capacite;
     RemplirEnTranches(triangles_.get(), capacite, TTriangle{}, r.fils);

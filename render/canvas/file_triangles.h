@@ -11,6 +11,7 @@
 
 #include "render/canvas/couleur.h"
 #include "render/canvas/equipe.h"
+#include "render/canvas/memoire_large.h"
 #include "render/canvas/rectangle.h"
 
 // A large picture's triangles are drawn on several threads: held back as
@@ -92,7 +93,7 @@ class TFileTriangles {
   // start, for `capacite` of them, and first written on every thread. The
   // workers read the pointers alone, apart from the counts the caller
   // changes at every triangle.
-  alignas(64) std::unique_ptr<TTriangle[]> triangles_;
+  alignas(64) TTableauLarge<TTriangle> triangles_;
   std::unique_ptr<TBloc[]> blocs_;
   size_t capacite_ = 0;
   alignas(64) size_t nombre_ = 0;  // triangles held back

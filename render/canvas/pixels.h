@@ -2,11 +2,13 @@
 // The colour values of a bitmap, in a vector that leaves new room unwritten.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "render/canvas/couleur.h"
+#include "render/canvas/memoire_large.h"
 
 // Growing the vector default-initialises the new elements, which for colour
 // values writes nothing: the bitmap fills a large new picture on several
@@ -20,6 +22,8 @@ struct TAllocateurBrut : std::allocator<T> {
   TAllocateurBrut() = default;
   template <class U>
   TAllocateurBrut(const TAllocateurBrut<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllouerLarge(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { LibererLarge(p, n * sizeof(T)); }
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
