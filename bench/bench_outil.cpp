@@ -3,6 +3,7 @@
 // (landscape built once beforehand), and the PNG writing of pictures alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/deflate_rapide.h"
 #include "cli/hauteurs.h"
 #include "cli/hote_image.h"
 #include "cli/image.h"
@@ -111,6 +113,51 @@ void BM_PngPosterFils(benchmark::State& state) {
   fs::remove(d.l.image);
 }
 
+// The poster's rows filtered "up" as the file holds them, deflated on one
+// thread: 0 by zlib at level 1 with run-length matches (what the bands did
+// before), 1 by TDeflateRapide, 2 by zlib at its default level and strategy.
+void BM_DeflatePoster(benchmark::State& state) {
+  const Dessin d(Ligne(kPoster, {"--image", Fichier("df.png")}));
+  const std::size_t n = 3 * static_cast<std::size_t>(d.largeur);
+  std::vector<uint8_t> lignes(static_cast<std::size_t>(d.hauteur) * (n + 1)), haut(n, 0);
+  for (int y = 0; y < d.hauteur; ++y) {
+    uint8_t* l = lignes.data() + static_cast<std::size_t>(y) * (n + 1);
+    l[0] = 2;
+    FormatCouleur.remplir(d.pixels, d.largeur, y, l + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const uint8_t v = l[1 + i];
+      l[1 + i] = static_cast<uint8_t>(v - haut[i]);
+      haut[i] = v;
+    }
+  }
+  std::size_t taille = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      std::vector<TDeflateRapide::TMorceau> sortie;
+      TDeflateRapide deflate(sortie, 3);
+      for (std::size_t k = 0; k < lignes.size(); k += n + 1) deflate.Ajouter(lignes.data() + k, n + 1);
+      deflate.Terminer(true);
+      taille = 0;
+      for (const auto& m : sortie) taille += m.taille;
+    } else {
+      std::vector<uint8_t> sortie(compressBound(static_cast<uLong>(lignes.size())));
+      z_stream z{};
+      if (state.range(0) == 0 ? deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK
+                              : deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return state.SkipWithError("zlib");
+      z.next_in = lignes.data();
+      z.avail_in = static_cast<uInt>(lignes.size());
+      z.next_out = sortie.data();
+      z.avail_out = static_cast<uInt>(sortie.size());
+      if (deflate(&z, Z_FINISH) != Z_STREAM_END) state.SkipWithError("zlib");
+      taille = z.total_out;
+      deflateEnd(&z);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lignes.size()));
+  state.SetLabel(std::to_string(taille) + " octets");
+}
+
 // The default picture's writing (banded) and a picture just under the
 // size from which pictures are banded (libpng).
 void BM_PngDefaut(benchmark::State& state) {
@@ -132,6 +179,7 @@ BENCHMARK(BM_ImagePoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImagePoints8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPosterFils)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflatePoster)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngDefaut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngSousLeSeuil)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportObj)->Unit(benchmark::kMillisecond);

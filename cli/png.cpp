@@ -129,7 +129,7 @@ void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const voi
   EcrireAtomique(chemin, [&](std::FILE* f) {
     if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, BandesPng, fils))
       throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression " + quoi +
-                            " impossible (zlib)");
+                            " impossible (mémoire insuffisante)");
     VerifierEcrit(f, chemin);
   });
 }

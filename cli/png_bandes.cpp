@@ -11,14 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "cli/deflate_rapide.h"
 #include "render/canvas/equipe.h"
 
 namespace {
-
-// A band's output is kept in pieces of this size, each an IDAT chunk of its
-// own: memory grows with the compressed size, never with the picture's, and
-// nothing is copied as it grows.
-constexpr std::size_t kMorceau = std::size_t{1} << 16;
 
 // v big-endian into o[0..3], as PNG holds its numbers.
 void Poser32(uint8_t* o, uint32_t v) {
@@ -46,54 +42,25 @@ struct Image {
   TFiltrePng filtre;
 };
 
-// Room for kMorceau bytes, left as it is until deflate writes it.
-struct Morceau {
-  std::unique_ptr<uint8_t[]> octets = std::make_unique_for_overwrite<uint8_t[]>(kMorceau);
-  std::size_t taille = 0;
-};
-
 struct Bande {
   int debut = 0, fin = 0;         // rows
-  std::vector<Morceau> deflate;   // raw deflate, ending on a byte boundary
+  std::vector<TDeflateRapide::TMorceau> deflate;  // raw deflate, ending on a byte boundary
   uLong adler = 1;                // of the filtered rows alone
   uLong octets = 0;
   bool ok = false;
 };
 
-// Runs deflate on all of z's input with the flush given, the output appended
-// to the pieces of sortie; false if zlib fails.
-bool Deflater(z_stream& z, int vidage, std::vector<Morceau>& sortie) {
-  for (;;) {
-    if (sortie.empty() || sortie.back().taille == kMorceau) sortie.emplace_back();
-    Morceau& m = sortie.back();
-    z.next_out = m.octets.get() + m.taille;
-    z.avail_out = static_cast<uInt>(kMorceau - m.taille);
-    const int r = deflate(&z, vidage);
-    m.taille = kMorceau - z.avail_out;
-    // Z_BUF_ERROR: nothing more to do, which cannot be while finishing.
-    if (r != Z_OK && r != Z_STREAM_END && (r != Z_BUF_ERROR || vidage == Z_FINISH)) return false;
-    // Room left over means deflate has taken all and flushed what it must.
-    if (vidage == Z_FINISH ? r == Z_STREAM_END : z.avail_out != 0) return z.avail_in == 0;
-  }
-}
-
 // Each row as the file holds it: the filter byte (0 none, 2 "up"), then the
 // row, less the row above byte by byte for "up" (0 above row 0).
-// Run-length matches: zlib runs the same matcher at every level from 1 to 9.
-// On the 3840 x 2160 poster the default strategy writes a file 33 % larger at
-// level 1, 5 % larger at 6 in 5 times the time, 0.6 % smaller at 9 in 50
-// times the time; Huffman codes alone, 73 % larger.
 void ComprimerBande(Bande& b, const Image& im, bool derniere) {
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
   const std::size_t n = im.format.octetsPixel * static_cast<std::size_t>(im.largeur);
   const bool dessus = im.filtre == TFiltrePng::Dessus;
   std::vector<uint8_t> ligne(1 + n), haut(dessus ? n : 0);
   ligne[0] = dessus ? 2 : 0;
   uint8_t* const brut = ligne.data() + 1;
   if (dessus && b.debut > 0) im.format.remplir(im.source, im.largeur, b.debut - 1, haut.data());
-  bool ok = true;
-  for (int y = b.debut; y < b.fin && ok; ++y) {
+  TDeflateRapide deflate(b.deflate, static_cast<int>(im.format.octetsPixel));
+  for (int y = b.debut; y < b.fin; ++y) {
     im.format.remplir(im.source, im.largeur, y, brut);
     if (dessus)
       for (std::size_t i = 0; i < n; ++i) {
@@ -103,12 +70,10 @@ void ComprimerBande(Bande& b, const Image& im, bool derniere) {
       }
     b.adler = adler32_z(b.adler, ligne.data(), ligne.size());
     b.octets += static_cast<uLong>(ligne.size());
-    z.next_in = ligne.data();
-    z.avail_in = static_cast<uInt>(ligne.size());
-    ok = Deflater(z, y + 1 < b.fin ? Z_NO_FLUSH : derniere ? Z_FINISH : Z_SYNC_FLUSH, b.deflate);
+    deflate.Ajouter(ligne.data(), ligne.size());
   }
-  deflateEnd(&z);
-  b.ok = ok;
+  deflate.Terminer(derniere);
+  b.ok = true;
 }
 
 // On any thread: nothing may escape it; a failure leaves b.ok false.
@@ -157,7 +122,7 @@ bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hau
   static const uint8_t zlib[2] = {0x78, 0x01};
   EcrireChunk(f, "IDAT", zlib, sizeof zlib);
   for (const Bande& x : b)
-    for (const Morceau& m : x.deflate)
+    for (const TDeflateRapide::TMorceau& m : x.deflate)
       if (m.taille) EcrireChunk(f, "IDAT", m.octets.get(), m.taille);
   uint8_t somme[4];
   Poser32(somme, static_cast<uint32_t>(adler));

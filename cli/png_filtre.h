@@ -9,9 +9,9 @@
 enum class TFiltrePng { Aucun, Dessus };
 
 // Colour pictures are deflated with run-length matches only (the fastest
-// strategy, and as small as the default on flat-shaded triangles): a run
-// costs one match whatever its length, so a filtered row costs about one
-// code per change between neighbouring bytes. The filter kept is the one with
+// way, and as small as zlib's default on flat-shaded triangles): a run costs
+// one match whatever its length, so a filtered row costs about one code per
+// change between neighbouring bytes. The filter kept is the one with
 // fewer changes on a sample of the rows: Dessus ("up": the row less the one
 // above) where rows repeat their neighbours (triangles, the map), Aucun where
 // the picture is mostly black between scattered pixels (points, lines).
