@@ -73,9 +73,10 @@ TDeflateRapide::TDeflateRapide(std::vector<TMorceau>& sortie, int pas) : sortie_
 void TDeflateRapide::Ajouter(const uint8_t* octets, std::size_t n) {
   // The call's bytes behind the last ones given, so that a match may look
   // back across the join.
+  if (n == 0) return;
   travail_.resize(static_cast<std::size_t>(nPasse_) + n);
-  std::memcpy(travail_.data(), passe_, static_cast<std::size_t>(nPasse_));
-  if (n) std::memcpy(travail_.data() + nPasse_, octets, n);
+  if (nPasse_) std::memcpy(travail_.data(), passe_, static_cast<std::size_t>(nPasse_));
+  std::memcpy(travail_.data() + nPasse_, octets, n);
   const uint8_t* const b = travail_.data();
   const std::size_t fin = travail_.size();
   std::size_t i = static_cast<std::size_t>(nPasse_);
