@@ -178,3 +178,17 @@ TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhatev
 }
 
 }  // namespace
+
+// The sample is counted in shares on several threads: a picture whose choice
+// rests on one sampled row (row 1 + 8k, like the row above it, a gradient
+// across) chooses "up" wherever that row is, the first, a middle or the last.
+TEST(ChoisirFiltre, EverySampledRowCountsWhicheverShareItFallsIn) {
+  constexpr int kLargeur = 4096, kHauteur = 203;  // 26 sampled rows: several threads
+  for (const int ligne : {1, 105, 201}) {
+    std::vector<TColor> pixels(static_cast<size_t>(kLargeur) * kHauteur, 0x404040u);  // either filter: no change
+    for (const int y : {ligne - 1, ligne})
+      for (int x = 0; x < kLargeur; ++x)
+        pixels[static_cast<size_t>(y) * kLargeur + static_cast<size_t>(x)] = static_cast<TColor>(x) * 0x010203u;
+    EXPECT_EQ(ChoisirFiltre(kLargeur, kHauteur, pixels.data()), TFiltrePng::Dessus) << "ligne " << ligne;
+  }
+}
