@@ -77,7 +77,9 @@ std::vector<Option> Table(TLigneCommande& l) {
        [&v](const std::string& s) { v.lazimut = champs::kLazimut.Couper(EntierOption("lumiere-azimut", s)); }},
       {"lumiere-elevation", "N", "élévation de la lumière en degrés, " + Bornes(champs::kLelevation),
        [&v](const std::string& s) { v.lelevation = champs::kLelevation.Couper(EntierOption("lumiere-elevation", s)); }},
-      {"taille", "LxH", "taille de l'image en pixels, 1 à 8192 chacune ; défaut 591x441",
+      {"taille", "LxH",
+       "taille de l'image en pixels, 1 à " + std::to_string(kTailleImageMax) + " chacune ; défaut " +
+           std::to_string(OptionsVue{}.largeur) + "x" + std::to_string(OptionsVue{}.hauteur),
        [&v](const std::string& s) {
          const auto x = s.find('x');
          const auto forme = [&s] {
@@ -91,8 +93,9 @@ std::vector<Option> Table(TLigneCommande& l) {
          } catch (const EErreurOption&) {
            throw forme();
          }
-         if (l < 1 || h < 1 || l > 8192 || h > 8192)
-           throw EErreurOption("--taille : " + Cite(s) + " hors de 1x1 à 8192x8192");
+         if (l < 1 || h < 1 || l > kTailleImageMax || h > kTailleImageMax)
+           throw EErreurOption("--taille : " + Cite(s) + " hors de 1x1 à " + std::to_string(kTailleImageMax) + "x" +
+                               std::to_string(kTailleImageMax));
          v.largeur = l;
          v.hauteur = h;
        }},
@@ -106,15 +109,18 @@ std::vector<Option> Table(TLigneCommande& l) {
          FormatDepuisNom(s);
          l.hauteurs = s;
        }},
-      {"affinage", "K", "altitudes exportées affinées de K niveaux, 0 à 3 : côté multiplié par 2^K, "
-       "unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0",
+      {"affinage", "K",
+       "altitudes exportées affinées de K niveaux, 0 à " + std::to_string(AffinageMax) +
+           " : côté multiplié par 2^K, unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0",
        [&l](const std::string& s) {
          const int32_t k = EntierOption("affinage", s);
-         if (k < 0 || k > AffinageMax) throw EErreurOption("--affinage : " + Cite(s) + " hors de 0 à 3");
+         if (k < 0 || k > AffinageMax)
+           throw EErreurOption("--affinage : " + Cite(s) + " hors de 0 à " + std::to_string(AffinageMax));
          l.affinage = k;
        }},
-      {"socle", "auto|N", "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, "
-       "1 à 1000000 ; défaut auto (1/32 du côté, au moins 1)",
+      {"socle", "auto|N",
+       "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, 1 à " +
+           std::to_string(SocleMax) + " ; défaut auto (1/32 du côté, au moins 1)",
        [&l](const std::string& s) {
          if (s == "auto") {
            l.socle = 0;

@@ -11,6 +11,9 @@
 #include "render/source_vue.h"
 #include "terrain/parametres.h"
 
+// The tool's pictures are at most this many pixels a side.
+inline constexpr int32_t kTailleImageMax = 8192;
+
 // The view dialog's fields as the command line sets them; defaults are the
 // dialog's initial values, and bounded fields are cut as the dialog cuts them.
 struct OptionsVue {

@@ -4,6 +4,8 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
+#include "cli/solide_stl.h"
+#include "terrain/affinage.h"
 
 namespace {
 TLigneCommande Lire(std::vector<std::string> a) { return LireLigne(a); }
@@ -116,5 +118,19 @@ TEST(Ligne, HelpGivesTheFieldTablesBoundsAndDefaults) {
     } else {
       EXPECT_TRUE(texte.ends_with(", " + min + " à " + max + " ; " + defaut)) << texte;
     }
+  }
+  // The tool's own bounds, beside the table's.
+  const struct {
+    const char* option;
+    std::string bornes;
+  } propres[] = {
+      {"taille", "1 à " + std::to_string(kTailleImageMax) + " chacune ; défaut 591x441"},
+      {"affinage", "0 à " + std::to_string(AffinageMax) + " : "},
+      {"socle", "1 à " + std::to_string(SocleMax) + " ; "},
+  };
+  for (const auto& c : propres) {
+    const size_t debut = aide.find(std::string("\n  --") + c.option + " ");
+    ASSERT_NE(debut, std::string::npos) << c.option;
+    EXPECT_NE(aide.substr(debut, aide.find("\n  --", debut + 1) - debut).find(c.bornes), std::string::npos) << c.option;
   }
 }
