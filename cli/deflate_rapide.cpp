@@ -71,12 +71,22 @@ TDeflateRapide::TDeflateRapide(std::vector<TMorceau>& sortie, int pas) : sortie_
 }
 
 void TDeflateRapide::Ajouter(const uint8_t* octets, std::size_t n) {
-  // The call's bytes behind the last ones given, so that a match may look
-  // back across the join.
   if (n == 0) return;
-  travail_.resize(static_cast<std::size_t>(nPasse_) + n);
-  if (nPasse_) std::memcpy(travail_.data(), passe_, static_cast<std::size_t>(nPasse_));
-  std::memcpy(travail_.data() + nPasse_, octets, n);
+  Preparer(octets, n);
+  Coder(false);
+}
+
+// The bytes kept from the calls before (the last ones coded, then those
+// not yet coded), then the call's: a match may look back across the join,
+// and a run at the end of a call goes on into the next.
+void TDeflateRapide::Preparer(const uint8_t* octets, std::size_t n) {
+  const std::size_t gardes = static_cast<std::size_t>(nPasse_ + nAttente_);
+  travail_.resize(gardes + n);
+  if (gardes) std::memcpy(travail_.data(), garde_, gardes);
+  if (n) std::memcpy(travail_.data() + gardes, octets, n);
+}
+
+void TDeflateRapide::Coder(bool tout) {
   const uint8_t* const b = travail_.data();
   const std::size_t fin = travail_.size();
   std::size_t i = static_cast<std::size_t>(nPasse_);
@@ -98,6 +108,8 @@ void TDeflateRapide::Ajouter(const uint8_t* octets, std::size_t n) {
         }
       }
     }
+    // What the data so far cuts short waits for the next call.
+    if (!tout && max < kLongueurMax && (max < kLongueurMin || longueur == max)) break;
     if (longueur >= kLongueurMin) {
       Correspondance(longueur, distance);
       i += static_cast<std::size_t>(longueur);
@@ -106,10 +118,10 @@ void TDeflateRapide::Ajouter(const uint8_t* octets, std::size_t n) {
       ++i;
     }
   }
-  // The last bytes, for the next call.
-  const std::size_t garde = std::min<std::size_t>(4, fin);
-  std::memcpy(passe_, b + fin - garde, garde);
-  nPasse_ = static_cast<int>(garde);
+  const std::size_t passe = std::min<std::size_t>(4, i);
+  if (passe + (fin - i)) std::memcpy(garde_, b + i - passe, passe + (fin - i));
+  nPasse_ = static_cast<int>(passe);
+  nAttente_ = static_cast<int>(fin - i);
 }
 
 void TDeflateRapide::Litteral(uint8_t octet) {
@@ -237,6 +249,8 @@ void TDeflateRapide::Bloc(bool finale) {
 }
 
 void TDeflateRapide::Terminer(bool finale) {
+  Preparer(nullptr, 0);
+  Coder(true);
   Bloc(finale);
   if (!finale) {
     // An empty stored block: its header, the bits up to the byte, and its

@@ -30,9 +30,9 @@ class TDeflateRapide {
   // The stream goes at the end of sortie; pas is 1 to 4.
   TDeflateRapide(std::vector<TMorceau>& sortie, int pas);
 
-  // The next n bytes of the data. Matches do not run from one call into the
-  // next (a row is a call): each may start by repeating the last bytes of
-  // the one before.
+  // The next n bytes of the data (a row, say). Matches run on from one call
+  // into the next: the bytes at the end of a call that may begin a longer
+  // match wait for the next call, or for Terminer.
   void Ajouter(const uint8_t* octets, std::size_t n);
 
   // Ends the data. finale: the stream's last block, then the bits up to the
@@ -42,6 +42,8 @@ class TDeflateRapide {
   void Terminer(bool finale);
 
  private:
+  void Preparer(const uint8_t* octets, std::size_t n);
+  void Coder(bool tout);
   void Litteral(uint8_t octet);
   void Correspondance(int longueur, int distance);
   void Bloc(bool finale);
@@ -63,9 +65,11 @@ class TDeflateRapide {
 
   std::vector<TMorceau>& sortie_;
   int pas_;
-  uint8_t passe_[4] = {};  // the last bytes given, the newest last
-  int nPasse_ = 0;
-  std::vector<uint8_t> travail_;   // those bytes, then the call's
+  // The last bytes coded (up to 4, for the matches' distances), then those
+  // not yet coded (fewer than a longest match).
+  uint8_t garde_[4 + 258] = {};
+  int nPasse_ = 0, nAttente_ = 0;
+  std::vector<uint8_t> travail_;  // those bytes, then the call's
   std::vector<uint32_t> symboles_;  // of the block under way
   uint32_t frequencesLitteraux_[286] = {};
   uint32_t frequencesDistances_[30] = {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -28,7 +29,7 @@ std::vector<uint8_t> Inflater(const std::vector<TDeflateRapide::TMorceau>& morce
   const int r = inflate(&z, Z_FINISH);
   if (r != Z_STREAM_END) erreur = std::string("inflate: ") + std::to_string(r) + (z.msg ? z.msg : "");
   if (z.avail_in != 0) erreur += " ; octets en trop";
-  sortie.resize(sortie.size() - z.avail_out);
+  sortie.erase(sortie.begin() + static_cast<std::ptrdiff_t>(z.total_out), sortie.end());
   inflateEnd(&z);
   return sortie;
 }
@@ -95,15 +96,18 @@ TEST(DeflateRapide, StreamsEndedOnAByteBoundaryJoinIntoOne) {
   EXPECT_EQ(erreur, "");
 }
 
-TEST(DeflateRapide, LongRunsCostLittle) {
-  std::vector<TDeflateRapide::TMorceau> flux;
-  TDeflateRapide d(flux, 3);
+// A run costs about as little cut into calls (rows) as given whole: one
+// 258-byte match in about 2 bits, 4064 of them.
+TEST(DeflateRapide, LongRunsCostLittleWhateverTheCalls) {
   const std::vector<uint8_t> zeros(1 << 20, 0);
-  d.Ajouter(zeros.data(), zeros.size());
-  d.Terminer(true);
-  // One 258-byte match in about 2 bits: 4064 of them.
-  ASSERT_EQ(flux.size(), 1u);
-  EXPECT_LT(flux[0].taille, 1500u);
+  for (const std::size_t appel : {zeros.size(), std::size_t{100}}) {
+    std::vector<TDeflateRapide::TMorceau> flux;
+    TDeflateRapide d(flux, 3);
+    for (std::size_t k = 0; k < zeros.size(); k += appel) d.Ajouter(zeros.data() + k, std::min(appel, zeros.size() - k));
+    d.Terminer(true);
+    ASSERT_EQ(flux.size(), 1u);
+    EXPECT_LT(flux[0].taille, 1500u) << "appels de " << appel;
+  }
 }
 
 // Fibonacci frequencies make the deepest Huffman trees there are: 39 levels
