@@ -10,13 +10,14 @@
 // Filtered picture rows hold runs: of one byte (a row the same as the one
 // above, less it), or of one pixel (a flat colour across the row). Only
 // those two matches are looked for, at distances 1 and `pas` (the bytes of a
-// pixel), so that the encoder needs no hash table and no more history than a
-// pixel; a run is found eight bytes at a time. Blocks of up to 2^16 symbols
-// each get their own Huffman codes. The output is the same bytes on every
-// machine. On the 3840 x 2160 poster's rows filtered "up", on one thread:
-// 2.5 times as fast as zlib at level 1 with its run-length matches, and 3 %
-// smaller; zlib's default level and strategy writes 8 % more than this
-// encoder, in 20 times its time.
+// pixel), so that the encoder needs no hash table and keeps no more than a
+// pixel of history and the bytes of a run still open; a run is found eight
+// bytes at a time. Blocks of up to 2^16 symbols each get their own Huffman
+// codes. The output is the same bytes on every machine for the same data cut
+// into the same calls. On the 3840 x 2160 poster's rows filtered "up", on one
+// thread: 2.5 times as fast as zlib at level 1 with its run-length matches,
+// and 3 % smaller; zlib's default level and strategy writes 8 % more than
+// this encoder, in 20 times its time.
 class TDeflateRapide {
  public:
   // The stream is kept in pieces of this size (the last one shorter): its
