@@ -124,11 +124,7 @@ void BM_DeflatePoster(benchmark::State& state) {
     uint8_t* l = lignes.data() + static_cast<std::size_t>(y) * (n + 1);
     l[0] = 2;
     FormatCouleur.remplir(d.pixels, d.largeur, y, l + 1);
-    for (std::size_t i = 0; i < n; ++i) {
-      const uint8_t v = l[1 + i];
-      l[1 + i] = static_cast<uint8_t>(v - haut[i]);
-      haut[i] = v;
-    }
+    FiltrerDessus(l + 1, haut.data(), n);
   }
   std::size_t taille = 0;
   for (auto _ : state) {

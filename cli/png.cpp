@@ -136,8 +136,8 @@ void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const voi
 
 void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
   if (largeur < 1 || hauteur < 1 || largeur > 65535 || hauteur > 65535)
-    throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : taille d'image " + std::to_string(largeur) + "x" +
-                          std::to_string(hauteur) + " hors limites");
+    throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : taille d'image " +
+                          std::to_string(largeur) + "x" + std::to_string(hauteur) + " hors limites");
 }
 
 }  // namespace

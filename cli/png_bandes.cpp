@@ -62,12 +62,7 @@ void ComprimerBande(Bande& b, const Image& im, bool derniere) {
   TDeflateRapide deflate(b.deflate, static_cast<int>(im.format.octetsPixel));
   for (int y = b.debut; y < b.fin; ++y) {
     im.format.remplir(im.source, im.largeur, y, brut);
-    if (dessus)
-      for (std::size_t i = 0; i < n; ++i) {
-        const uint8_t v = brut[i];
-        brut[i] = static_cast<uint8_t>(v - haut[i]);
-        haut[i] = v;
-      }
+    if (dessus) FiltrerDessus(brut, haut.data(), n);
     b.adler = adler32_z(b.adler, ligne.data(), ligne.size());
     b.octets += static_cast<uLong>(ligne.size());
     deflate.Ajouter(ligne.data(), ligne.size());

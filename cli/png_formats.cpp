@@ -25,5 +25,13 @@ void LigneGris16(const void* source, int largeur, int y, uint8_t* ligne) {
 
 }  // namespace
 
+void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t v = ligne[i];
+    ligne[i] = static_cast<uint8_t>(v - haut[i]);
+    haut[i] = v;
+  }
+}
+
 const FormatPng FormatCouleur{8, 2, 3, LigneCouleur};
 const FormatPng FormatGris16{16, 0, 2, LigneGris16};

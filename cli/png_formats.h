@@ -14,6 +14,11 @@ struct FormatPng {
   void (*remplir)(const void* source, int largeur, int y, uint8_t* ligne);
 };
 
+// The "up" filter of a row of n bytes in the file's order: each byte less the
+// one above it, in haut (zeros above the first row), which then holds the
+// row as it was, for the next.
+void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n);
+
 // 8-bit RGB from colour values (red + 256 green + 65536 blue).
 extern const FormatPng FormatCouleur;
 // 16-bit greyscale, the samples big-endian as PNG holds them.
