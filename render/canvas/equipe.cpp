@@ -2,6 +2,8 @@
 // Worker threads parked on a condition, woken for each job.
 #include "render/canvas/equipe.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -163,4 +165,12 @@ void TTravailDeFond::Attendre() {
   Equipe().Finir();
 }
 
-int FilsMachine() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int FilsMachine() {
+#if defined(__linux__) && defined(CPU_COUNT)
+  // The processors this thread may run on (taskset, a container's cpuset),
+  // not every processor online; a mask wider than cpu_set_t falls back.
+  cpu_set_t permis;
+  if (sched_getaffinity(0, sizeof permis, &permis) == 0) return std::max(1, CPU_COUNT(&permis));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}

@@ -29,10 +29,30 @@ std::vector<std::string> Noms(const fs::path& dossier) {
   return noms;
 }
 
+// The child starts from the default disposition of the three signals, not
+// from what the test inherited: under nohup or a shell that ignores SIGINT
+// the handler would rightly leave them ignored and the signal never end it.
+void SignauxParDefaut() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (const int n : {SIGINT, SIGTERM, SIGHUP}) {
+    signal(n, SIG_DFL);
+    sigaddset(&s, n);
+  }
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);
+}
+
 // A write stopped by each signal while its temporary exists: the temporary
 // goes, the older file stays, the process ends with 128 + the signal.
+// `ignore` is a signal the child ignores before the handlers are installed,
+// as nohup does: it must stay ignored, the others still clean up.
 TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  struct Cas {
+    int signal;
+    int ignore;
+  };
+  for (const Cas cas : {Cas{SIGINT, 0}, Cas{SIGTERM, 0}, Cas{SIGHUP, 0}, Cas{SIGTERM, SIGHUP}, Cas{SIGTERM, SIGINT}}) {
+    const int signal = cas.signal;
     const std::string cible = Chemin("ancien.txt");
     std::ofstream(cible) << "older";
     int tube[2];
@@ -41,6 +61,8 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
       close(tube[0]);
+      SignauxParDefaut();
+      if (cas.ignore) ::signal(cas.ignore, SIG_IGN);
       InstallerNettoyageSignaux();
       EcrireAtomique(cible, [&](std::FILE* f) {
         std::fputs("half a new file", f);
@@ -55,6 +77,8 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     ASSERT_EQ(read(tube[0], &c, 1), 1);
     close(tube[0]);
     EXPECT_EQ(Noms(dossier_).size(), 2u) << "the temporary should be there while the write goes on";
+    // The ignored signal goes first: had it been caught, the status would be its own.
+    if (cas.ignore) kill(enfant, cas.ignore);
     kill(enfant, signal);
     int etat = 0;
     ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
