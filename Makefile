@@ -23,9 +23,10 @@ run: build
 # their corpora and explore a little. Last, the core, the tool and their tests
 # are built for the two other kinds of long double (64-bit ARM, where it is
 # binary128, run under qemu-user; x86-64 with a 64-bit long double and every
-# portable twin) and one set of pictures and heights is compared byte for
-# byte with the native build's (which the independent Python checks have
-# passed: they are not run again on the other two).
+# portable twin, compiled by clang, so that both supported compilers build
+# the suite) and one set of pictures and heights is compared byte for byte
+# with the native build's (which the independent Python checks have passed:
+# they are not run again on the other two).
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 ARM_BUILD ?= build-aarch64
@@ -49,7 +50,7 @@ test: build
 	cmake -S . -B $(ARM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DQUELVAN_UI=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(ARM_BUILD) -j $(JOBS)
 	ctest --test-dir $(ARM_BUILD) --output-on-failure -j $(JOBS) -E independantes
-	cmake -S . -B $(LD64_BUILD) -DQUELVAN_UI=OFF -DQUELVAN_PORTABLE=ON -DCMAKE_CXX_FLAGS=-mlong-double-64 -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(LD64_BUILD) -DQUELVAN_UI=OFF -DQUELVAN_PORTABLE=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-mlong-double-64 -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(LD64_BUILD) -j $(JOBS)
 	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render

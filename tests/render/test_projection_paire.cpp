@@ -11,6 +11,7 @@
 #include "render/exact/projection_paire.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
+#include "tests/render/reel_uniforme.h"
 
 TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
   std::mt19937_64 alea(20261219);
@@ -25,7 +26,7 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
     const int azimut = plat ? 90 * (vue % 5) : std::uniform_int_distribution<int>(-360, 360)(alea);
     const int elevation = plat ? (vue % 8 ? 0 : 90) : std::uniform_int_distribution<int>(0, 90)(alea);
     const float g = vue % 3 ? zooms[std::uniform_int_distribution<size_t>(0, std::size(zooms) - 1)(alea)]
-                            : std::uniform_real_distribution<float>(-20, 200)(alea);
+                            : TReelUniforme<float>(-20, 200)(alea);
     const TVue v = PreparerVue(reg, static_cast<float>(azimut), static_cast<float>(elevation), g,
                                std::uniform_int_distribution<int>(1, 4000)(alea),
                                std::uniform_int_distribution<int>(1, 3000)(alea));
