@@ -19,6 +19,7 @@
 #include "cli/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"
+#include "tests/sanitiseur.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(LecturePng, FifosAreReadWithoutWaitingForEver) {
 // held to 50 MiB, with the whole French message. Not under the sanitizers,
 // whose shadow memory alone is terabytes of address space.
 TEST_F(LecturePng, ChunkClaimingGigabytesFitsInFiftyMegabytes) {
-#ifdef QUELVAN_SANITIZE
+#ifdef QUELVAN_SOUS_SANITISEUR
   GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
 #else
   const std::string avant = PngAvecBlocs(TextePng("Comment", "x"));

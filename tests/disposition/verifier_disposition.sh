@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the layout rules of the tree: the canvas reads nothing outside its
-# folder, the rounding shift is written only in the rounding helper, and no
-# source file outside the tests passes 400 lines.
+# folder, the rounding shift is written only in the rounding helper, a
+# sanitizer is recognised only by the tests' one rule, and no source file
+# outside the tests passes 400 lines.
 # Usage: verifier_disposition.sh SOURCE_ROOT
 set -euo pipefail
 racine=$1
@@ -21,6 +22,16 @@ decalages=$(grep -rnE '0x1\.8p(23|52|63)|6755399441055744' --include='*.h' --inc
 if [ -n "$decalages" ]; then
   echo "le décalage d'arrondi écrit ailleurs que dans render/exact/arrondi.h :" >&2
   echo "$decalages" >&2
+  echecs=1
+fi
+
+# Whether a sanitizer is on: one rule, in tests/sanitiseur.h.
+sanitiseurs=$(grep -rnE 'QUELVAN_SANITIZE\b|__SANITIZE_(ADDRESS|THREAD)__|__has_feature\((address|thread)_sanitizer' \
+  --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/render "$racine"/cli "$racine"/ui "$racine"/tests \
+  "$racine"/bench "$racine"/fuzz | grep -v '^'"$racine"'/tests/sanitiseur.h:' || true)
+if [ -n "$sanitiseurs" ]; then
+  echo "un sanitiseur reconnu ailleurs que dans tests/sanitiseur.h :" >&2
+  echo "$sanitiseurs" >&2
   echecs=1
 fi
 
