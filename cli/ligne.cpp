@@ -139,7 +139,7 @@ std::vector<Option> Table(TLigneCommande& l) {
        [&l](const std::string& s) {
          if (s.empty()) throw EErreurOption("--image : nom de fichier vide");
          if (FinDeNom(s) != ".png")
-           throw EErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
+           throw EErreurOption("--image : " + CiteChemin(s) + " ne se termine pas par .png");
          l.image = s;
        }},
       {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",

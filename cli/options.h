@@ -33,8 +33,8 @@ std::string AideOptions(const std::vector<Option>& table);
 // naming the option.
 int32_t EntierOption(const std::string& nom, const std::string& texte);
 
-// An unsigned 32-bit whole number in decimal (no sign), or EErreurOption
-// naming the option.
+// A whole number of 0 to 4294967295, read as EntierOption reads ("+5" and
+// "-0" too), or EErreurOption naming the option.
 uint32_t NaturelOption(const std::string& nom, const std::string& texte);
 
 // One of the given words, or EErreurOption listing them.

@@ -7,6 +7,7 @@
 
 #include "cli/empreinte.h"
 #include "cli/options.h"
+#include "cli/raison_systeme.h"
 #include "terrain/affinage.h"
 
 namespace {
@@ -126,7 +127,7 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
       else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
-        pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
+        pourquoi = Cite(mot) + " ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
       else if (cle != "incomplet=")  // checked by the comparison below

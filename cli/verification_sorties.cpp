@@ -18,7 +18,7 @@ void VerifierSorties(const TLigneCommande& l) {
       const std::string &a = sorties[i].chemin, &b = sorties[j].chemin;
       if (a.empty() || b.empty() || a == "-" || b == "-") continue;
       if (MemeCible(a, b))
-        throw EErreurOption("--" + std::string(sorties[j].option) + " : " + Cite(b) + " est déjà le fichier de --" +
+        throw EErreurOption("--" + std::string(sorties[j].option) + " : " + CiteChemin(b) + " est déjà le fichier de --" +
                            sorties[i].option);
     }
 }
