@@ -4,8 +4,8 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
-#include "cli/raison_systeme.h"
-#include "cli/solide_stl.h"
+#include "fichiers/raison_systeme.h"
+#include "fichiers/solide_stl.h"
 #include "terrain/affinage.h"
 
 namespace {
