@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Saving the picture on show and exporting the heights, from the window.
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
@@ -57,7 +58,7 @@ void TFprinc::Enregistrerlimage1Click() {
     }
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);
-    EcrirePngCouleur(nom.toStdString(), image.width(), image.height(), pixels.data(), textes);
+    EcrirePngCouleur(QFile::encodeName(nom).toStdString(), image.width(), image.height(), pixels.data(), textes);
   } catch (const std::exception& e) {
     Echec(this, e);
   }
@@ -84,7 +85,7 @@ void TFprinc::Exporterlesaltitudes1Click() {
     TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
     l.affinage = affinage;
     l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    l.hauteurs = nom.toStdString();
+    l.hauteurs = QFile::encodeName(nom).toStdString();
     EcrireHauteurs(l);
   } catch (const std::exception& e) {
     Echec(this, e);

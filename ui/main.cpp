@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <string>
 
 #include "ui/fenetres.h"
 #include "ui/princ.h"
@@ -12,11 +13,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   CreerFenetres();
   Fprinc->show();
-  // quelvan [FICHIER.png]: the file opens once the window is on show.
-  const QStringList arguments = QApplication::arguments().mid(1);
-  if (arguments.size() == 1) {
-    QTimer::singleShot(0, Fprinc, [chemin = arguments.first()] { Fprinc->Ouvrir(chemin); });
-  } else if (arguments.size() > 1) {
+  // quelvan [FICHIER.png]: the file opens once the window is on show. The
+  // name's bytes as given (QApplication has taken its own options out of
+  // argv): a name that is not UTF-8 would not survive a QString.
+  if (argc == 2) {
+    QTimer::singleShot(0, Fprinc, [chemin = std::string(argv[1])] { Fprinc->Ouvrir(chemin); });
+  } else if (argc > 2) {
     QTimer::singleShot(0, Fprinc, [] {
       QMessageBox::critical(Fprinc, QStringLiteral("Quelvan 3D"),
                             QStringLiteral("Un seul fichier à la fois : quelvan [FICHIER.png]"));

@@ -4,11 +4,13 @@
 // drawn from the random state the file records.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <exception>
+#include <string>
 
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
@@ -39,10 +41,12 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 
 }  // namespace
 
-void TFprinc::Ouvrir(const QString& chemin) {
+void TFprinc::Ouvrir(const QString& chemin) { Ouvrir(QFile::encodeName(chemin).toStdString()); }
+
+void TFprinc::Ouvrir(const std::string& chemin) {
   TLigneCommande l;
   try {
-    l = ParametresDuFichier(chemin.toStdString());
+    l = ParametresDuFichier(chemin);
   } catch (const std::exception& e) {
     // Nothing read is used: no field, no picture, no random state changes.
     // The reader's message names the file and says why.
@@ -89,20 +93,22 @@ void TFprinc::Ouvrir1Click() {
 namespace {
 
 // One local file, whatever its name: the reading says whether it is ours.
-QString FichierLache(const QMimeData* m) {
+// The name as the file system spells it, from the address's own bytes: a
+// name that is not UTF-8 survives there, not in toLocalFile's text.
+std::string FichierLache(const QMimeData* m) {
   if (!m || !m->hasUrls() || m->urls().size() != 1 || !m->urls().first().isLocalFile()) return {};
-  return m->urls().first().toLocalFile();
+  return QByteArray::fromPercentEncoding(m->urls().first().path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 }  // namespace
 
 void TFprinc::dragEnterEvent(QDragEnterEvent* e) {
-  if (!FichierLache(e->mimeData()).isEmpty()) e->acceptProposedAction();
+  if (!FichierLache(e->mimeData()).empty()) e->acceptProposedAction();
 }
 
 void TFprinc::dropEvent(QDropEvent* e) {
-  const QString chemin = FichierLache(e->mimeData());
-  if (chemin.isEmpty()) return;
+  const std::string chemin = FichierLache(e->mimeData());
+  if (chemin.empty()) return;
   e->acceptProposedAction();
   Ouvrir(chemin);
 }
