@@ -3,7 +3,6 @@
 // every field and draws the saved pixels again; any other file changes
 // nothing but one error box.
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "tests/ui/atelier.h"
@@ -28,28 +27,6 @@ struct Champs {
     return c;
   }
 };
-
-// The error boxes that action shows, each closed at once: how many, and the last one's text.
-struct Boites {
-  int nombre = 0;
-  QString texte;
-};
-Boites BoitesPendant(const std::function<void()>& action) {
-  Boites b;
-  QTimer guet;
-  guet.setInterval(5);
-  QObject::connect(&guet, &QTimer::timeout, [&] {
-    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++b.nombre;
-      b.texte = m->text();
-      m->accept();
-    }
-  });
-  guet.start();
-  action();
-  QTest::qWait(30);
-  return b;
-}
 
 // The dialogs left with values far from the defaults.
 void Regler() {
@@ -156,7 +133,7 @@ class TestOuvrir : public QObject {
         QVERIFY(Lacher(QUrl::fromEncoded("file://" + nom.toPercentEncoding("/"))));
       else
         Fprinc->Ouvrir(nom.toStdString());
-    });
+    }, 30);
     QVERIFY2(b.nombre == 0, qPrintable(b.texte));
     QVERIFY(Fprinc->VueActive());
     QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
@@ -206,7 +183,7 @@ class TestOuvrir : public QObject {
     Regler();
     const Etat avant = Etat::Lu();
     const Champs champs = Champs::Lus();
-    const Boites b = BoitesPendant([&] { Fprinc->Ouvrir(chemin); });
+    const Boites b = BoitesPendant([&] { Fprinc->Ouvrir(chemin); }, 30);
     const int boites = b.nombre;
     const QString& texte = b.texte;
     QCOMPARE(boites, 1);
