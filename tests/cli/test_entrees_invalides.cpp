@@ -268,6 +268,19 @@ const CasHostile CasHostiles[] = {
     {"check value on a closed output, a file written too", "",
      "\"$R\" --iterations 2 --hauteurs n.txt --empreinte >&-", 1, "sortie standard : descripteur fermé",
      "grep -q '^# quelvan' n.txt"},
+    // A reader that leaves early ends the tool quietly with 141 (128 +
+    // SIGPIPE), as it ends most tools; where SIGPIPE was ignored from the
+    // start the write fails and says why.
+    {"pipe closed early", "", "( \"$R\" --iterations 9 --hauteurs - | head -c1 >/dev/null; exit ${PIPESTATUS[0]} )",
+     141, "", "true"},
+    {"pipe closed early, SIGPIPE ignored", "",
+     "( trap '' PIPE; \"$R\" --iterations 9 --hauteurs - | head -c1 >/dev/null; exit ${PIPESTATUS[0]} )", 1,
+     "impossible d'écrire les altitudes sur la sortie standard : le lecteur du tube est parti", "true"},
+    // Beyond `ulimit -f`: a failed write, not a death by SIGXFSZ.
+    {"file size limit", "printf older > g.png", "( ulimit -f 4; \"$R\" --iterations 9 --image g.png )", 1,
+     "impossible d'écrire g.png : fichier trop grand", "[ \"$(cat g.png)\" = older ]"},
+    {"file size limit on heights", "", "( ulimit -f 4; \"$R\" --iterations 9 --hauteurs h.txt )", 1,
+     "impossible d'écrire h.txt : fichier trop grand", "[ \"$(cat h.txt)\" = older ]"},
     // Values quoted whole.
     {"size without its parts", "", "\"$R\" --taille x --image i.png", 2,
      "--taille : « x » n'a pas la forme LxH", "[ ! -e i.png ]"},

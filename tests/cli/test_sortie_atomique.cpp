@@ -29,13 +29,13 @@ std::vector<std::string> Noms(const fs::path& dossier) {
   return noms;
 }
 
-// The child starts from the default disposition of the three signals, not
+// The child starts from the default disposition of the four signals, not
 // from what the test inherited: under nohup or a shell that ignores SIGINT
 // the handler would rightly leave them ignored and the signal never end it.
 void SignauxParDefaut() {
   sigset_t s;
   sigemptyset(&s);
-  for (const int n : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int n : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     signal(n, SIG_DFL);
     sigaddset(&s, n);
   }
@@ -51,7 +51,8 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     int signal;
     int ignore;
   };
-  for (const Cas cas : {Cas{SIGINT, 0}, Cas{SIGTERM, 0}, Cas{SIGHUP, 0}, Cas{SIGTERM, SIGHUP}, Cas{SIGTERM, SIGINT}}) {
+  for (const Cas cas : {Cas{SIGINT, 0}, Cas{SIGTERM, 0}, Cas{SIGHUP, 0}, Cas{SIGPIPE, 0}, Cas{SIGTERM, SIGHUP},
+                        Cas{SIGTERM, SIGINT}}) {
     const int signal = cas.signal;
     const std::string cible = Chemin("ancien.txt");
     std::ofstream(cible) << "older";
