@@ -2,7 +2,9 @@
 // Worker threads parked on a condition, woken for each job.
 #include "equipe/equipe.h"
 
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -63,15 +65,26 @@ class TEquipe {
  private:
   // Starts workers up to `nombre`; a thread the system refuses leaves its
   // share to the others and to the caller.
+  // A worker is born with the asynchronous signals blocked (it inherits
+  // the mask of the thread that starts it): SIGINT, SIGTERM, SIGHUP and the
+  // like reach a thread that handles them, never a worker, whose handler
+  // could end the process while the main thread holds them back.
   void Embaucher(int nombre) {
     nombre = std::min(nombre, kMaxFils);
+    if (static_cast<int>(fils_.size()) >= nombre) return;
+    sigset_t bloques, avant;
+    sigfillset(&bloques);
+    for (const int synchrone : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS, SIGPIPE, SIGXFSZ})
+      sigdelset(&bloques, synchrone);
+    pthread_sigmask(SIG_BLOCK, &bloques, &avant);
     while (static_cast<int>(fils_.size()) < nombre) {
       try {
         fils_.emplace_back([this] { Boucle(); });
       } catch (const std::exception&) {
-        return;
+        break;
       }
     }
+    pthread_sigmask(SIG_SETMASK, &avant, nullptr);
   }
 
   void Travailler() {

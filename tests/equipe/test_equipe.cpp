@@ -2,6 +2,10 @@
 // The worker threads: every task once, errors raised to the caller, no job inside a job, as many as the processors allowed.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
 
 #include <atomic>
 #include <stdexcept>
@@ -62,3 +66,34 @@ TEST(Equipe, TheThreadCountFollowsTheAffinityMask) {
   ASSERT_EQ(sched_setaffinity(0, sizeof avant, &avant), 0);
 }
 #endif
+
+// A signal meant for the process never lands on a worker: its handler would
+// run there while the main thread holds the signals back around a file it
+// has just made. Each worker finds INT, TERM and HUP blocked, though the
+// thread that started it did not block them.
+TEST(Equipe, WorkersBlockTheSignalsMeantForTheProcess) {
+  sigset_t avant;
+  sigset_t aucun;
+  sigemptyset(&aucun);
+  ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &aucun, &avant), 0);
+  constexpr int kOuvriers = 4;
+  std::atomic<int> faites{0}, bloques{0};
+  TTravailDeFond travail;
+  ASSERT_TRUE(travail.Demarrer(kOuvriers, kOuvriers, [&](int) {
+    sigset_t masque;
+    pthread_sigmask(SIG_BLOCK, nullptr, &masque);
+    if (sigismember(&masque, SIGINT) && sigismember(&masque, SIGTERM) && sigismember(&masque, SIGHUP) &&
+        !sigismember(&masque, SIGSEGV))
+      ++bloques;
+    ++faites;
+  }));
+  // Every task on a worker: the caller takes none before they are all done.
+  for (int i = 0; i < 10000 && faites < kOuvriers; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  travail.Attendre();
+  EXPECT_EQ(faites, kOuvriers);
+  EXPECT_EQ(bloques, kOuvriers);
+  sigset_t ici;
+  pthread_sigmask(SIG_BLOCK, nullptr, &ici);
+  EXPECT_FALSE(sigismember(&ici, SIGINT)) << "the caller's own mask is left as it was";
+  pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+}
