@@ -149,6 +149,24 @@ TEST_F(LecturePng, FifosAreReadWithoutWaitingForEver) {
   EXPECT_FALSE(fermeAvant) << "the reader waited for the end of the pipe";
 }
 
+// A refused folder or FIFO without a writer leaves no descriptor open,
+// however many times it is refused (the window opens files all day long).
+TEST_F(LecturePng, RefusalsLeaveNoDescriptorOpen) {
+  const auto ouverts = [] {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  };
+  fs::create_directory(Chemin("dossier.png"));
+  ASSERT_EQ(mkfifo(Chemin("tube.png").c_str(), 0600), 0);
+  std::ofstream(Chemin("texte.png")) << "pas un PNG";
+  const size_t avant = ouverts();
+  for (int i = 0; i < 100; ++i)
+    for (const char* nom : {"dossier.png", "tube.png", "texte.png"})
+      EXPECT_THROW(LireParametresPng(Chemin(nom), 0), EErreurLecture) << nom;
+  EXPECT_EQ(ouverts(), avant);
+}
+
 // A text chunk claiming 2 GiB is refused by a tool whose address space is
 // held to 50 MiB, with the whole French message. Not under the sanitizers,
 // whose shadow memory alone is terabytes of address space.
