@@ -15,7 +15,7 @@ TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
     if (parametres)
       throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + CleParametres);
     parametres = std::move(t.valeur);
-  }, attenteMs);
+  }, attenteMs, [](const std::string& cle) { return cle == CleParametres; });
   if (!parametres)
     throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + CleParametres +
                          " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
