@@ -19,7 +19,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/png_bandes.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/parametres.h"
 
@@ -56,7 +56,7 @@ void Image(benchmark::State& state, const TLigneCommande& l) {
 
 // One height export.
 void Hauteurs(benchmark::State& state, const TLigneCommande& l) {
-  for (auto _ : state) EcrireHauteurs(l);
+  for (auto _ : state) EcrireHauteurs(l.hauteurs, l);
   state.SetLabel(std::to_string(fs::file_size(l.hauteurs)) + " octets");
   fs::remove(l.hauteurs);
 }
@@ -80,7 +80,7 @@ struct Dessin {
   int largeur = 0, hauteur = 0;
   const uint32_t* pixels = nullptr;
   explicit Dessin(TLigneCommande ligne) : l(std::move(ligne)), hote(l.vue.largeur, l.vue.hauteur) {
-    SourceLigne source(l);
+    SourceDescription source(l);
     TRendu(source, hote).Dessiner();
     textes = TextesImage(l);
     largeur = hote.LargeurImage();

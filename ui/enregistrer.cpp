@@ -81,11 +81,10 @@ void TFprinc::Exporterlesaltitudes1Click() {
                                      QStringLiteral("&Taille de la grille :"), tailles, &affinage);
   if (nom.isEmpty()) return;
   try {
-    TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    l.affinage = affinage;
-    l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    l.hauteurs = nom.toStdString();
-    EcrireHauteurs(l);
+    TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    d.affinage = affinage;
+    d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
+    EcrireHauteurs(nom.toStdString(), d);
   } catch (const std::exception& e) {
     Echec(this, e);
   }

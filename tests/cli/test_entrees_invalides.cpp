@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ligne.h"
 #include "fichiers/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"

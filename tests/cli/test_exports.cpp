@@ -68,7 +68,7 @@ class Export : public DepuisDemarrage {
 
   fs::path Ecrire(const std::string& nom) {
     l_.hauteurs = (dossier_ / nom).string();
-    EcrireHauteurs(l_);
+    EcrireHauteurs(l_.hauteurs, l_);
     return l_.hauteurs;
   }
   // Within half a step of the exact linear map, ends exact.

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Parametres = TexteParametres(TLigneCommande{});
+const std::string Parametres = TexteParametres(TDescription{});
 
 std::string Compresser(const std::string& texte) {
   uLongf taille = compressBound(static_cast<uLong>(texte.size()));
@@ -96,7 +96,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
 
 // Every form a text may take, before or among other chunks, gives the values.
 TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
-  TLigneCommande l;
+  TDescription l;
   l.quelvan.numero = 77;
   l.vue.grossissement = "2.5";
   l.vue.zoomAutomatique = false;
@@ -111,9 +111,8 @@ TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
   };
   for (const std::string& octets : cas) {
     std::ofstream(Chemin("f.png"), std::ios::binary) << octets;
-    const TLigneCommande lu = LireParametresPng(Chemin("f.png"));
+    const TDescription lu = LireParametresPng(Chemin("f.png"));
     EXPECT_EQ(TexteParametres(lu), texte);
-    EXPECT_TRUE(lu.image.empty() && lu.hauteurs.empty() && lu.journal.empty());
   }
 }
 
