@@ -59,7 +59,8 @@ void LireTaille(TDescription& d, const std::string& s) {
 
 void LireAffinage(TDescription& d, const std::string& s) {
   const int32_t k = EntierOption("affinage", s);
-  if (k < 0 || k > AffinageMax) throw EErreurOption("--affinage : " + Cite(s) + " hors de 0 à " + std::to_string(AffinageMax));
+  if (k < 0 || k > kAffinageMax)
+    throw EErreurOption("--affinage : " + Cite(s) + " hors de 0 à " + std::to_string(kAffinageMax));
   d.affinage = k;
 }
 
@@ -69,7 +70,8 @@ void LireSocle(TDescription& d, const std::string& s) {
     return;
   }
   const int32_t n = EntierOption("socle", s);
-  if (n < 1 || n > SocleMax) throw EErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
+  if (n < 1 || n > kSocleMax)
+    throw EErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(kSocleMax));
   d.socle = n;
 }
 
@@ -158,14 +160,14 @@ const std::vector<CleDescription>& ClesDescription() {
        [](const TDescription& d) -> Texte { return Nombre(d.vue.largeur) + "x" + Nombre(d.vue.hauteur); }, 1},
       {"affinage", "K",
        [] {
-         return "altitudes exportées affinées de K niveaux, 0 à " + std::to_string(AffinageMax) +
+         return "altitudes exportées affinées de K niveaux, 0 à " + std::to_string(kAffinageMax) +
                 " : côté multiplié par 2^K, unités divisées par 2^K ; les images dessinent le quelvan lui-même ; défaut 0";
        },
        LireAffinage, [](const TDescription& d) -> Texte { return Nombre(d.affinage); }, 2, false, true},
       {"socle", "auto|N",
        [] {
          return "épaisseur du socle des fichiers .stl sous le point le plus bas, en unités d'altitude, 1 à " +
-                std::to_string(SocleMax) + " ; défaut auto (1/32 du côté, au moins 1)";
+                std::to_string(kSocleMax) + " ; défaut auto (1/32 du côté, au moins 1)";
        },
        LireSocle, [](const TDescription& d) -> Texte { return d.socle == 0 ? "auto" : Nombre(d.socle); }, 2, false,
        true},

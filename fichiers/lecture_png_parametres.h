@@ -12,4 +12,4 @@
 // pixels). Raises EErreurLecture naming the file and the reason: unreadable,
 // not a sound PNG file up to its pixels, no parameter text or several, or a
 // text the tool would not have written.
-TDescription LireParametresPng(const std::string& chemin, int attenteMs = AttenteTubeMs);
+TDescription LireParametresPng(const std::string& chemin, int attenteMs = kAttenteTubeMs);

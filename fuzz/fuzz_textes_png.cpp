@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string chemin = "/proc/self/fd/" + std::to_string(fd);
   try {
     ParcourirTextesPng(chemin, [](TexteFichier&& t) {
-      Exiger(!t.cle.empty() && t.cle.size() <= 79 && t.valeur.size() <= TexteMaxPng, "text beyond its bounds");
+      Exiger(!t.cle.empty() && t.cle.size() <= 79 && t.valeur.size() <= kTexteMaxPng, "text beyond its bounds");
     });
     const TDescription l = LireParametresPng(chemin);
     std::string ecrit = TexteParametres(l);

@@ -56,9 +56,9 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       {"lumiere-elevation", champ(champs::kLelevation)},
       {"taille", "1 to " + Roff(kTailleImageMax) + " each. Default " + Roff(OptionsVue{}.largeur) + "x" +
                      Roff(OptionsVue{}.hauteur) + "."},
-      {"affinage", "0 to " + Roff(AffinageMax) + " (default 0"},
-      {"affinage", "outside 0 to " + Roff(AffinageMax) + " is refused"},
-      {"socle", "1 to " + Roff(SocleMax) + ";"},
+      {"affinage", "0 to " + Roff(kAffinageMax) + " (default 0"},
+      {"affinage", "outside 0 to " + Roff(kAffinageMax) + " is refused"},
+      {"socle", "1 to " + Roff(kSocleMax) + ";"},
   };
   for (const auto& c : cas) {
     const std::string paragraphe = Paragraphe(page, c.option);
