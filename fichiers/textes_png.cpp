@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr uint32_t LongueurMax = 0x7FFFFFFFu;  // a chunk length is 31 bits
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr uint32_t kLongueurMax = 0x7FFFFFFFu;  // a chunk length is 31 bits
 
 uint32_t GrandBoutiste(const uint8_t* o) {
   return uint32_t{o[0]} << 24 | uint32_t{o[1]} << 16 | uint32_t{o[2]} << 8 | uint32_t{o[3]};
@@ -31,14 +31,14 @@ bool CleValide(const std::string& cle) {
   return true;
 }
 
-// The text of a compressed chunk, TexteMaxPng bytes at most whatever the
+// The text of a compressed chunk, kTexteMaxPng bytes at most whatever the
 // stream claims, and no more than the budget left (*budget, lowered by what
 // was inflated): a small chunk that inflates to gigabytes, or many that
 // inflate to a megabyte each, are refused early. Bytes after the end of the
 // stream are refused, as a PNG decoder refuses them.
 std::string Decompresser(const FluxEntree& flux, const uint8_t* donnees, size_t taille, const std::string& type,
                          size_t* budget) {
-  const size_t limite = std::min(TexteMaxPng, *budget);
+  const size_t limite = std::min(kTexteMaxPng, *budget);
   z_stream z{};
   if (inflateInit(&z) != Z_OK) flux.Echec("mémoire insuffisante");
   std::string texte;
@@ -55,8 +55,8 @@ std::string Decompresser(const FluxEntree& flux, const uint8_t* donnees, size_t 
   }
   const uInt reste = z.avail_in;
   inflateEnd(&z);
-  if (texte.size() > TexteMaxPng)
-    flux.Echec("le texte compressé du bloc " + type + " dépasse " + std::to_string(TexteMaxPng) + " octets");
+  if (texte.size() > kTexteMaxPng)
+    flux.Echec("le texte compressé du bloc " + type + " dépasse " + std::to_string(kTexteMaxPng) + " octets");
   if (texte.size() > limite)
     flux.Echec("les textes compressés avant les pixels dépassent " + std::to_string(kInflesMaxPng) + " octets en tout");
   if (r != Z_STREAM_END) flux.Echec("le texte compressé du bloc " + type + " est abîmé");
@@ -105,7 +105,7 @@ std::optional<TexteFichier> LireTexte(const FluxEntree& flux, const std::string&
 // The header as a PNG decoder checks it; its colour type.
 uint8_t VerifierEntete(const FluxEntree& flux, const std::vector<uint8_t>& d) {
   const uint32_t largeur = GrandBoutiste(d.data()), hauteur = GrandBoutiste(d.data() + 4);
-  if (largeur == 0 || hauteur == 0 || largeur > LongueurMax || hauteur > LongueurMax)
+  if (largeur == 0 || hauteur == 0 || largeur > kLongueurMax || hauteur > kLongueurMax)
     flux.Echec("taille d'image " + std::to_string(largeur) + "x" + std::to_string(hauteur) + " invalide");
   const int profondeur = d[8], couleur = d[9];
   // The depths each colour type allows, one bit a depth (1 to 16).
@@ -137,18 +137,18 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
   uint8_t tete[8];
   const size_t lu = flux.LirePeu(tete, sizeof tete);
   if (lu == 0) flux.Echec("fichier vide");
-  if (lu < sizeof tete || std::memcmp(tete, Signature, sizeof tete) != 0)
+  if (lu < sizeof tete || std::memcmp(tete, kSignature, sizeof tete) != 0)
     flux.Echec("ce n'est pas un fichier PNG");
   uint8_t couleur = 0;
   bool palette = false;
-  size_t avantPixels = sizeof Signature, budget = kInflesMaxPng;
+  size_t avantPixels = sizeof kSignature, budget = kInflesMaxPng;
   for (bool premier = true;; premier = false) {
     flux.Lire(tete, sizeof tete, "en-tête de bloc");
     const uint32_t longueur = GrandBoutiste(tete);
     const std::string type(reinterpret_cast<const char*>(tete + 4), 4);
     for (int k = 4; k < 8; ++k)
       if (!Lettre(tete[k])) flux.Echec("type de bloc invalide");
-    if (longueur > LongueurMax) flux.Echec("bloc " + type + " de longueur " + std::to_string(longueur) + " invalide");
+    if (longueur > kLongueurMax) flux.Echec("bloc " + type + " de longueur " + std::to_string(longueur) + " invalide");
     if (premier && (type != "IHDR" || longueur != 13)) flux.Echec("le premier bloc n'est pas un IHDR");
     if (!premier && type == "IHDR") flux.Echec("deuxième bloc IHDR");
     if (type == "IDAT") {
@@ -163,7 +163,7 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
     if (type == "PLTE") VerifierPalette(flux, couleur, palette, longueur);
     palette = palette || type == "PLTE";
     const bool estTexte = type == "tEXt" || type == "zTXt" || type == "iTXt";
-    const size_t permis = estTexte ? TexteMaxPng : kBlocMaxPng;
+    const size_t permis = estTexte ? kTexteMaxPng : kBlocMaxPng;
     if (longueur > permis)
       flux.Echec("bloc " + type + " de " + std::to_string(longueur) + " octets, plus que les " +
                  std::to_string(permis) + " permis");

@@ -18,7 +18,7 @@ class EErreurLecture : public std::runtime_error {
 // The most bytes a text chunk may hold, and its text once uncompressed: far
 // beyond any text of ours, small enough that a file claiming more costs
 // nothing.
-inline constexpr size_t TexteMaxPng = size_t{1} << 20;
+inline constexpr size_t kTexteMaxPng = size_t{1} << 20;
 
 // What a file may make the reader do before its pixels: any other chunk of
 // kBlocMaxPng bytes at most, kAvantPixelsMaxPng bytes in all, and
@@ -29,7 +29,7 @@ inline constexpr size_t kAvantPixelsMaxPng = size_t{64} << 20;
 inline constexpr size_t kInflesMaxPng = size_t{4} << 20;
 
 // How long a FIFO that nobody has opened for writing is waited for.
-inline constexpr int AttenteTubeMs = 10000;
+inline constexpr int kAttenteTubeMs = 10000;
 
 // Reads the PNG file at chemin from its start to its first IDAT chunk and
 // hands each text chunk (tEXt, zTXt, iTXt) whose key voulue accepts (every
@@ -44,4 +44,4 @@ inline constexpr int AttenteTubeMs = 10000;
 // rewound. A FIFO without a writer is waited for attenteMs at most. Raises
 // EErreurLecture naming the file and the reason.
 void ParcourirTextesPng(const std::string& chemin, const std::function<void(TexteFichier&&)>& texte,
-                        int attenteMs = AttenteTubeMs, const std::function<bool(const std::string&)>& voulue = {});
+                        int attenteMs = kAttenteTubeMs, const std::function<bool(const std::string&)>& voulue = {});

@@ -44,7 +44,7 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 void TFprinc::Ouvrir(const QString& chemin) { Ouvrir(QFile::encodeName(chemin).toStdString()); }
 
 void TFprinc::Ouvrir(const std::string& chemin) {
-  TLigneCommande l;
+  TDescription l;
   try {
     l = ParametresDuFichier(chemin);
   } catch (const std::exception& e) {

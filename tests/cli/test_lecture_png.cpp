@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Parametres = TexteParametres(TLigneCommande{});
+const std::string Parametres = TexteParametres(TDescription{});
 
 std::string Compresser(const std::string& texte) {
   uLongf taille = compressBound(static_cast<uLong>(texte.size()));
@@ -92,7 +92,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"key without its end", PngAvecBlocs(BlocPng("tEXt", "quelvan")), "bloc tEXt sans fin de clé"},
       {"key of 80 bytes", PngAvecBlocs(TextePng(std::string(80, 'k'), "x")), "clé n'est pas de 1 à 79"},
       {"NUL in a text", PngAvecBlocs(TextePng("Comment", std::string("a\0b", 3))), "contient un octet nul"},
-      {"compression bomb", PngAvecBlocs(Zt(Compresser(std::string(TexteMaxPng + 1, 'a')))),
+      {"compression bomb", PngAvecBlocs(Zt(Compresser(std::string(kTexteMaxPng + 1, 'a')))),
        "dépasse 1048576 octets"},
       {"broken compression", PngAvecBlocs(Zt(Compresser(Parametres).substr(0, 20))), "est abîmé"},
       {"unknown iTXt method", PngAvecBlocs(BlocPng("iTXt", std::string("k\0\1\7\0\0", 6))),
@@ -100,7 +100,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"two parameter texts", PngAvecBlocs(ours + ours), "plusieurs textes quelvan-parametres"},
       {"parameters after the pixels", PngAvecBlocs("") + ours, "pas de texte quelvan-parametres avant ses pixels"},
       {"no parameters", PngAvecBlocs(TextePng("Comment", "bonjour")), "pas de texte quelvan-parametres"},
-      {"text beyond the bound", PngAvecBlocs(TextePng(CleParametres, std::string(TexteMaxPng, 'x'))),
+      {"text beyond the bound", PngAvecBlocs(TextePng(CleParametres, std::string(kTexteMaxPng, 'x'))),
        "plus que les 1048576 permis"},
       {"parameters refused", PngAvecBlocs(TextePng(CleParametres, "numero=1")), "texte quelvan-parametres est refusé"},
       // What a PNG decoder refuses.
@@ -152,7 +152,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
 // broken or each a megabyte once inflated, cost nothing; a walk over every
 // text stops once the inflated texts pass their bound in all.
 TEST_F(LecturePng, OnlyTheParameterTextIsInflatedAndInflatingIsBounded) {
-  const std::string bombe = Zt(Compresser(std::string(TexteMaxPng - 1, 'b')), "Comment");
+  const std::string bombe = Zt(Compresser(std::string(kTexteMaxPng - 1, 'b')), "Comment");
   const std::string casse = Zt(Compresser(Parametres).substr(0, 20), "Comment");
   std::string autres;
   for (int i = 0; i < 1000; ++i) autres += i % 2 ? bombe : casse;
@@ -160,7 +160,7 @@ TEST_F(LecturePng, OnlyTheParameterTextIsInflatedAndInflatingIsBounded) {
   EXPECT_EQ(TexteParametres(LireParametresPng(Chemin("f.png"))), Parametres);
 
   std::string bombes;
-  for (size_t n = 0; n <= kInflesMaxPng; n += TexteMaxPng - 1) bombes += bombe;
+  for (size_t n = 0; n <= kInflesMaxPng; n += kTexteMaxPng - 1) bombes += bombe;
   std::ofstream(Chemin("f.png"), std::ios::binary) << PngAvecBlocs(bombes);
   size_t lus = 0;
   try {
@@ -169,12 +169,12 @@ TEST_F(LecturePng, OnlyTheParameterTextIsInflatedAndInflatingIsBounded) {
   } catch (const EErreurLecture& e) {
     EXPECT_NE(std::string(e.what()).find("dépassent 4194304 octets en tout"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(lus, kInflesMaxPng / (TexteMaxPng - 1));
+  EXPECT_EQ(lus, kInflesMaxPng / (kTexteMaxPng - 1));
 }
 
 // Every form a text may take, before or among other chunks, gives the values.
 TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
-  TLigneCommande l;
+  TDescription l;
   l.quelvan.numero = 77;
   l.vue.grossissement = "2.5";
   l.vue.zoomAutomatique = false;
@@ -182,16 +182,15 @@ TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
   const std::string grand = BlocPng("zzZz", std::string(3 * 1024 * 1024, 'z'));  // read through for its CRC
   const std::string cas[] = {
       PngAvecBlocs(TextePng(CleParametres, texte)),
-      PngAvecBlocs(TextePng("Comment", std::string(TexteMaxPng - 8, 'c')) + Zt(Compresser(texte))),
+      PngAvecBlocs(TextePng("Comment", std::string(kTexteMaxPng - 8, 'c')) + Zt(Compresser(texte))),
       PngAvecBlocs(It(false, texte) + grand),
       PngAvecBlocs(grand + It(true, Compresser(texte))),
       PngAvecBlocs(TextePng(CleParametres, texte), 65535, 65535) + std::string(1000, '\xFF'),
   };
   for (const std::string& octets : cas) {
     std::ofstream(Chemin("f.png"), std::ios::binary) << octets;
-    const TLigneCommande lu = LireParametresPng(Chemin("f.png"));
+    const TDescription lu = LireParametresPng(Chemin("f.png"));
     EXPECT_EQ(TexteParametres(lu), texte);
-    EXPECT_TRUE(lu.image.empty() && lu.hauteurs.empty() && lu.journal.empty());
   }
 }
 
