@@ -63,9 +63,8 @@ std::FILE* Flux(int fd, const std::string& chemin) {
   return f;
 }
 
-// A device, FIFO or socket: opened as a redirect opens it, nothing renamed.
-void EcrireDirect(const std::string& chemin, const std::function<void(std::FILE*)>& ecrire) {
-  const int fd = open(chemin.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// Writes through fd (opened for chemin, or -1 with errno set) and closes it.
+void EcrireSur(int fd, const std::string& chemin, const std::function<void(std::FILE*)>& ecrire) {
   if (fd < 0) Echec(chemin, RaisonSysteme(errno));
   std::FILE* f = Flux(fd, chemin);
   try {
@@ -77,13 +76,28 @@ void EcrireDirect(const std::string& chemin, const std::function<void(std::FILE*
   if (const int erreur = Terminer(f, false)) Echec(chemin, RaisonSysteme(erreur));
 }
 
+// A device, FIFO or socket: opened as a redirect opens it, nothing renamed.
+// An open descriptor named by a path: this process's own is written through
+// a copy, so that the writes go where a redirect's go (at its offset,
+// appended where it appends) and the file it has open is never replaced;
+// another process's is opened to append.
+void EcrireDirect(const CibleEcriture& cible, const std::function<void(std::FILE*)>& ecrire) {
+  int fd;
+  if (cible.genre == GenreCible::Descripteur && cible.descripteur >= 0)
+    fd = fcntl(cible.descripteur, F_DUPFD_CLOEXEC, 3);
+  else
+    fd = open(cible.chemin.c_str(),
+              O_WRONLY | O_NOCTTY | O_CLOEXEC | (cible.genre == GenreCible::Descripteur ? O_APPEND : 0));
+  EcrireSur(fd, cible.chemin, ecrire);
+}
+
 }  // namespace
 
 void EcrireAtomique(const std::string& chemin, const std::function<void(std::FILE*)>& ecrire) {
   if (chemin.empty()) Echec(chemin, "nom de fichier vide");
   const CibleEcriture cible = ResoudreCible(chemin);
   if (cible.genre == GenreCible::Dossier) Echec(chemin, "c'est un dossier");
-  if (cible.genre == GenreCible::Special) return EcrireDirect(cible.chemin, ecrire);
+  if (cible.genre == GenreCible::Special || cible.genre == GenreCible::Descripteur) return EcrireDirect(cible, ecrire);
   if (cible.genre == GenreCible::Ordinaire && faccessat(AT_FDCWD, cible.chemin.c_str(), W_OK, AT_EACCESS) != 0)
     Echec(chemin, RaisonSysteme(errno));
 
