@@ -32,6 +32,9 @@ FluxEntree::FluxEntree(const std::string& chemin, int attenteMs) : chemin_(chemi
     struct stat etat;
     if (fstat(fd_, &etat) != 0) Echec(RaisonSysteme(errno));
     if (S_ISDIR(etat.st_mode)) Echec("c'est un dossier");
+    if (attenteMs < 0 && !S_ISREG(etat.st_mode))
+      Echec("ce n'est pas un fichier ordinaire (la fenêtre ne lit ni tube ni périphérique, qui pourraient la "
+            "bloquer ; quelvan-render --depuis les lit)");
     tampon_.resize(kTailleTampon);
     if (S_ISFIFO(etat.st_mode)) AttendreEcrivain(attenteMs);
     const int drapeaux = fcntl(fd_, F_GETFL);

@@ -30,6 +30,9 @@ inline constexpr size_t kInflesMaxPng = size_t{4} << 20;
 
 // How long a FIFO that nobody has opened for writing is waited for.
 inline constexpr int kAttenteTubeMs = 10000;
+// As the wait: only a regular file is read, anything else refused at once
+// (a program whose thread must not wait on a pipe: the window).
+inline constexpr int kFichierOrdinaireSeulement = -1;
 
 // Reads the PNG file at chemin from its start to its first IDAT chunk and
 // hands each text chunk (tEXt, zTXt, iTXt) whose key voulue accepts (every

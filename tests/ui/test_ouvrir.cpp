@@ -2,6 +2,8 @@
 // Opening our files in the window: a saved picture or heightmap restores
 // every field and draws the saved pixels again; any other file changes
 // nothing but one error box.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -152,6 +154,9 @@ class TestOuvrir : public QObject {
     QTest::newRow("paramètres mal formés") << "mal.png" << QByteArray("mal") << "refusé";
     // A million digits: quoted cut short, and the box shows at once.
     QTest::newRow("valeur géante") << "geante.png" << QByteArray("geante") << "9999…";
+    // Read on the interface's thread, a FIFO without a writer (or behind a
+    // writer that stalls) would freeze the window: refused at once.
+    QTest::newRow("tube") << "tube.png" << QByteArray("tube") << "pas un fichier ordinaire";
   }
   void fichierRefuse() {
     QFETCH(QString, nom);
@@ -160,6 +165,8 @@ class TestOuvrir : public QObject {
     const QString chemin = Chemin(nom);
     if (contenu == "etranger") {
       QImage(8, 8, QImage::Format_RGB32).save(chemin);
+    } else if (contenu == "tube") {
+      QCOMPARE(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
     } else if (contenu == "mal" || contenu == "geante") {
       const uint32_t pixels[4] = {};
       const std::string texte = contenu == "mal" ? "numero=1 iterations=7"
