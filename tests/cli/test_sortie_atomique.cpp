@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Atomic outputs interrupted by a signal, and the temporary's name within the file-name limit.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,7 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     if (enfant == 0) {
       close(tube[0]);
       SignauxParDefaut();
+      PermettreFichierAnonyme(false);  // the named temporary, which the handler removes
       if (cas.ignore) ::signal(cas.ignore, SIG_IGN);
       InstallerNettoyageSignaux();
       EcrireAtomique(cible, [&](std::FILE* f) {
@@ -88,6 +91,50 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     EXPECT_EQ(LireFichier(cible), "older");
     EXPECT_EQ(Noms(dossier_), std::vector<std::string>{"ancien.txt"}) << signal;
   }
+}
+
+// Where the file system allows a file without a name, nothing shows in the
+// folder while the write goes on, and a process killed outright (SIGKILL,
+// which no handler sees) leaves nothing: the older file stays alone.
+TEST_F(SortieAtomique, AProcessKilledOutrightLeavesNothing) {
+  const int essai = open(dossier_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (essai < 0) GTEST_SKIP() << "no O_TMPFILE on " << dossier_ << ": the named temporary is used";
+  close(essai);
+  const std::string cible = Chemin("ancien.txt");
+  std::ofstream(cible) << "older";
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    close(tube[0]);
+    EcrireAtomique(cible, [&](std::FILE* f) {
+      std::fputs("half a new file", f);
+      std::fflush(f);
+      (void)write(tube[1], "x", 1);
+      for (;;) pause();
+    });
+    _exit(0);
+  }
+  close(tube[1]);
+  char c;
+  ASSERT_EQ(read(tube[0], &c, 1), 1);
+  close(tube[0]);
+  EXPECT_EQ(Noms(dossier_), std::vector<std::string>{"ancien.txt"}) << "a temporary shows while the write goes on";
+  kill(enfant, SIGKILL);
+  int etat = 0;
+  ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+  EXPECT_TRUE(WIFSIGNALED(etat));
+  EXPECT_EQ(LireFichier(cible), "older");
+  EXPECT_EQ(Noms(dossier_), std::vector<std::string>{"ancien.txt"});
+  // And a write that ends puts the file in place, its mode as before.
+  chmod(cible.c_str(), 0640);
+  EcrireAtomique(cible, [](std::FILE* f) { std::fputs("new", f); });
+  EXPECT_EQ(LireFichier(cible), "new");
+  struct stat e;
+  ASSERT_EQ(stat(cible.c_str(), &e), 0);
+  EXPECT_EQ(e.st_mode & 07777, 0640u);
+  EXPECT_EQ(Noms(dossier_), std::vector<std::string>{"ancien.txt"});
 }
 
 // The temporary is hidden, named after its file, and never longer than the
