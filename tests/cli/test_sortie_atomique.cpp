@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,30 @@ void SignauxParDefaut() {
   sigprocmask(SIG_UNBLOCK, &s, nullptr);
 }
 
+// A child that, once preparer has run, writes half of a new cible and waits
+// there for ever; returned once the half is written (-1: no child).
+pid_t EcritureSuspendue(const std::string& cible, const std::function<void()>& preparer) {
+  int tube[2];
+  if (pipe(tube) != 0) return -1;
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    close(tube[0]);
+    preparer();
+    EcrireAtomique(cible, [&](std::FILE* f) {
+      std::fputs("half a new file", f);
+      std::fflush(f);
+      (void)write(tube[1], "x", 1);
+      for (;;) pause();
+    });
+    _exit(0);
+  }
+  close(tube[1]);
+  char c;
+  const bool ecrit = enfant > 0 && read(tube[0], &c, 1) == 1;
+  close(tube[0]);
+  return ecrit ? enfant : -1;
+}
+
 // A write stopped by each signal while its temporary exists: the temporary
 // goes, the older file stays, the process ends with 128 + the signal.
 // `ignore` is a signal the child ignores before the handlers are installed,
@@ -58,28 +83,13 @@ TEST_F(SortieAtomique, SignalsRemoveTheTemporaryAndExitWith128PlusTheSignal) {
     const int signal = cas.signal;
     const std::string cible = Chemin("ancien.txt");
     std::ofstream(cible) << "older";
-    int tube[2];
-    ASSERT_EQ(pipe(tube), 0);
-    const pid_t enfant = fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
-      close(tube[0]);
+    const pid_t enfant = EcritureSuspendue(cible, [&] {
       SignauxParDefaut();
       PermettreFichierAnonyme(false);  // the named temporary, which the handler removes
       if (cas.ignore) ::signal(cas.ignore, SIG_IGN);
       InstallerNettoyageSignaux();
-      EcrireAtomique(cible, [&](std::FILE* f) {
-        std::fputs("half a new file", f);
-        std::fflush(f);
-        (void)write(tube[1], "x", 1);
-        for (;;) pause();
-      });
-      _exit(0);
-    }
-    close(tube[1]);
-    char c;
-    ASSERT_EQ(read(tube[0], &c, 1), 1);
-    close(tube[0]);
+    });
+    ASSERT_GT(enfant, 0);
     EXPECT_EQ(Noms(dossier_).size(), 2u) << "the temporary should be there while the write goes on";
     // The ignored signal goes first: had it been caught, the status would be its own.
     if (cas.ignore) kill(enfant, cas.ignore);
@@ -102,24 +112,8 @@ TEST_F(SortieAtomique, AProcessKilledOutrightLeavesNothing) {
   close(essai);
   const std::string cible = Chemin("ancien.txt");
   std::ofstream(cible) << "older";
-  int tube[2];
-  ASSERT_EQ(pipe(tube), 0);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    close(tube[0]);
-    EcrireAtomique(cible, [&](std::FILE* f) {
-      std::fputs("half a new file", f);
-      std::fflush(f);
-      (void)write(tube[1], "x", 1);
-      for (;;) pause();
-    });
-    _exit(0);
-  }
-  close(tube[1]);
-  char c;
-  ASSERT_EQ(read(tube[0], &c, 1), 1);
-  close(tube[0]);
+  const pid_t enfant = EcritureSuspendue(cible, [] {});
+  ASSERT_GT(enfant, 0);
   EXPECT_EQ(Noms(dossier_), std::vector<std::string>{"ancien.txt"}) << "a temporary shows while the write goes on";
   kill(enfant, SIGKILL);
   int etat = 0;
