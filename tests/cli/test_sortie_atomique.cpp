@@ -58,7 +58,7 @@ pid_t EcritureSuspendue(const std::string& cible, const std::function<void()>& p
       std::fputs("half a new file", f);
       std::fflush(f);
       (void)write(tube[1], "x", 1);
-      for (;;) pause();
+      for (;;) sleep(1000);  // not pause(): ThreadSanitizer hands a signal over only in the calls it watches
     });
     _exit(0);
   }
