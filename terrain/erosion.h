@@ -10,8 +10,8 @@
 // initial values are the fields' (render/champs.h).
 struct TErosion {
   int32_t pas = 0;     // steps; 0: the landscape as built, untouched
-  int32_t pluie = 20;  // rain on every cell at every step, in thousandths of a height unit
-  int32_t talus = 8;   // the steepest difference between neighbours that scree rests on, in height units
+  int32_t pluie = 50;  // rain on every cell at every step, in thousandths of a height unit
+  int32_t talus = 24;  // the steepest difference between neighbours that scree rests on, in height units
 };
 
 // Runs tache(0) .. tache(n - 1), each once, in any order and on any threads;

@@ -40,6 +40,30 @@ struct Voisins {
 };
 constexpr int kOppose[4] = {kDroite, kGauche, kBas, kHaut};
 
+// Scree looks at all eight neighbours, so that no slope is left steep along
+// a diagonal (four would leave the ground in ridges along the rows and the
+// columns): the four sides, then the four corners.
+struct Alentours {
+  std::ptrdiff_t decalage[8];
+  bool present[8];
+
+  Alentours(int r, int c, int cote) {
+    const int dr[8] = {0, 0, -1, 1, -1, -1, 1, 1}, dc[8] = {-1, 1, 0, 0, -1, 1, -1, 1};
+    for (int k = 0; k < 8; ++k) {
+      decalage[k] = static_cast<std::ptrdiff_t>(dr[k]) * cote + dc[k];
+      present[k] = r + dr[k] >= 0 && r + dr[k] < cote && c + dc[k] >= 0 && c + dc[k] < cote;
+    }
+  }
+};
+
+// The slope from a height down to a neighbour's, per grid step: a corner is
+// sqrt(2) steps away, and 46341 / 2^16 is 1 / sqrt(2) to 6 parts in a million.
+// One expression for the cell that gives and the one that takes.
+inline int64_t Pente(int32_t de, int32_t vers, int k) {
+  const int64_t chute = static_cast<int64_t>(de) - vers;
+  return k < 4 ? chute : (chute * 46341) >> 16;
+}
+
 // The sediment that the outflow f takes from a cell holding s in d1 of
 // water: the outflow's share of the water. Sender and receiver both count
 // it with this one expression, so what leaves one cell is what the other
@@ -62,7 +86,8 @@ TEtatErosion::TEtatErosion(const CarreModifiable& carre, const TErosion& e, int 
     : cote(carre.taille + 1),
       pluie(static_cast<int64_t>(e.pluie) * echelle * kUnite / 1000),
       talus(static_cast<int64_t>(e.talus) * kUnite),
-      capacite(kCapacite * echelle) {
+      capacite(kCapacite * echelle),
+      profondeurPleine(kProfondeurPleine * echelle) {
   const std::size_t n = Cellules();
   for (int k = 0; k < 2; ++k) {
     terre[k].assign(n, 0);
@@ -95,7 +120,11 @@ void PasserTuyaux(TEtatErosion& etat, int premiere, int derniere) {
         const int64_t chute = surface - (b[n] + d[n] + etat.pluie);
         f[k] = std::max<int64_t>(0, etat.flux[k][i] + ((kTauxTuyau * chute) >> kBitsTaux));
         sortie += f[k];
-        const int64_t pente = static_cast<int64_t>(b[i]) - b[n];
+      }
+      const Alentours a(r, c, etat.cote);
+      for (int k = 0; k < 8; ++k) {
+        if (!a.present[k]) continue;
+        const int64_t pente = Pente(b[i], b[i + a.decalage[k]], k);
         if (pente > etat.talus) {
           chutes += pente;
           chuteMax = std::max(chuteMax, pente);
@@ -136,9 +165,14 @@ void PasserCellules(TEtatErosion& etat, int premiere, int derniere) {
         const int64_t venu = fl[kOppose[k]][n];
         d2 += venu;
         charge += SedimentEmporte(s[n], venu, d[n] + etat.pluie);
-        const int64_t pente = static_cast<int64_t>(b[i]) - b[n];
+      }
+      const Alentours a(r, c, cote);
+      for (int k = 0; k < 8; ++k) {
+        if (!a.present[k]) continue;
+        const std::size_t n = i + a.decalage[k];
+        const int64_t pente = Pente(b[i], b[n], k), monte = Pente(b[n], b[i], k);
         if (pente > etat.talus) terre -= Eboulement(etat.eboulis[i], pente);
-        if (-pente > etat.talus) terre += Eboulement(etat.eboulis[n], -pente);
+        if (monte > etat.talus) terre += Eboulement(etat.eboulis[n], monte);
       }
       // The water's speed through the cell: what crossed it in each
       // direction (twice the mean of its two sides) over twice its mean depth.
@@ -157,7 +191,11 @@ void PasserCellules(TEtatErosion& etat, int premiere, int derniere) {
       const unsigned __int128 g2 = ax * ax + ay * ay;
       const unsigned __int128 un4 = static_cast<unsigned __int128>(4) << (2 * kBits);
       const uint64_t sinVitesse = RacineEntiere(static_cast<uint64_t>(vitesse2 * g2 / (un4 + g2)));
-      const int64_t capacite = (etat.capacite * static_cast<int64_t>(sinVitesse)) >> kBitsTaux;
+      // d1 + d2 is twice the mean depth; sinVitesse < 2^13, capacite < 2^19
+      // and the depth below 2^33: the product stays below 2^65 / 2, in 128 bits.
+      const int64_t profondeur = std::min(d1 + d2, 2 * etat.profondeurPleine);
+      const int64_t capacite = static_cast<int64_t>(static_cast<__int128>(etat.capacite) * static_cast<int64_t>(sinVitesse) *
+                                                    profondeur / (2 * etat.profondeurPleine) >> kBitsTaux);
       if (capacite > charge) {
         const int64_t dissous = (kDissolution * (capacite - charge)) >> kBitsTaux;
         terre -= dissous;

@@ -26,6 +26,7 @@ struct TEtatErosion {
   int64_t pluie = 0;     // water added to every cell a step
   int64_t talus = 0;     // steepest resting drop between neighbours
   int64_t capacite = 0;  // kCapacite counted in the grid's units
+  int64_t profondeurPleine = 0;  // kProfondeurPleine in the grid's units
 
   TEtatErosion(const CarreModifiable& carre, const TErosion& e, int echelle);
   std::size_t Cellules() const { return static_cast<std::size_t>(cote) * cote; }

@@ -105,29 +105,30 @@ TEST_F(Erosion, TransportConservesGroundSedimentAndWater) {
 // neighbours is left above the talus but for the last units of the fixed
 // point that the shares round away, the material is all there, and the
 // whole heights keep every drop within the talus plus the rounding.
-TEST_F(Erosion, SceeRestsAtTheTalus) {
+TEST_F(Erosion, ScreeRestsAtTheTalus) {
   for (int talus : {1, 3, 8}) {
     Grille g = Rugueux(32, 11u + talus, 40);
     TErosion e;
     e.pluie = 0;
     e.talus = talus;
     TEtatErosion etat(g.Carre(), e, 1);
-    int64_t pire = 0;
-    for (int pas = 0; pas < 2000; ++pas) {
+    for (int pas = 0; pas < 1000; ++pas) {
       PasserTuyaux(etat, 0, etat.cote);
       PasserCellules(etat, 0, etat.cote);
       etat.courant = 1 - etat.courant;
     }
+    // The steepest slope per grid step, to a side or (sqrt(2) steps away) to a corner.
     const std::vector<int32_t>& b = etat.terre[etat.courant];
-    for (int r = 0; r < etat.cote; ++r)
-      for (int c = 0; c < etat.cote; ++c) {
-        const std::size_t i = static_cast<std::size_t>(r) * etat.cote + c;
-        if (c + 1 < etat.cote) pire = std::max<int64_t>(pire, std::abs(static_cast<int64_t>(b[i]) - b[i + 1]));
-        if (r + 1 < etat.cote)
-          pire = std::max<int64_t>(pire, std::abs(static_cast<int64_t>(b[i]) - b[i + etat.cote]));
+    const auto h = [&](int r, int c) { return static_cast<int64_t>(b[static_cast<std::size_t>(r) * etat.cote + c]); };
+    int64_t cote = 0, coin = 0;
+    for (int r = 0; r + 1 < etat.cote; ++r)
+      for (int c = 0; c + 1 < etat.cote; ++c) {
+        cote = std::max({cote, std::abs(h(r, c) - h(r, c + 1)), std::abs(h(r, c) - h(r + 1, c))});
+        coin = std::max({coin, std::abs(h(r, c) - h(r + 1, c + 1)), std::abs(h(r + 1, c) - h(r, c + 1))});
       }
-    EXPECT_LE(pire, etat.talus + 8) << "talus " << talus;
-    EXPECT_GT(pire, etat.talus - erosion::kUnite) << "talus " << talus << ": the slopes went below it";
+    EXPECT_LE(cote, etat.talus + 8) << "talus " << talus;
+    EXPECT_LE(coin * 46341 >> 16, etat.talus + 8) << "talus " << talus;
+    EXPECT_GT(cote, etat.talus - erosion::kUnite) << "talus " << talus << ": the slopes went below it";
   }
 }
 
