@@ -28,7 +28,7 @@ struct CarreModifiable {
 };
 
 // Erodes the heights by e.pas steps and writes them back as whole numbers.
-// echelle is the height unit's fraction of the landscape's unit (2^K on a
+// echelle (a power of two) is the height unit's fraction of the landscape's unit (2^K on a
 // grid refined K levels): rain and capacity are counted in landscape units,
 // so a refined grid erodes as the same landscape would at that scale.
 // Every step reads only the state the previous one left, in fixed point, so

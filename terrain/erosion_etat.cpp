@@ -21,38 +21,28 @@ int32_t Ranger(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-// The four neighbours of a cell: the step to each in the arrays, whether it
-// lies inside the grid, and the pipe of that neighbour that points back.
-struct Voisins {
-  std::ptrdiff_t decalage[4];
-  bool present[4];
-
-  Voisins(int r, int c, int cote) {
-    decalage[kGauche] = -1;
-    decalage[kDroite] = 1;
-    decalage[kHaut] = -cote;
-    decalage[kBas] = cote;
-    present[kGauche] = c > 0;
-    present[kDroite] = c < cote - 1;
-    present[kHaut] = r > 0;
-    present[kBas] = r < cote - 1;
-  }
-};
+// The eight neighbours: the four sides (kGauche .. kBas, the pipes) first,
+// then the four corners, which scree alone looks at, so that no slope is
+// left steep along a diagonal (four would leave the ground in ridges along
+// the rows and the columns).
+constexpr int kDr[8] = {0, 0, -1, 1, -1, -1, 1, 1}, kDc[8] = {-1, 1, 0, 0, -1, 1, -1, 1};
 constexpr int kOppose[4] = {kDroite, kGauche, kBas, kHaut};
 
-// Scree looks at all eight neighbours, so that no slope is left steep along
-// a diagonal (four would leave the ground in ridges along the rows and the
-// columns): the four sides, then the four corners.
-struct Alentours {
-  std::ptrdiff_t decalage[8];
-  bool present[8];
+struct Decalages {
+  std::ptrdiff_t v[8];
+  explicit Decalages(int cote) {
+    for (int k = 0; k < 8; ++k) v[k] = static_cast<std::ptrdiff_t>(kDr[k]) * cote + kDc[k];
+  }
+};
 
-  Alentours(int r, int c, int cote) {
-    const int dr[8] = {0, 0, -1, 1, -1, -1, 1, 1}, dc[8] = {-1, 1, 0, 0, -1, 1, -1, 1};
-    for (int k = 0; k < 8; ++k) {
-      decalage[k] = static_cast<std::ptrdiff_t>(dr[k]) * cote + dc[k];
-      present[k] = r + dr[k] >= 0 && r + dr[k] < cote && c + dc[k] >= 0 && c + dc[k] < cote;
-    }
+// Which neighbours lie inside the grid. Inside the border all do, and the
+// compiler drops the tests.
+template <bool kBord>
+struct Presents {
+  bool p[8];
+  Presents(int r, int c, int cote) {
+    for (int k = 0; k < 8; ++k)
+      p[k] = !kBord || (r + kDr[k] >= 0 && r + kDr[k] < cote && c + kDc[k] >= 0 && c + kDc[k] < cote);
   }
 };
 
@@ -64,14 +54,20 @@ inline int64_t Pente(int32_t de, int32_t vers, int k) {
   return k < 4 ? chute : (chute * 46341) >> 16;
 }
 
-// The sediment that the outflow f takes from a cell holding s in d1 of
-// water: the outflow's share of the water. Sender and receiver both count
-// it with this one expression, so what leaves one cell is what the other
-// gains to the last unit.
-inline int64_t SedimentEmporte(int64_t s, int64_t f, int64_t d1) { return d1 > 0 ? s * f / d1 : 0; }
+// The sediment that the outflow f takes from a cell whose water holds
+// `concentration` (its sediment s over its water d1, in 2^-kBitsConcentration):
+// the outflow's share of the water. Sender and receiver both count it with
+// this one expression, so what leaves one cell is what the other gains to
+// the last unit. The outflows add up to at most d1, and each share is
+// rounded down, so together they take no more than s; and f <= d1 keeps
+// the product below s 2^24 < 2^55.
+constexpr int kBitsConcentration = 24;
+inline int64_t SedimentEmporte(uint64_t concentration, int64_t f) {
+  return static_cast<int64_t>((concentration * static_cast<uint64_t>(f)) >> kBitsConcentration);
+}
 
-// The scree a cell of share `part` sends down a drop: the same on both sides.
-inline int64_t Eboulement(uint32_t part, int64_t chute) { return (static_cast<int64_t>(part) * chute) >> kBitsEboulis; }
+// The scree a cell of share `part` sends down a slope: the same on both sides.
+inline int64_t Eboulement(uint32_t part, int64_t pente) { return (static_cast<int64_t>(part) * pente) >> kBitsEboulis; }
 
 // |w| / profondeur in 2^-kBits cells a step, at most kVitesseMax.
 inline int64_t Vitesse(int64_t w, int64_t profondeur) {
@@ -80,14 +76,140 @@ inline int64_t Vitesse(int64_t w, int64_t profondeur) {
   return std::min(v, kVitesseMax);
 }
 
+// sin^2 of the slope, in 2^-30, from G^2 = (2 g)^2 in 2^-2kBits: with the
+// gradient g, sin^2 = g^2 / (1 + g^2) = G^2 / (4 + G^2). Below 2^33 (slopes
+// under 23 units a step) in 64 bits, above in 128: the same quotient.
+inline uint64_t Sinus2(unsigned __int128 g2) {
+  constexpr uint64_t kQuatre = uint64_t{4} << (2 * kBits);
+  if (g2 < (uint64_t{1} << 33)) return (static_cast<uint64_t>(g2) << 30) / (kQuatre + static_cast<uint64_t>(g2));
+  return static_cast<uint64_t>((g2 << 30) / (kQuatre + g2));
+}
+
+template <bool kBord>
+inline void Tuyaux(TEtatErosion& etat, const Decalages& dec, int r, int c) {
+  const int32_t* const b = etat.terre[etat.courant].data();
+  const int32_t* const d = etat.eau[etat.courant].data();
+  const std::size_t i = static_cast<std::size_t>(r) * etat.cote + c;
+  const Presents<kBord> v(r, c, etat.cote);
+  const int64_t d1 = d[i] + etat.pluie;
+  const int64_t surface = b[i] + d1;
+  int64_t f[4] = {0, 0, 0, 0};
+  int64_t sortie = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (!v.p[k]) continue;
+    const std::size_t n = i + dec.v[k];
+    const int64_t chute = surface - (b[n] + d[n] + etat.pluie);
+    f[k] = std::max<int64_t>(0, etat.flux[k][i] + ((kTauxTuyau * chute) >> kBitsTaux));
+    sortie += f[k];
+  }
+  // No cell gives more than it holds: the outflows are scaled down to the
+  // water there by one ratio rounded down, each product rounded down, so
+  // their sum stays below it (ratio <= d1 2^16 / sortie).
+  if (sortie > d1) {
+    const int64_t ratio = (d1 << kBitsTaux) / sortie;
+    for (int64_t& x : f) x = (x * ratio) >> kBitsTaux;
+  }
+  for (int k = 0; k < 4; ++k) etat.flux[k][i] = Ranger(f[k]);
+  const int32_t* const s = etat.sediment[etat.courant].data();
+  etat.concentration[i] = d1 > 0 ? (static_cast<uint64_t>(s[i]) << kBitsConcentration) / static_cast<uint64_t>(d1) : 0;
+  int64_t penteMax = 0, pentes = 0;
+  for (int k = 0; k < 8; ++k) {
+    if (!v.p[k]) continue;
+    const int64_t pente = Pente(b[i], b[i + dec.v[k]], k);
+    if (pente > etat.talus) {
+      pentes += pente;
+      penteMax = std::max(penteMax, pente);
+    }
+  }
+  // (penteMax - talus) < pentes, so the share is below kPartEboulis.
+  etat.eboulis[i] = pentes > 0 ? static_cast<uint32_t>((penteMax - etat.talus) * kPartEboulis / pentes) : 0;
+}
+
+template <bool kBord>
+inline void Cellule(TEtatErosion& etat, const Decalages& dec, int r, int c) {
+  const int32_t* const b = etat.terre[etat.courant].data();
+  const int32_t* const d = etat.eau[etat.courant].data();
+  const int32_t* const s = etat.sediment[etat.courant].data();
+  const int32_t* const fl[4] = {etat.flux[0].data(), etat.flux[1].data(), etat.flux[2].data(), etat.flux[3].data()};
+  const std::size_t i = static_cast<std::size_t>(r) * etat.cote + c;
+  const Presents<kBord> v(r, c, etat.cote);
+  const int64_t d1 = d[i] + etat.pluie;
+  int64_t d2 = d1, charge = s[i], terre = b[i];
+  for (int k = 0; k < 4; ++k) {
+    d2 -= fl[k][i];
+    charge -= SedimentEmporte(etat.concentration[i], fl[k][i]);
+    if (!v.p[k]) continue;
+    const std::size_t n = i + dec.v[k];
+    const int64_t venu = fl[kOppose[k]][n];
+    d2 += venu;
+    charge += SedimentEmporte(etat.concentration[n], venu);
+  }
+  for (int k = 0; k < 8; ++k) {
+    if (!v.p[k]) continue;
+    const std::size_t n = i + dec.v[k];
+    const int64_t pente = Pente(b[i], b[n], k), monte = Pente(b[n], b[i], k);
+    if (pente > etat.talus) terre -= Eboulement(etat.eboulis[i], pente);
+    if (monte > etat.talus) terre += Eboulement(etat.eboulis[n], monte);
+  }
+  // The water's speed through the cell: what crossed it in each direction
+  // (twice the mean of its two sides) over twice its mean depth.
+  const int64_t wx = (v.p[kGauche] ? fl[kDroite][i - 1] : 0) - fl[kGauche][i] + fl[kDroite][i] -
+                     (v.p[kDroite] ? fl[kGauche][i + 1] : 0);
+  const int64_t wy = (v.p[kHaut] ? fl[kBas][i - etat.cote] : 0) - fl[kHaut][i] + fl[kBas][i] -
+                     (v.p[kBas] ? fl[kHaut][i + etat.cote] : 0);
+  const auto u = static_cast<uint64_t>(Vitesse(wx, d1 + d2)), w = static_cast<uint64_t>(Vitesse(wy, d1 + d2));
+  // The slope from the neighbours on either side (one-sided at an edge).
+  const int64_t gx = static_cast<int64_t>(b[v.p[kDroite] ? i + 1 : i]) - b[v.p[kGauche] ? i - 1 : i];
+  const int64_t gy = static_cast<int64_t>(b[v.p[kBas] ? i + etat.cote : i]) - b[v.p[kHaut] ? i - etat.cote : i];
+  const unsigned __int128 ax = static_cast<uint64_t>(std::abs(gx)), ay = static_cast<uint64_t>(std::abs(gy));
+  // u, w <= 2^kBits and sin^2 <= 2^30: the product stays below 2^56.
+  const uint64_t sinVitesse = RacineEntiere(((u * u + w * w) * Sinus2(ax * ax + ay * ay)) >> 30);
+  // d1 + d2 is twice the mean depth, counted up to twice the full depth, a
+  // power of two; capacite < 2^22, sinVitesse < 2^13 and the depth at most
+  // 2^18: the product stays below 2^53.
+  const int64_t profondeur = std::min(d1 + d2, int64_t{1} << etat.bitsProfondeur);
+  const int64_t capacite = (etat.capacite * static_cast<int64_t>(sinVitesse) * profondeur) >> (kBitsTaux + etat.bitsProfondeur);
+  if (capacite > charge) {
+    const int64_t dissous = (kDissolution * (capacite - charge)) >> kBitsTaux;
+    terre -= dissous;
+    charge += dissous;
+  } else {
+    const int64_t depose = (kDepot * (charge - capacite)) >> kBitsTaux;
+    terre += depose;
+    charge -= depose;
+  }
+  const std::size_t autre = static_cast<std::size_t>(1 - etat.courant);
+  etat.terre[autre][i] = Ranger(terre);
+  etat.sediment[autre][i] = Ranger(charge);
+  etat.eau[autre][i] = Ranger((d2 * (kTauxUn - kEvaporation)) >> kBitsTaux);
+}
+
+// A band of rows, the border cells by the careful path and the others by the fast one.
+template <void (*kBord)(TEtatErosion&, const Decalages&, int, int), void (*kDedans)(TEtatErosion&, const Decalages&, int, int)>
+void Bande(TEtatErosion& etat, int premiere, int derniere) {
+  const Decalages dec(etat.cote);
+  const int dernier = etat.cote - 1;
+  for (int r = premiere; r < derniere; ++r) {
+    if (r == 0 || r == dernier || dernier < 2) {
+      for (int c = 0; c <= dernier; ++c) kBord(etat, dec, r, c);
+      continue;
+    }
+    kBord(etat, dec, r, 0);
+    for (int c = 1; c < dernier; ++c) kDedans(etat, dec, r, c);
+    kBord(etat, dec, r, dernier);
+  }
+}
+
 }  // namespace
 
 TEtatErosion::TEtatErosion(const CarreModifiable& carre, const TErosion& e, int echelle)
     : cote(carre.taille + 1),
       pluie(static_cast<int64_t>(e.pluie) * echelle * kUnite / 1000),
       talus(static_cast<int64_t>(e.talus) * kUnite),
-      capacite(kCapacite * echelle),
-      profondeurPleine(kProfondeurPleine * echelle) {
+      capacite(kCapacite * echelle) {
+  // Twice the full depth, kProfondeurPleine times the scale (a power of two).
+  bitsProfondeur = kBitsProfondeurPleine + 1;
+  while ((1 << (bitsProfondeur - kBitsProfondeurPleine - 1)) < echelle) ++bitsProfondeur;
   const std::size_t n = Cellules();
   for (int k = 0; k < 2; ++k) {
     terre[k].assign(n, 0);
@@ -95,6 +217,7 @@ TEtatErosion::TEtatErosion(const CarreModifiable& carre, const TErosion& e, int 
     sediment[k].assign(n, 0);
   }
   for (auto& f : flux) f.assign(n, 0);
+  concentration.assign(n, 0);
   eboulis.assign(n, 0);
   for (int r = 0; r < cote; ++r)
     for (int c = 0; c < cote; ++c)
@@ -103,110 +226,9 @@ TEtatErosion::TEtatErosion(const CarreModifiable& carre, const TErosion& e, int 
 }
 
 void PasserTuyaux(TEtatErosion& etat, int premiere, int derniere) {
-  const int32_t* const b = etat.terre[etat.courant].data();
-  const int32_t* const d = etat.eau[etat.courant].data();
-  for (int r = premiere; r < derniere; ++r)
-    for (int c = 0; c < etat.cote; ++c) {
-      const std::size_t i = static_cast<std::size_t>(r) * etat.cote + c;
-      const Voisins v(r, c, etat.cote);
-      const int64_t d1 = d[i] + etat.pluie;
-      const int64_t surface = b[i] + d1;
-      int64_t f[4] = {0, 0, 0, 0};
-      int64_t sortie = 0;
-      int64_t chuteMax = 0, chutes = 0;
-      for (int k = 0; k < 4; ++k) {
-        if (!v.present[k]) continue;
-        const std::size_t n = i + v.decalage[k];
-        const int64_t chute = surface - (b[n] + d[n] + etat.pluie);
-        f[k] = std::max<int64_t>(0, etat.flux[k][i] + ((kTauxTuyau * chute) >> kBitsTaux));
-        sortie += f[k];
-      }
-      const Alentours a(r, c, etat.cote);
-      for (int k = 0; k < 8; ++k) {
-        if (!a.present[k]) continue;
-        const int64_t pente = Pente(b[i], b[i + a.decalage[k]], k);
-        if (pente > etat.talus) {
-          chutes += pente;
-          chuteMax = std::max(chuteMax, pente);
-        }
-      }
-      // No cell gives more than it holds: the outflows are scaled down to
-      // the water there, each rounded down, so their sum stays below it.
-      if (sortie > d1)
-        for (int64_t& x : f) x = static_cast<int64_t>(static_cast<__int128>(x) * d1 / sortie);
-      for (int k = 0; k < 4; ++k) etat.flux[k][i] = Ranger(f[k]);
-      // (chuteMax - talus) < chutes, so the share is below kPartEboulis.
-      etat.eboulis[i] = chutes > 0 ? static_cast<uint32_t>((chuteMax - etat.talus) * kPartEboulis / chutes) : 0;
-    }
+  Bande<Tuyaux<true>, Tuyaux<false>>(etat, premiere, derniere);
 }
 
 void PasserCellules(TEtatErosion& etat, int premiere, int derniere) {
-  const int cote = etat.cote;
-  const int32_t* const b = etat.terre[etat.courant].data();
-  const int32_t* const d = etat.eau[etat.courant].data();
-  const int32_t* const s = etat.sediment[etat.courant].data();
-  int32_t* const bNouveau = etat.terre[1 - etat.courant].data();
-  int32_t* const dNouveau = etat.eau[1 - etat.courant].data();
-  int32_t* const sNouveau = etat.sediment[1 - etat.courant].data();
-  const int32_t* const fl[4] = {etat.flux[0].data(), etat.flux[1].data(), etat.flux[2].data(), etat.flux[3].data()};
-  for (int r = premiere; r < derniere; ++r)
-    for (int c = 0; c < cote; ++c) {
-      const std::size_t i = static_cast<std::size_t>(r) * cote + c;
-      const Voisins v(r, c, cote);
-      const int64_t d1 = d[i] + etat.pluie;
-      int64_t d2 = d1;
-      int64_t charge = s[i];
-      int64_t terre = b[i];
-      for (int k = 0; k < 4; ++k) {
-        d2 -= fl[k][i];
-        charge -= SedimentEmporte(s[i], fl[k][i], d1);
-        if (!v.present[k]) continue;
-        const std::size_t n = i + v.decalage[k];
-        const int64_t venu = fl[kOppose[k]][n];
-        d2 += venu;
-        charge += SedimentEmporte(s[n], venu, d[n] + etat.pluie);
-      }
-      const Alentours a(r, c, cote);
-      for (int k = 0; k < 8; ++k) {
-        if (!a.present[k]) continue;
-        const std::size_t n = i + a.decalage[k];
-        const int64_t pente = Pente(b[i], b[n], k), monte = Pente(b[n], b[i], k);
-        if (pente > etat.talus) terre -= Eboulement(etat.eboulis[i], pente);
-        if (monte > etat.talus) terre += Eboulement(etat.eboulis[n], monte);
-      }
-      // The water's speed through the cell: what crossed it in each
-      // direction (twice the mean of its two sides) over twice its mean depth.
-      const int64_t wx = (v.present[kGauche] ? fl[kDroite][i - 1] : 0) - fl[kGauche][i] + fl[kDroite][i] -
-                         (v.present[kDroite] ? fl[kGauche][i + 1] : 0);
-      const int64_t wy = (v.present[kHaut] ? fl[kBas][i - cote] : 0) - fl[kHaut][i] + fl[kBas][i] -
-                         (v.present[kBas] ? fl[kHaut][i + cote] : 0);
-      const uint64_t u = static_cast<uint64_t>(Vitesse(wx, d1 + d2)), w = static_cast<uint64_t>(Vitesse(wy, d1 + d2));
-      const uint64_t vitesse2 = u * u + w * w;
-      // The slope from the neighbours on either side (one-sided at an edge):
-      // gx = Gx / 2, and sin^2 = g^2 / (1 + g^2) = G^2 / (4 + G^2).
-      const int64_t gx = static_cast<int64_t>(b[v.present[kDroite] ? i + 1 : i]) - b[v.present[kGauche] ? i - 1 : i];
-      const int64_t gy =
-          static_cast<int64_t>(b[v.present[kBas] ? i + cote : i]) - b[v.present[kHaut] ? i - cote : i];
-      const unsigned __int128 ax = static_cast<uint64_t>(std::abs(gx)), ay = static_cast<uint64_t>(std::abs(gy));
-      const unsigned __int128 g2 = ax * ax + ay * ay;
-      const unsigned __int128 un4 = static_cast<unsigned __int128>(4) << (2 * kBits);
-      const uint64_t sinVitesse = RacineEntiere(static_cast<uint64_t>(vitesse2 * g2 / (un4 + g2)));
-      // d1 + d2 is twice the mean depth; sinVitesse < 2^13, capacite < 2^19
-      // and the depth below 2^33: the product stays below 2^65 / 2, in 128 bits.
-      const int64_t profondeur = std::min(d1 + d2, 2 * etat.profondeurPleine);
-      const int64_t capacite = static_cast<int64_t>(static_cast<__int128>(etat.capacite) * static_cast<int64_t>(sinVitesse) *
-                                                    profondeur / (2 * etat.profondeurPleine) >> kBitsTaux);
-      if (capacite > charge) {
-        const int64_t dissous = (kDissolution * (capacite - charge)) >> kBitsTaux;
-        terre -= dissous;
-        charge += dissous;
-      } else {
-        const int64_t depose = (kDepot * (charge - capacite)) >> kBitsTaux;
-        terre += depose;
-        charge -= depose;
-      }
-      bNouveau[i] = Ranger(terre);
-      sNouveau[i] = Ranger(charge);
-      dNouveau[i] = Ranger((d2 * (kTauxUn - kEvaporation)) >> kBitsTaux);
-    }
+  Bande<Cellule<true>, Cellule<false>>(etat, premiere, derniere);
 }

@@ -19,6 +19,9 @@ struct TEtatErosion {
   // Each cell's outflow through its four pipes (kGauche ..), in water volume
   // a step; a pipe to the outside of the grid carries nothing.
   std::vector<int32_t> flux[4];
+  // Each cell's sediment over its water, in 2^-24: the share of it that
+  // each outflow takes along.
+  std::vector<uint64_t> concentration;
   // Each cell's share of scree per unit of drop to a neighbour below the
   // talus, in 2^-30.
   std::vector<uint32_t> eboulis;
@@ -26,8 +29,9 @@ struct TEtatErosion {
   int64_t pluie = 0;     // water added to every cell a step
   int64_t talus = 0;     // steepest resting drop between neighbours
   int64_t capacite = 0;  // kCapacite counted in the grid's units
-  int64_t profondeurPleine = 0;  // kProfondeurPleine in the grid's units
+  int bitsProfondeur = 0;  // 2^bitsProfondeur: twice kProfondeurPleine in the grid's units
 
+  // echelle: a power of two (erosion.h).
   TEtatErosion(const CarreModifiable& carre, const TErosion& e, int echelle);
   std::size_t Cellules() const { return static_cast<std::size_t>(cote) * cote; }
 };
@@ -36,14 +40,14 @@ enum : int { kGauche = 0, kDroite = 1, kHaut = 2, kBas = 3 };
 
 // First pass, rows [premiere, derniere): the rain, then each cell's
 // outflows from the drop of the water's surface to its neighbours (cut so
-// that no cell gives more water than it holds), and its scree share.
-// Reads the copy `courant` of ground and water; writes flux and eboulis of
-// these rows only.
+// that no cell gives more water than it holds), the concentration of its
+// water and its scree share. Reads the copy `courant`; writes flux,
+// concentration and eboulis of these rows only.
 void PasserTuyaux(TEtatErosion& etat, int premiere, int derniere);
 
 // Second pass, rows [premiere, derniere): the water that came and went, the
 // sediment the flows brought and took, dissolution or deposition against
 // the capacity of the water's speed on the slope, scree in and out, then
-// evaporation. Reads the copy `courant`, flux and eboulis; writes the other
+// evaporation. Reads the copy `courant`, flux, concentration and eboulis; writes the other
 // copy of these rows only.
 void PasserCellules(TEtatErosion& etat, int premiere, int derniere);

@@ -28,7 +28,7 @@ inline constexpr int64_t kCapacite = 8 * kTauxUn;
 // Capacity grows with the water's depth up to this depth (in height units
 // at the landscape's scale): rills where the water gathers carve, a film on
 // a slope barely does.
-inline constexpr int64_t kProfondeurPleine = 4 * kUnite;
+inline constexpr int kBitsProfondeurPleine = kBits + 2;  // 4 units
 // Of the gap between capacity and load, these fractions are dissolved from
 // the ground or laid down on it in one step.
 inline constexpr int64_t kDissolution = kTauxUn / 10;
