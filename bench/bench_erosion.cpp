@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "render/canvas/equipe.h"
+#include "equipe/equipe.h"
 #include "terrain/affinage.h"
 #include "terrain/construire.h"
 #include "terrain/erosion.h"

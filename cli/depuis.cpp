@@ -12,6 +12,7 @@ void AppliquerDepuis(const std::string& chemin, TLigneCommande& l) {
     l.vue = lu.vue;
     l.affinage = lu.affinage;
     l.socle = lu.socle;
+    l.erosion = lu.erosion;
   } catch (const EErreurLecture& e) {
     throw EErreurOption(std::string("--depuis : ") + e.what());
   }

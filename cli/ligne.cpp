@@ -130,6 +130,16 @@ std::vector<Option> Table(TLigneCommande& l) {
          if (n < 1 || n > SocleMax) throw EErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
          l.socle = n;
        }},
+      {"erosion", "N",
+       "pas d'érosion du quelvan construit (pluie, ruissellement, éboulis), appliqués après l'affinage aux altitudes "
+       "exportées, à l'empreinte et au quelvan que dessine --image, " + Bornes(champs::kErosion),
+       [&l](const std::string& s) { l.erosion.pas = champs::kErosion.Couper(EntierOption("erosion", s)); }},
+      {"pluie", "N", "avec --erosion : pluie à chaque pas, en millièmes d'unité d'altitude, " + Bornes(champs::kPluie),
+       [&l](const std::string& s) { l.erosion.pluie = champs::kPluie.Couper(EntierOption("pluie", s)); }},
+      {"talus", "N",
+       "avec --erosion : plus forte pente où les éboulis tiennent, en unités d'altitude par pas de grille, " +
+           Bornes(champs::kTalus),
+       [&l](const std::string& s) { l.erosion.talus = champs::kTalus.Couper(EntierOption("talus", s)); }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
        [&l](const std::string&) { l.empreinte = true; }},
       {"depuis", "FICHIER.png", "reprendre les valeurs du quelvan et de la vue d'un PNG écrit par quelvan-render ; "

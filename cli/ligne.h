@@ -9,6 +9,7 @@
 
 #include "render/champs.h"
 #include "render/source_vue.h"
+#include "terrain/erosion.h"
 #include "terrain/parametres.h"
 
 // The tool's pictures are at most this many pixels a side.
@@ -49,6 +50,7 @@ struct TLigneCommande {
   bool empreinte = false;  // --empreinte: print the check value of the heights
   int affinage = 0;        // --affinage K: finer levels of the exported heights, 0..AffinageMax
   int32_t socle = 0;       // --socle N: STL base under the lowest point, in height units; 0: automatic
+  TErosion erosion;        // --erosion N --pluie P --talus T: after the construction (and the refinement)
 };
 
 // Reads the arguments (without the program name). Raises EErreurOption.

@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
 #include "terrain/affinage.h"
 
 namespace {
@@ -99,6 +100,10 @@ std::string TexteParametres(const TLigneCommande& l) {
     if (i) texte += ' ';
     texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
   }
+  // Written only for an eroded landscape, so that other files keep their text.
+  if (l.erosion.pas > 0)
+    texte += " erosion=" + std::to_string(l.erosion.pas) + " pluie=" + std::to_string(l.erosion.pluie) +
+             " talus=" + std::to_string(l.erosion.talus);
   if (v.graine) texte += " graine=" + std::to_string(*v.graine);
   if (v.incomplet) texte += " incomplet=oui";
   return texte;
@@ -125,7 +130,8 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
       std::string valeur;
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
-      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
+      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=" && cle != "erosion=" &&
+                                              cle != "pluie=" && cle != "talus=")))
         pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
@@ -144,6 +150,7 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
         l.vue = lu.vue;
         l.affinage = lu.affinage;
         l.socle = lu.socle;
+        l.erosion = lu.erosion;
         return true;
       }
       pourquoi = "une valeur est hors de ses bornes ou n'est pas écrite comme quelvan-render l'écrit";
@@ -165,5 +172,6 @@ std::vector<TexteFichier> TextesImage(const TLigneCommande& l, const CarreHauteu
 
 std::vector<TexteFichier> TextesImage(const TLigneCommande& l) {
   if (l.affinage == 0) return TextesImage(l, CarreAltitudes());
-  return TextesImage(l, Affiner(l.affinage).Carre());
+  const HauteursExport h(l.affinage, l.erosion);
+  return TextesImage(l, h.Carre());
 }
