@@ -31,3 +31,13 @@ CarreHauteurs CarreConstruit() {
 }
 
 void OublierAltitudesConstruites() { Erodees = false; }
+
+TAltitudesConstruites GarderAltitudesConstruites() {
+  if (!Erodees) return {};
+  return {true, std::vector<float>(&AltitudesConstruites[0][0], &AltitudesConstruites[0][0] + kCoteGrille * kCoteGrille)};
+}
+
+void RendreAltitudesConstruites(const TAltitudesConstruites& gardees) {
+  Erodees = gardees.erodees;
+  if (Erodees) std::memcpy(AltitudesConstruites, gardees.hauteurs.data(), sizeof AltitudesConstruites);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "terrain/carre_hauteurs.h"
 #include "terrain/erosion.h"
@@ -19,3 +20,12 @@ bool EroderAltitudes(const TErosion& e, const TExecuteur& executer = {}, const s
 // ReinitialiserTerrain forget the copy).
 CarreHauteurs CarreConstruit();
 void OublierAltitudesConstruites();
+
+// The built heights kept aside (none when Altitudes is as built), to be put
+// back whole by whoever builds other landscapes meanwhile.
+struct TAltitudesConstruites {
+  bool erodees = false;
+  std::vector<float> hauteurs;  // kCoteGrille^2 when erodees
+};
+TAltitudesConstruites GarderAltitudesConstruites();
+void RendreAltitudesConstruites(const TAltitudesConstruites& gardees);

@@ -25,6 +25,7 @@ TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& con
                               int hauteur, uint32_t graine) {
   TLigneCommande l;
   l.quelvan = construction.valeurs;
+  l.erosion = construction.erosion;
   OptionsVue& v = l.vue;
   v.modeQuelvan = source.ModeQuelvan();
   v.dessin = source.ModeDessin();

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
+#include "fichiers/hauteurs.h"
 #include "fichiers/hote_image.h"
 #include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/parametres.h"
 #include "ui/etat_garde.h"
 #include "ui/parametres_passe.h"
 
-TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
+TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue,
+                             const TErosion& erosion) {
   TLigneCommande l;
   l.quelvan = {numero, iter, altitude};
+  l.erosion = erosion;
   OptionsVue& v = l.vue;
   v.azimut = vue.azimut;
   v.elevation = vue.elevation;
@@ -40,6 +44,7 @@ QImage Vignette(const TLigneCommande& ligne) {
 
 QImage DessinerAPart(const TLigneCommande& ligne) {
   CommandeConstruction(ligne.quelvan);
+  EroderAltitudes(ligne.erosion, ExecuteurEquipe());
   if (ligne.vue.graine) Graine = *ligne.vue.graine;
   SourceLigne source(ligne);
   HoteImage hote(ligne.vue.largeur, ligne.vue.hauteur);
