@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kLignesParTache = 16;
 
-// The ground with the sediment still carried laid down on it, back to a
-// whole number of height units, halves to even.
+}  // namespace
+
 float HauteurEntiere(int64_t fixe) {
   const int64_t q = fixe >> erosion::kBits;  // floor
   const int64_t reste = fixe - (q << erosion::kBits);
@@ -20,8 +20,6 @@ float HauteurEntiere(int64_t fixe) {
   const int64_t entier = reste > moitie || (reste == moitie && (q & 1) != 0) ? q + 1 : q;
   return static_cast<float>(entier);
 }
-
-}  // namespace
 
 bool Eroder(const CarreModifiable& carre, const TErosion& e, int echelle, const TExecuteur& executer,
             const std::function<bool(int)>& suivre) {

@@ -51,3 +51,7 @@ void PasserTuyaux(TEtatErosion& etat, int premiere, int derniere);
 // evaporation. Reads the copy `courant`, flux, concentration and eboulis; writes the other
 // copy of these rows only.
 void PasserCellules(TEtatErosion& etat, int premiere, int derniere);
+
+// The ground with the sediment still carried laid down on it (in the fixed
+// point), back to a whole number of height units, halves to even.
+float HauteurEntiere(int64_t fixe);

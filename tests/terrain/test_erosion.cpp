@@ -132,6 +132,33 @@ TEST_F(Erosion, ScreeRestsAtTheTalus) {
   }
 }
 
+// Slopes within the talus stay as they are, to a side as to a corner
+// sqrt(2) steps away; one unit a step steeper and the scree moves.
+TEST_F(Erosion, ScreeLeavesSlopesWithinTheTalusAlone) {
+  for (const auto& [pente, bouge] : {std::pair{7, false}, std::pair{8, true}}) {
+    Grille g(20);
+    for (int r = 0; r <= 20; ++r)
+      for (int c = 0; c <= 20; ++c) g(r, c) = static_cast<float>(pente * (r + c));  // corners drop 2 * pente
+    const Grille avant = g;
+    TErosion e;
+    e.pas = 50;
+    e.pluie = 0;
+    e.talus = 10;
+    ASSERT_TRUE(Eroder(g.Carre(), e, 1));
+    EXPECT_EQ(g.h != avant.h, bouge) << "drop " << pente;
+  }
+}
+
+TEST(HauteurEntiere, RoundsTheFixedPointHalvesToEven) {
+  const int64_t u = erosion::kUnite;
+  const struct {
+    int64_t fixe;
+    float hauteur;
+  } cas[] = {{0, 0}, {u / 2, 0}, {u / 2 + 1, 1}, {3 * u / 2, 2}, {5 * u / 2, 2}, {u - 1, 1},
+             {-u / 2, 0}, {-u / 2 - 1, -1}, {-3 * u / 2, -2}, {-5 * u / 2, -2}, {1000 * u + u / 2, 1000}};
+  for (const auto& c : cas) EXPECT_EQ(HauteurEntiere(c.fixe), c.hauteur) << c.fixe;
+}
+
 TEST_F(Erosion, FlatGroundStaysFlat) {
   for (float niveau : {0.0f, 37.0f, -1200.0f}) {
     Grille g(24, niveau);
