@@ -6,7 +6,7 @@
 
 #include "fichiers/hauteurs.h"
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/erosion_altitudes.h"
@@ -14,12 +14,12 @@
 #include "ui/etat_garde.h"
 #include "ui/parametres_passe.h"
 
-TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue,
-                             const TErosion& erosion) {
-  TLigneCommande l;
-  l.quelvan = {numero, iter, altitude};
-  l.erosion = erosion;
-  OptionsVue& v = l.vue;
+TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue,
+                                 const TErosion& erosion) {
+  TDescription d;
+  d.quelvan = {numero, iter, altitude};
+  d.erosion = erosion;
+  OptionsVue& v = d.vue;
   v.azimut = vue.azimut;
   v.elevation = vue.elevation;
   v.mer = vue.mer;
@@ -34,20 +34,20 @@ TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, con
   v.regularite = std::min(iter, RegulariteVignette);
   v.largeur = LargeurVignette;
   v.hauteur = HauteurVignette;
-  return l;
+  return d;
 }
 
-QImage Vignette(const TLigneCommande& ligne) {
-  const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(ligne.quelvan.iter)));
-  return DessinerAPart(ligne);
+QImage Vignette(const TDescription& description) {
+  const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(description.quelvan.iter)));
+  return DessinerAPart(description);
 }
 
-QImage DessinerAPart(const TLigneCommande& ligne) {
-  CommandeConstruction(ligne.quelvan);
-  EroderAltitudes(ligne.erosion, ExecuteurEquipe());
-  if (ligne.vue.graine) Graine = *ligne.vue.graine;
-  SourceLigne source(ligne);
-  HoteImage hote(ligne.vue.largeur, ligne.vue.hauteur);
+QImage DessinerAPart(const TDescription& description) {
+  CommandeConstruction(description.quelvan);
+  EroderAltitudes(description.erosion, ExecuteurEquipe());
+  if (description.vue.graine) Graine = *description.vue.graine;
+  SourceDescription source(description);
+  HoteImage hote(description.vue.largeur, description.vue.hauteur);
   TRendu rendu(source, hote);
   rendu.Dessiner();
   QImage image(hote.LargeurImage(), hote.HauteurImage(), QImage::Format_RGB32);

@@ -56,10 +56,9 @@ class TestErosionFenetre : public QObject {
     QCOMPARE(TexteDe(outil, CleEmpreinte), TexteDe(image, CleEmpreinte));
     // A refined export starts from the landscape as built, as the tool's does.
     const QString affinees = Chemin("affinees.txt"), reference = Chemin("reference.txt");
-    TLigneCommande l = Fprinc->ParametresImage();
-    l.affinage = 1;
-    l.hauteurs = affinees.toStdString();
-    EcrireHauteurs(l);
+    TDescription d = Fprinc->ParametresImage();
+    d.affinage = 1;
+    EcrireHauteurs(affinees.toStdString(), d);
     QCOMPARE(Outil({"--depuis", image, "--affinage", "1", "--hauteurs", reference}), 0);
     QCOMPARE(Octets(affinees), Octets(reference));
 
@@ -99,8 +98,8 @@ class TestErosionFenetre : public QObject {
     FOPTerosion->SetValeurs({30, 200, 12});
     Fprinc->Construction1->trigger();
     const std::vector<float> enUsage = Hauteurs(CarreAltitudes()), construit = Hauteurs(CarreConstruit());
-    const QImage erodee = Vignette(LigneVignette(9, 5, 200, OptionsVue{}, {30, 200, 12}));
-    QVERIFY(erodee != Vignette(LigneVignette(9, 5, 200, OptionsVue{})));
+    const QImage erodee = Vignette(DescriptionVignette(9, 5, 200, OptionsVue{}, {30, 200, 12}));
+    QVERIFY(erodee != Vignette(DescriptionVignette(9, 5, 200, OptionsVue{})));
     QCOMPARE(Hauteurs(CarreAltitudes()), enUsage);
     QCOMPARE(Hauteurs(CarreConstruit()), construit);
   }
