@@ -15,7 +15,7 @@ constexpr int kLignesParTache = 16;
 
 float HauteurEntiere(int64_t fixe) {
   const int64_t q = fixe >> erosion::kBits;  // floor
-  const int64_t reste = fixe - (q << erosion::kBits);
+  const int64_t reste = fixe - q * erosion::kUnite;
   const int64_t moitie = erosion::kUnite / 2;
   const int64_t entier = reste > moitie || (reste == moitie && (q & 1) != 0) ? q + 1 : q;
   return static_cast<float>(entier);
