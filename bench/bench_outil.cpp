@@ -105,7 +105,8 @@ void BM_PngPosterFils(benchmark::State& state) {
   for (auto _ : state)
     EcrireAtomique(d.l.image, [&](std::FILE* f) {
       const TFiltrePng filtre = ChoisirFiltre(d.largeur, d.hauteur, d.pixels);
-      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, kBandesPng, fils))
+      PuitsFlux puits(f);
+      if (!EcrirePngBandes(puits, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, kBandesPng, fils))
         state.SkipWithError("EcrirePngBandes a échoué");
     });
   state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");

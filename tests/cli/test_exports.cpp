@@ -28,6 +28,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/png_bandes.h"
+#include "fichiers/puits.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
 #include "tests/cli/png_fabrique.h"
@@ -242,7 +243,8 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   for (const int bandes : {1, 2, 3, 7, 50}) {
     const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
     EcrireAtomique(p.string(), [&](std::FILE* f) {
-      ASSERT_TRUE(EcrirePngBandes(f, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
+      PuitsFlux puits(f);
+      ASSERT_TRUE(EcrirePngBandes(puits, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
     });
     const PngLu lu = LirePng(p);
     ASSERT_EQ(lu.largeur, 5u) << bandes;
@@ -267,6 +269,17 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   EXPECT_EQ(lu.textes.at("quelvan-empreinte"), TexteEmpreinte(EmpreinteHauteurs(g.Carre())));
   EXPECT_EQ(lu.textes.at("quelvan-parametres"), TexteParametres(l_));
   EXPECT_EQ(LireMorceaux(Lire(dossier_ / "grand.png")).inflate.size(), 1025u * (1 + 2 * 1025));
+}
+
+// A block of memory receives the very bytes of the file, in every format.
+TEST_F(Export, EveryFormatWritesTheSameBytesIntoMemory) {
+  for (const char* nom : {"m.txt", "m.pgm", "m.png", "m.r16", "m.obj", "m.stl"}) {
+    const std::string fichier = Lire(Ecrire(nom));
+    const HauteursExport h(l_.affinage);
+    PuitsMemoire memoire;
+    EcrireHauteurs(memoire, FormatDepuisNom(nom), l_, h.Carre());
+    EXPECT_EQ(std::string(memoire.Octets().begin(), memoire.Octets().end()), fichier) << nom;
+  }
 }
 
 TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
