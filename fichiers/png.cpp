@@ -58,14 +58,14 @@ void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const voi
 void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes) {
   VerifierTaille(Prefixe(chemin), largeur, hauteur);
-  EcrireBandes(chemin, largeur, hauteur, couleurs, FormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
+  EcrireBandes(chemin, largeur, hauteur, couleurs, kFormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
                "de l'image");
 }
 
 void EcrirePngCouleur(TPuits& puits, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes) {
   VerifierTaille("", largeur, hauteur);
-  EcrireBandes(puits, "", largeur, hauteur, couleurs, FormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
+  EcrireBandes(puits, "", largeur, hauteur, couleurs, kFormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
                "de l'image");
 }
 
@@ -75,11 +75,11 @@ void EcrirePngCouleur(TPuits& puits, int largeur, int hauteur, const uint32_t* c
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes) {
   VerifierTaille(Prefixe(chemin), largeur, hauteur);
-  EcrireBandes(chemin, largeur, hauteur, valeurs, FormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
+  EcrireBandes(chemin, largeur, hauteur, valeurs, kFormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
 }
 
 void EcrirePngGris16(TPuits& puits, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes) {
   VerifierTaille("", largeur, hauteur);
-  EcrireBandes(puits, "", largeur, hauteur, valeurs, FormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
+  EcrireBandes(puits, "", largeur, hauteur, valeurs, kFormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
 }

@@ -156,7 +156,7 @@ float LeFloat(const std::string& s, size_t i) {
 // A sound header for 65535 x 65535 pixels, our parameters, and almost no
 // pixel data: refused, without the memory such a picture would need.
 std::string PngGeant(const std::string& parametres) {
-  return PngAvecBlocs(TextePng(CleParametres, parametres), 65535, 65535);
+  return PngAvecBlocs(TextePng(kCleParametres, parametres), 65535, 65535);
 }
 
 int Lancer(const std::string& arguments) {
@@ -244,7 +244,7 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
     const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
     EcrireAtomique(p.string(), [&](std::FILE* f) {
       PuitsFlux puits(f);
-      ASSERT_TRUE(EcrirePngBandes(puits, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
+      ASSERT_TRUE(EcrirePngBandes(puits, kFormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
     });
     const PngLu lu = LirePng(p);
     ASSERT_EQ(lu.largeur, 5u) << bandes;
@@ -577,14 +577,14 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
   Poser(dossier_ / "texte.png", "P5 not a png\n");
   const uint32_t noir[4] = {};
   EcrirePngCouleur((dossier_ / "etranger.png").string(), 2, 2, noir, {{"Comment", "hello"}});
-  EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{CleParametres, "numero=1 iterations=99"}});
+  EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{kCleParametres, "numero=1 iterations=99"}});
   const auto remplacer = [](std::string s, const std::string& de, const std::string& par) {
     return s.replace(s.find(de), de.size(), par);
   };
   EcrirePngCouleur((dossier_ / "affinage.png").string(), 2, 2, noir,
-                   {{CleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
+                   {{kCleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
   EcrirePngCouleur((dossier_ / "socle.png").string(), 2, 2, noir,
-                   {{CleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
+                   {{kCleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
   for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "affinage.png",
                           "socle.png"}) {
     const std::string chemin = (dossier_ / nom).string();

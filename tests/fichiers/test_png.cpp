@@ -168,7 +168,7 @@ TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhatev
           EcrireAtomique(chemin.string(), [&](std::FILE* f) {
             PuitsFlux puits(f);
             ASSERT_TRUE(
-                EcrirePngBandes(puits, FormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
+                EcrirePngBandes(puits, kFormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
           });
           VerifierMorceaux(chemin, largeur, hauteur, filtre);
           EXPECT_EQ(Pixels(chemin, largeur, hauteur), pixels);
