@@ -78,7 +78,8 @@ int Executer(TLigneCommande l) {
                            ProgressionTerminal("érosion des altitudes affinées", l.affinage ? l.erosion.pas : 0));
     if (l.hauteurs == "-") {
       errno = 0;
-      EcrireHauteursTexte(stdout, h.Carre());
+      PuitsFlux sortie(stdout);
+      EcrireHauteursTexte(sortie, h.Carre());
       if (std::ferror(stdout) || std::fflush(stdout) != 0)
         throw EErreurEcriture("impossible d'écrire les altitudes sur la sortie standard : " +
                               RaisonSysteme(errno ? errno : EIO));

@@ -46,6 +46,15 @@ ligne=$(grep -rn 'TLigneCommande' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/ui || true)
 signaler "TLigneCommande hors de cli/ :" "$ligne"
 
+# The system's interfaces (descriptors, links, modes, signals, FIFOs, poll,
+# memory mappings) in the few files that stand for them, so that another
+# system's twins could replace those alone.
+systeme=$(grep -rlE '#include <(unistd|fcntl|poll|signal|csignal|dirent|termios|sys/[a-z]+)(\.h)?>' \
+  --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers \
+  "$racine"/cli "$racine"/ui | sed "s|^$racine/||" | grep -vxE \
+  'fichiers/(ecriture|cible_ecriture|nettoyage_signaux|flux_entree)\.(h|cpp)|cli/main\.cpp|render/canvas/memoire_large\.cpp' || true)
+signaler "interfaces du système hors de leurs fichiers :" "$systeme"
+
 # Qt is the window's alone.
 qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli || true)
