@@ -69,13 +69,14 @@ int Executer(TLigneCommande l) {
   // The landscape itself is eroded for its picture and for exports at its
   // own size; a refinement starts from the heights as built and is eroded
   // on its own grid.
+  const bool terminal = isatty(STDERR_FILENO) == 1;
   if (l.affinage == 0 || !l.image.empty())
-    EroderAltitudes(l.erosion, ExecuteurEquipe(), ProgressionTerminal("érosion", l.erosion.pas));
+    EroderAltitudes(l.erosion, ExecuteurEquipe(), ProgressionTerminal("érosion", l.erosion.pas, terminal));
   std::vector<TexteFichier> textesImage;
   {
     // The refined grid, when asked for, lives for the exports only.
     const HauteursExport h(l.affinage, l.erosion,
-                           ProgressionTerminal("érosion des altitudes affinées", l.affinage ? l.erosion.pas : 0));
+                           ProgressionTerminal("érosion des altitudes affinées", l.affinage ? l.erosion.pas : 0, terminal));
     if (l.hauteurs == "-") {
       errno = 0;
       PuitsFlux sortie(stdout);

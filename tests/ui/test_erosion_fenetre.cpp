@@ -50,10 +50,10 @@ class TestErosionFenetre : public QObject {
     QCOMPARE(Fprinc->windowTitle(), QStringLiteral("Quelvan 3D"));
     const QString image = Chemin("erodee.png"), outil = Chemin("outil.png");
     QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
-    QVERIFY(TexteDe(image, CleParametres).contains(QStringLiteral(" socle=auto erosion=40 pluie=300 talus=10 graine=")));
+    QVERIFY(TexteDe(image, kCleParametres).contains(QStringLiteral(" socle=auto erosion=40 pluie=300 talus=10 graine=")));
     QCOMPARE(Outil({"--depuis", image, "--image", outil}), 0);
     QCOMPARE(Lue(outil), Fprinc->IMG->Picture());
-    QCOMPARE(TexteDe(outil, CleEmpreinte), TexteDe(image, CleEmpreinte));
+    QCOMPARE(TexteDe(outil, kCleEmpreinte), TexteDe(image, kCleEmpreinte));
     // A refined export starts from the landscape as built, as the tool's does.
     const QString affinees = Chemin("affinees.txt"), reference = Chemin("reference.txt");
     TDescription d = Fprinc->ParametresImage();
