@@ -624,6 +624,24 @@ TEST_F(Export, ErodedHeightsAreWrittenHashedDrawnAndTakenBackByDepuis) {
   EXPECT_EQ(Lire(image), Lire(plain));
 }
 
+// Conformance values: the check values of eroded landscapes, the same on
+// every processor and compiler the suite runs on (the README's picture,
+// heavy rain on steep ground, scree alone, a refined grid, the bounds).
+TEST(ExportsErodes, CheckValuesAreTheSameEverywhere) {
+  const struct {
+    const char* options;
+    const char* empreinte;
+  } cas[] = {
+      {"--iterations 7 --erosion 200 --pluie 100 --talus 20", "af0157a4261efd02"},
+      {"--numero 7 --iterations 9 --altitude 1000 --erosion 20", "8925a3e7faeaf76b"},
+      {"--numero 7 --iterations 8 --erosion 30 --pluie 0 --talus 5", "7b28a6d24cd782f7"},
+      {"--numero -32768 --iterations 7 --affinage 2 --erosion 20 --pluie 1000 --talus 3", "4f7bdf6deb025265"},
+      {"--numero 3 --iterations 5 --erosion 2000 --pluie 1000 --talus 1", "9bcc5b9ad04ddc70"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Sortie(std::string(c.options) + " --empreinte"), std::string(c.empreinte) + "\n") << c.options;
+}
+
 TEST_F(Export, DepuisRedrawsAPictureByteForByte) {
   const std::string a = (dossier_ / "a.png").string(), b = (dossier_ / "b.png").string();
   ASSERT_EQ(Lancer("--numero 9 --iterations 4 --mode carte --niveau-mer 5 --taille 80x70 --image " + a), 0);
