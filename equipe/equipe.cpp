@@ -2,10 +2,6 @@
 // Worker threads parked on a condition, woken for each job.
 #include "equipe/equipe.h"
 
-#include <pthread.h>
-#include <sched.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "equipe/systeme_fils.h"
 
 namespace {
 
@@ -64,19 +62,14 @@ class TEquipe {
 
  private:
   // Starts workers up to `nombre`; a thread the system refuses leaves its
-  // share to the others and to the caller.
-  // A worker is born with the asynchronous signals blocked (it inherits
-  // the mask of the thread that starts it): SIGINT, SIGTERM, SIGHUP and the
-  // like reach a thread that handles them, never a worker, whose handler
-  // could end the process while the main thread holds them back.
+  // share to the others and to the caller. A worker is born with the
+  // asynchronous signals blocked: SIGINT, SIGTERM, SIGHUP and the like reach
+  // a thread that handles them, never a worker, whose handler could end the
+  // process while the main thread holds them back.
   void Embaucher(int nombre) {
     nombre = std::min(nombre, kMaxFils);
     if (static_cast<int>(fils_.size()) >= nombre) return;
-    sigset_t bloques, avant;
-    sigfillset(&bloques);
-    for (const int synchrone : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS, SIGPIPE, SIGXFSZ})
-      sigdelset(&bloques, synchrone);
-    pthread_sigmask(SIG_BLOCK, &bloques, &avant);
+    const SignauxBloquesPourFils bloques;
     while (static_cast<int>(fils_.size()) < nombre) {
       try {
         fils_.emplace_back([this] { Boucle(); });
@@ -84,7 +77,6 @@ class TEquipe {
         break;
       }
     }
-    pthread_sigmask(SIG_SETMASK, &avant, nullptr);
   }
 
   void Travailler() {
@@ -178,12 +170,4 @@ void TTravailDeFond::Attendre() {
   Equipe().Finir();
 }
 
-int FilsMachine() {
-#if defined(__linux__) && defined(CPU_COUNT)
-  // The processors this thread may run on (taskset, a container's cpuset),
-  // not every processor online; a mask wider than cpu_set_t falls back.
-  cpu_set_t permis;
-  if (sched_getaffinity(0, sizeof permis, &permis) == 0) return std::max(1, CPU_COUNT(&permis));
-#endif
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
+int FilsMachine() { return ProcesseursPermis(); }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "fichiers/description.h"
+#include "fichiers/puits.h"
 #include "terrain/affinage.h"
 #include "terrain/carre_hauteurs.h"
+#include "terrain/erosion.h"
 
 enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 
@@ -20,11 +23,17 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin);
 // name has none, or is nothing else).
 std::string FinDeNom(const std::string& chemin);
 
-// The heights an export writes: Altitudes itself when affinage is 0, else
-// its refinement, allocated here and released with this object.
+// The erosion's bands of rows on the process's workers, on every core.
+TExecuteur ExecuteurEquipe();
+
+// The heights an export writes: Altitudes itself when affinage is 0 (eroded
+// already, if at all, by whoever built it), else its refinement, allocated
+// here and released with this object, and eroded here by `erosion` at the
+// refinement's scale (suivre as for Eroder; when it stops the erosion, the
+// refinement is left as built).
 class HauteursExport {
  public:
-  explicit HauteursExport(int affinage);
+  explicit HauteursExport(int affinage, const TErosion& erosion = {}, const std::function<bool(int)>& suivre = {});
   HauteursExport(const HauteursExport&) = delete;  // the square points into this object
   HauteursExport& operator=(const HauteursExport&) = delete;
   const CarreHauteurs& Carre() const { return carre_; }
@@ -36,7 +45,12 @@ class HauteursExport {
 
 // The heights as plain text: one row a line, whole numbers separated by one
 // space.
-void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
+void EcrireHauteursTexte(TPuits& sortie, const CarreHauteurs& hauteurs);
+
+// The file of the heights in the format given, carrying the parameters of d
+// and the check value of the heights as the format allows, into any sink (a
+// block of memory: a download without a file system).
+void EcrireHauteurs(TPuits& puits, FormatHauteurs format, const TDescription& d, const CarreHauteurs& hauteurs);
 
 // Writes the heights to chemin (not "-") in its format, carrying the
 // parameters of d and the check value of the heights as the format allows.

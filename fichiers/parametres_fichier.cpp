@@ -10,6 +10,7 @@
 #include "fichiers/cles_description.h"
 #include "fichiers/lecture_valeurs.h"
 #include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
 #include "fichiers/raison_systeme.h"
 #include "terrain/affinage.h"
 
@@ -151,12 +152,13 @@ bool LireTexteParametres(const std::string& texte, TDescription& d, std::string*
 }
 
 std::vector<TexteFichier> TextesImage(const TDescription& d, const CarreHauteurs& hauteurs) {
-  return {{CleParametres, TexteParametres(d)},
-          {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
+  return {{kCleParametres, TexteParametres(d)},
+          {kCleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
           {"Software", "quelvan-render " QUELVAN_VERSION}};
 }
 
 std::vector<TexteFichier> TextesImage(const TDescription& d) {
   if (d.affinage == 0) return TextesImage(d, CarreAltitudes());
-  return TextesImage(d, Affiner(d.affinage).Carre());
+  const HauteursExport h(d.affinage, d.erosion);
+  return TextesImage(d, h.Carre());
 }

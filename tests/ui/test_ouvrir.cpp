@@ -171,7 +171,7 @@ class TestOuvrir : public QObject {
       const uint32_t pixels[4] = {};
       const std::string texte = contenu == "mal" ? "numero=1 iterations=7"
                                                  : TexteParametres(TLigneCommande{}) + " graine=" + std::string(1000000, '9');
-      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{CleParametres, texte}});
+      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{kCleParametres, texte}});
     } else if (contenu == "coupe" || contenu == "abime") {
       Fprinc->Construction1->trigger();
       const QString entier = Chemin("entier-" + nom);
