@@ -248,7 +248,7 @@ TEST_F(LecturePng, RefusalsLeaveNoDescriptorOpen) {
 // whose shadow memory alone is terabytes of address space.
 TEST_F(LecturePng, ChunkClaimingGigabytesFitsInFiftyMegabytes) {
 #ifdef QUELVAN_SOUS_SANITISEUR
-  GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
+  GTEST_SKIP() << "address space limits do not apply under a sanitizer (its shadow memory)";
 #else
   const std::string avant = PngAvecBlocs(TextePng("Comment", "x"));
   const std::string geant =
