@@ -132,6 +132,21 @@ void TCanvas::Polygon(const TPoint* points, int n) {
   TracerContour(c, points, n, Pen.Color);
 }
 
+void TCanvas::Triangles(const TTriangleUni* triangles, size_t n) {
+  if (n == 0) return;
+  size_t i = 0;
+  // While triangles may be held back each goes its own way; once the bitmap
+  // refuses them the rest are drawn in one run.
+  for (; i < n && !bitmap_.file_.Refuse(); ++i) {
+    Pen.Color = triangles[i].couleur;
+    Brush.Color = triangles[i].couleur;
+    Polygon(triangles[i].p, 3);
+  }
+  if (i < n) DessinerTrianglesUnis(Cible(bitmap_, modifie_), triangles + i, n - i);
+  Pen.Color = triangles[n - 1].couleur;
+  Brush.Color = triangles[n - 1].couleur;
+}
+
 void TCanvas::MoveTo(int32_t x, int32_t y) { pen_ = {x, y}; }
 
 void TCanvas::LineTo(int32_t x, int32_t y) {

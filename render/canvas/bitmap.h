@@ -13,6 +13,13 @@
 
 class TBitmap;
 
+// A triangle filled and outlined in one colour, pen and brush alike: what a
+// perspective pass draws, a strip of them at a time.
+struct TTriangleUni {
+  TPoint p[3];
+  TColor couleur;
+};
+
 // Drawing rules, so that every picture is exact and repeatable. Pixel (x, y)
 // is the unit square whose centre is (x + 1/2, y + 1/2).
 // - FillRect and Rectangle cover Left <= x < Right, Top <= y < Bottom; both
@@ -49,6 +56,9 @@ class TCanvas {
   void FillRect(const TRect& r);
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Polygon(const TPoint* points, int n);
+  // Exactly, for each in order: Pen.Color = Brush.Color = couleur, then
+  // Polygon(p, 3); the pen and the brush keep the last colour.
+  void Triangles(const TTriangleUni* triangles, size_t n);
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);
   inline void SetPixel(int32_t x, int32_t y, TColor c);  // Pixels[x, y] := c

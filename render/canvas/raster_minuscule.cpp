@@ -85,7 +85,44 @@ void Dessiner(const TRasterCible& c, const TPoint* p, int32_t x, int32_t y, TCol
   }
 }
 
+// One colour for pen and brush: a pixel is written when either draws it.
+template <int H>
+void DessinerUni(const TRasterCible& c, const TPoint* p, int32_t x, int32_t y, TColor couleur) {
+  static const TTableMinuscules<H> table;
+  constexpr int n = TTableMinuscules<H>::kPositions;
+  const int indice = (p[0].x - x) + 3 * (p[0].y - y) +
+                     n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
+  const TMinuscule m = table.cas[indice];
+  const unsigned ecrits = m.contour | m.remplissage;
+  const int64_t l = c.largeur;
+  TColor* ligne = c.pixels + y * l + x;
+  const TQuatrePixels vCouleur = {couleur, couleur, couleur, couleur};
+  for (int r = 0; r < H; ++r, ligne += l) {
+    const TQuatrePixels ecrit = kVoies.v[(ecrits >> (3 * r)) & 7u];
+    TQuatrePixels pixels;
+    std::memcpy(&pixels, ligne, sizeof pixels);
+    pixels = (pixels & ~ecrit) | (vCouleur & ecrit);
+    std::memcpy(ligne, &pixels, sizeof pixels);
+  }
+}
+
 }  // namespace
+
+bool DessinerMinusculeUni(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
+                          int32_t xMax, int32_t yMax, TColor couleur) {
+  // The bounds of DessinerMinuscule, below.
+  if (int64_t{xMax} - xMin > 2 || xMin < 0 || yMin < 0 || xMin >= c.largeur - 3) return false;
+  const int64_t hauteur = int64_t{yMax} - yMin;
+  if (hauteur <= 2 && yMin < c.hauteur - 2) {
+    DessinerUni<3>(c, p, xMin, yMin, couleur);
+    return true;
+  }
+  if (hauteur <= 4 && yMin < c.hauteur - 4) {
+    DessinerUni<5>(c, p, xMin, yMin, couleur);
+    return true;
+  }
+  return false;
+}
 
 bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
                        int32_t xMax, int32_t yMax, TColor brosse, TColor plume) {

@@ -11,3 +11,7 @@
 // changed area.
 bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
                        int32_t xMax, int32_t yMax, TColor brosse, TColor plume);
+
+// The same for a triangle whose pen and brush share one colour.
+bool DessinerMinusculeUni(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
+                          int32_t xMax, int32_t yMax, TColor couleur);

@@ -180,13 +180,11 @@ bool RemplirTriangleSur(const TRasterCible& c, const TPoint* p, TColor couleur) 
   return true;
 }
 
-void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
-  const TBoite boite(p);
-  // The hot path first: a few pixels inside the bitmap (so also in range).
-  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
-    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
-    return;
-  }
+namespace {
+
+// DessinerTriangle past its tiny case.
+void DessinerPasMinuscule(const TRasterCible& c, const TPoint* p, const TBoite& boite, TColor brosse,
+                          TColor plume) {
   if (!RemplirTriangleSur(c, p, brosse)) {
     RemplirPolygone(c, p, 3, brosse);
     TracerContour(c, p, 3, plume);
@@ -204,4 +202,30 @@ void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TCo
     TracerContour(c, p, 3, plume);
     c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax, boite.yMax);
   }
+}
+
+}  // namespace
+
+void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
+  const TBoite boite(p);
+  // The hot path first: a few pixels inside the bitmap (so also in range).
+  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
+    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
+    return;
+  }
+  DessinerPasMinuscule(c, p, boite, brosse, plume);
+}
+
+void DessinerTrianglesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n) {
+  // The tiny ones' boxes, given to the changed area once.
+  TRect zone = kRectRien;
+  for (size_t i = 0; i < n; ++i) {
+    const TBoite boite(t[i].p);
+    if (DessinerMinusculeUni(c, t[i].p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, t[i].couleur)) {
+      zone = Union(zone, {boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1});
+    } else {
+      DessinerPasMinuscule(c, t[i].p, boite, t[i].couleur, t[i].couleur);
+    }
+  }
+  if (!zone.Vide()) c.Elargir(zone.Left, zone.Top, zone.Right, zone.Bottom);
 }
