@@ -134,15 +134,19 @@ void TCanvas::Polygon(const TPoint* points, int n) {
 
 void TCanvas::Triangles(const TTriangleUni* triangles, size_t n) {
   if (n == 0) return;
+  TBitmap& b = bitmap_;
   size_t i = 0;
-  // While triangles may be held back each goes its own way; once the bitmap
-  // refuses them the rest are drawn in one run.
-  for (; i < n && !bitmap_.file_.Refuse(); ++i) {
-    Pen.Color = triangles[i].couleur;
-    Brush.Color = triangles[i].couleur;
-    Polygon(triangles[i].p, 3);
+  // Held back while the bitmap takes them; one it refuses is drawn at once,
+  // and once it refuses them all the rest are drawn in one run.
+  while (i < n && !b.file_.Refuse()) {
+    TRect zone = kRectRien;
+    i += b.file_.RetenirUnis(b.pixels_.data(), b.largeur_, b.hauteur_, triangles + i, n - i, &zone);
+    if (!zone.Vide()) modifie_ = Union(modifie_, zone);
+    if (i == n) break;
+    DessinerTriangle(Cible(b, modifie_), triangles[i].p, triangles[i].couleur, triangles[i].couleur);
+    ++i;
   }
-  if (i < n) DessinerTrianglesUnis(Cible(bitmap_, modifie_), triangles + i, n - i);
+  if (i < n) DessinerTrianglesUnis(Cible(b, modifie_), triangles + i, n - i);
   Pen.Color = triangles[n - 1].couleur;
   Brush.Color = triangles[n - 1].couleur;
 }

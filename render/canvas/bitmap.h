@@ -10,15 +10,9 @@
 #include "render/canvas/file_triangles.h"
 #include "render/canvas/pixels.h"
 #include "render/canvas/rectangle.h"
+#include "render/canvas/triangle_uni.h"
 
 class TBitmap;
-
-// A triangle filled and outlined in one colour, pen and brush alike: what a
-// perspective pass draws, a strip of them at a time.
-struct TTriangleUni {
-  TPoint p[3];
-  TColor couleur;
-};
 
 // Drawing rules, so that every picture is exact and repeatable. Pixel (x, y)
 // is the unit square whose centre is (x + 1/2, y + 1/2).

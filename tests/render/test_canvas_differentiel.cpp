@@ -501,6 +501,7 @@ TEST(Differential, TrianglesOfOneColourInOneCall) {
   const Cas cas[] = {
       {"drawn at once", kSansFile},
       {"held back after 20 drawn, three threads", {0, 3, 1 << 19, 2, 20, 1}},
+      {"held back at once, 7 at most, four threads", {0, 4, 7, 3, 0, 0}},
   };
   struct Taille {
     int largeur, hauteur;
