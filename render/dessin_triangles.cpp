@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <memory>
 
+#include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
-#include "render/perspective/parcours.h"
 #include "render/perspective/vue.h"
 
 namespace {
