@@ -13,6 +13,9 @@ namespace {
 // Below this many cells a pass is over before a thread has started.
 constexpr int64_t kCellulesMin = 16384;
 
+// Looks at a column's readiness before sleeping on it.
+constexpr int kEssais = 4096;
+
 // The strips of the traversal, counted as ParcourirBandes walks them.
 int Bandes(const TVue& vue) {
   int n = 0;
@@ -29,9 +32,9 @@ int Indice(const TVue& vue, int j) { return static_cast<int16_t>(vue.I0 + (j - 1
 
 }  // namespace
 
-TColonnesAnticipees::TColonnesAnticipees(const TVue& vue) : vue_(vue) {
+TColonnesAnticipees::TColonnesAnticipees(const TVue& vue, bool demande) : vue_(vue) {
   // The threads the canvas may use: one of them places the columns.
-  if (TFileTriangles::Reglages().fils <= 1 || !TraverseePossible(vue)) return;
+  if (!demande || TFileTriangles::Reglages().fils <= 1 || !TraverseePossible(vue)) return;
   colonnes_ = Bandes(vue) + 1;
   if (int64_t{colonnes_ - 1} * CellulesBandeDirect(vue.S) < kCellulesMin) return;
   rangees_ = CellulesBandeDirect(vue.S);
@@ -78,6 +81,10 @@ void TColonnesAnticipees::Boucle() {
 }
 
 TColonne* TColonnesAnticipees::Colonne(int j) {
+  // A column takes microseconds: a short look before sleeping spares the
+  // wake-up, which on a loaded machine may take far longer.
+  for (int essai = 0; essai < kEssais && pretes_.load(std::memory_order_acquire) <= j; ++essai) {
+  }
   for (int pretes; (pretes = pretes_.load(std::memory_order_acquire)) <= j;) pretes_.wait(pretes, std::memory_order_acquire);
   return bonnes_[j % kAvance] ? &places_[j % kAvance] : nullptr;
 }

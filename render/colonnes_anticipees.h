@@ -21,9 +21,13 @@
 // (Arreter) once either changed, and places its own from there on.
 class TColonnesAnticipees {
  public:
-  // Starts the thread when the pass has enough cells to pay for it and the
-  // process may use more than one thread; otherwise Actif() is false.
-  explicit TColonnesAnticipees(const TVue& vue);
+  // Starts the thread when asked (`demande`), the pass has enough cells to
+  // pay for it and the process may use more than one thread; otherwise
+  // Actif() is false. It pays where the pass's thread has more to do per
+  // strip than placing a column (a large frame's triangles, held back);
+  // where it has less it waits for the thread, and more so on a loaded
+  // machine.
+  TColonnesAnticipees(const TVue& vue, bool demande);
   ~TColonnesAnticipees();  // Arreter
   TColonnesAnticipees(const TColonnesAnticipees&) = delete;
   TColonnesAnticipees& operator=(const TColonnesAnticipees&) = delete;

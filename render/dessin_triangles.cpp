@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "render/canvas/file_triangles.h"
 #include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
@@ -55,7 +56,12 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
   EchelleVerte(canvas);
   const float plan = -niveauMer;
   TOmbres ombres(vue.S);
-  auto bande = std::make_unique<TTrianglesBande>(canvas, journal);
+  // The columns ahead on a thread where the frame is large enough for its
+  // triangles to be held back: the pass's thread then only hands them on.
+  const bool anticiper = int64_t{trame.Bitmap().Width()} * trame.Bitmap().Height() >=
+                         TFileTriangles::Reglages().pixelsMin;
+  const auto place = std::make_unique<TTrianglesBande>(canvas, journal);
+  TTrianglesBande* const bande = place.get();
   // The cell (I, J) has corners P1 = (J - S, I - D), P2 = (J, I - D),
   // P3 = (J - S, I), P4 = (J, I): k - 1 and k of the old edge and the new.
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
@@ -81,7 +87,7 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
       throw;
     }
     bande->Dessiner();
-  });
+  }, anticiper);
 }
 
 }  // namespace

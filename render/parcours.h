@@ -44,17 +44,18 @@ inline int CellulesBandeDirect(int16_t S) {
 // bord, milieu, n) draws the strip's n cells, both columns placed down to
 // row n S; then come the frame protocol and the checks of what was kept of
 // the grid (a column's Oublier when a nested pass rewrote Surface) and of the
-// light (ombres.Verifier). The columns are placed ahead on a thread of their
-// own while the strips are drawn; once the messages between two strips have
-// changed Surface or Taille, the pass places its own, as it does without it.
+// light (ombres.Verifier). With `anticiper`, the columns are placed ahead on
+// a thread of their own while the strips are drawn (see TColonnesAnticipees
+// for when it starts); once the messages between two strips have changed
+// Surface or Taille, the pass places its own, as it does without it.
 template <class Bande>
-void ParcourirBandes(const TVue& vue, TTrame& trame, TOmbres& ombres, Bande&& bande) {
+void ParcourirBandes(const TVue& vue, TTrame& trame, TOmbres& ombres, Bande&& bande, bool anticiper = false) {
   if (!TraverseePossible(vue)) return;
   const int16_t D = vue.D;
   TColonne colonnes[2];
   TColonne* ancienne = &colonnes[0];
   TColonne* nouvelle = &colonnes[1];
-  TColonnesAnticipees anticipees(vue);
+  TColonnesAnticipees anticipees(vue, anticiper);
   uint32_t generation = GenerationSurface;
   const int16_t taille = Taille;
   int16_t I = vue.I0;

@@ -217,15 +217,9 @@ void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TCo
 }
 
 void DessinerTrianglesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n) {
-  // The tiny ones' boxes, given to the changed area once.
   TRect zone = kRectRien;
-  for (size_t i = 0; i < n; ++i) {
-    const TBoite boite(t[i].p);
-    if (DessinerMinusculeUni(c, t[i].p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, t[i].couleur)) {
-      zone = Union(zone, {boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1});
-    } else {
-      DessinerPasMinuscule(c, t[i].p, boite, t[i].couleur, t[i].couleur);
-    }
-  }
+  DessinerMinusculesUnis(c, t, n, &zone, [](const TRasterCible& cible, const TPoint* p, TColor couleur) {
+    DessinerPasMinuscule(cible, p, TBoite(p), couleur, couleur);
+  });
   if (!zone.Vide()) c.Elargir(zone.Left, zone.Top, zone.Right, zone.Bottom);
 }

@@ -16,10 +16,15 @@
 
 namespace {
 
-// The threads a pass may use, for one scope: with one, no column is placed ahead.
+// The threads a pass may use, for one scope: with one, no column is placed
+// ahead; with more, the triangles of any frame are large enough for it (and
+// are held back).
 class Fils {
  public:
-  explicit Fils(int n) : avant_(TFileTriangles::Reglages()) { TFileTriangles::Reglages().fils = n; }
+  explicit Fils(int n) : avant_(TFileTriangles::Reglages()) {
+    TFileTriangles::Reglages().fils = n;
+    TFileTriangles::Reglages().pixelsMin = 0;
+  }
   ~Fils() { TFileTriangles::Reglages() = avant_; }
 
  private:
@@ -60,7 +65,7 @@ TEST_F(ColonnesAnticipees, APassDrawsWhatItDrawsOnOneThread) {
        [](int n, TRendu&) {
          if (n == 1) CommandeConstruction({1, 9, 70});
        }},
-      {"a smaller landscape built after strip 4, points", 9, TModeDessin::Points, 0,
+      {"a smaller landscape built after strip 4", 9, TModeDessin::Triangles, 0,
        [](int n, TRendu&) {
          if (n == 4) CommandeConstruction({2, 6, 70});
        }},
