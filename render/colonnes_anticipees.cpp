@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The thread that places a pass's columns ahead, and how the pass's thread holds it.
+// The thread that places a pass's columns ahead, and how the pass's thread takes them.
 #include "render/colonnes_anticipees.h"
 
 #include <algorithm>
