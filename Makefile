@@ -66,8 +66,11 @@ test: build
 	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render
 
-# The threaded tests under ThreadSanitizer (any report fails); a step of
-# `make test`, and a target of its own.
+# The threaded tests under ThreadSanitizer (any report fails): the pool, the
+# canvas's bands of held-back triangles and the columns placed ahead, the
+# renderers, the banded PNG writer and the tool's threaded jobs. A step of
+# `make test`, and a target of its own; tests with a margin for speed or
+# memory see the sanitizer through tests/sanitiseur.h.
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVAN_UI=OFF -DQUELVAN_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
