@@ -134,6 +134,23 @@ bool TDialogueModal::eventFilter(QObject* objet, QEvent* e) {
   return QDialog::eventFilter(objet, e);
 }
 
+// Some window managers (openbox) offer to minimise any dialog and minimise
+// the window it belongs to with it: a modal dialog out of sight would leave
+// the program blocked and hidden. It comes back at once, with its window.
+void TDialogueModal::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) || !isModal()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) return;
+    if (QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr)
+      if (parent->windowState() & Qt::WindowMinimized) parent->showNormal();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
 void TDialogueModal::done(int resultat) {
   if (QWidget* f = focusWidget()) focus_ = f;
   QDialog::done(resultat);
@@ -158,16 +175,10 @@ QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place) {
   return Placer(new QLabel(QString::fromUtf8(texte), parent), place);
 }
 
-QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place) {
-  // Without a buddy a label shows its ampersand as it stands; rich text
-  // underlines the letter instead.
-  QString riche = QString::fromUtf8(texte).toHtmlEscaped();
-  const qsizetype i = riche.indexOf(u'&');  // escaped as "&amp;" followed by the letter
-  if (i >= 0 && i + 5 < riche.size()) riche = riche.left(i) + "<u>" + riche.mid(i + 5, 1) + "</u>" + riche.mid(i + 6);
-  auto* l = new QLabel(parent);
-  l->setTextFormat(Qt::RichText);
-  l->setText(riche);
-  return Placer(l, place);
+QLabel* EtiquetteDe(QWidget* parent, QWidget* champ, const char* texte, const QRect& place) {
+  QLabel* l = Etiquette(parent, texte, place);
+  l->setBuddy(champ);
+  return l;
 }
 
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,

@@ -41,6 +41,7 @@ class TDialogueModal : public QDialog {
   QPushButton* BoutonOk(const char* texte, const QRect& place);
   QPushButton* BoutonAnnuler(const char* texte, const QRect& place);
   void done(int resultat) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QPointer<QWidget> focus_;
@@ -49,9 +50,8 @@ class TDialogueModal : public QDialog {
 
 // A right-aligned label; give it a buddy for its accelerator to work.
 QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place);
-// A right-aligned label tied to no control: its accelerator letter is
-// underlined all the same, and the key does nothing.
-QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place);
+// A right-aligned label whose accelerator moves the focus to its field.
+QLabel* EtiquetteDe(QWidget* parent, QWidget* champ, const char* texte, const QRect& place);
 // A spin edit as designed: bounds (both 0: unbounded), step, initial value.
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
                      int32_t initial, const QRect& place);

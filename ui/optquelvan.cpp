@@ -16,13 +16,13 @@ TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel1->setGeometry(7, 7, 202, 111);
 
-  // The labels stand beside their fields but are tied to none.
-  Label1 = EtiquetteSeule(this, "&Quelvan n° :", QRect(69, 20, 60, 13));
-  Label2 = EtiquetteSeule(this, "Nombre d'&itérations :", QRect(33, 52, 96, 13));
-  Label3 = EtiquetteSeule(this, "&Altitude maximale", QRect(48, 85, 81, 13));
   Numero = ChampSpin(this, champs::kNumero, QRect(133, 20, 59, 22));
   Iter = ChampSpin(this, champs::kIter, QRect(133, 52, 40, 22));
   Altitude = ChampSpin(this, champs::kAltitude, QRect(133, 85, 60, 22));
+  // Each label's underlined letter moves the focus to its field.
+  Label1 = EtiquetteDe(this, Numero->Edit(), "&Quelvan n° :", QRect(69, 20, 60, 13));
+  Label2 = EtiquetteDe(this, Iter->Edit(), "Nombre d'&itérations :", QRect(33, 52, 96, 13));
+  Label3 = EtiquetteDe(this, Altitude->Edit(), "&Altitude maximale", QRect(48, 85, 81, 13));
   Conseil(Label2, "Définition du quelvan");
   Conseil(Iter, "Définition du quelvan");
   Conseil(Label3, "Taux de diminution de la différence d'altitude");

@@ -54,13 +54,6 @@ QRadioButton* Bouton(QWidget* parent, const char* texte, const char* conseil, in
   return r;
 }
 
-// A label whose accelerator moves the focus to its field.
-QLabel* EtiquetteDe(QWidget* groupe, QWidget* champ, const char* texte, const QRect& place) {
-  QLabel* l = Etiquette(groupe, texte, place);
-  l->setBuddy(champ);
-  return l;
-}
-
 }  // namespace
 
 TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la vue", 460, 257) {
@@ -71,7 +64,9 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
   Label2 = EtiquetteDe(GroupBox1, Elevation->Edit(), "&Elévation [°]:", QRect(8, 52, 79, 21));
   CKauto = Case(GroupBox1, "A&utomatique", QRect(143, 85, 79, 20));
   Grossissement = new QLineEdit(QStringLiteral("1"), GroupBox1);
-  Grossissement->setGeometry(91, 85, 33, 21);
+  // Up to the check box: the zoom's shortest text may take ten characters.
+  Grossissement->setGeometry(91, 85, 49, 21);
+  connect(Grossissement, &QLineEdit::textChanged, this, &TFOPTvue::AjusterGrossissement);
   Label3 = EtiquetteDe(GroupBox1, Grossissement, "&Grossissement :", QRect(8, 85, 79, 20));
 
   GroupBox2 = Groupe(this, "Quelvan", QRect(241, 7, 216, 78));
@@ -129,6 +124,20 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
 void TFOPTvue::CKautoClick() {
   Label3->setEnabled(!CKauto->isChecked());
   Grossissement->setEnabled(!CKauto->isChecked());
+  // The zoom that was in use goes on: the picture does not jump.
+  if (!CKauto->isChecked() && ZoomAutomatiqueEnUsage) Grossissement->setText(ZoomAutomatiqueEnUsage());
+}
+
+// A text wider than the field, in the dialog's font, takes a smaller one:
+// the whole zoom stays in view, its beginning first.
+void TFOPTvue::AjusterGrossissement() {
+  QFont police = font();
+  const int marges = 6;  // the frame and the text margins of the platform's line edit
+  const QString texte = Grossissement->text();
+  while (QFontMetrics(police).horizontalAdvance(texte) + marges > Grossissement->width() && police.pixelSize() > 7)
+    police.setPixelSize(police.pixelSize() - 1);
+  Grossissement->setFont(police);
+  Grossissement->setCursorPosition(0);
 }
 
 void TFOPTvue::CKlautoClick() {

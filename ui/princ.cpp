@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "cli/empreinte.h"
@@ -35,6 +37,9 @@ constexpr int LargeurClient = 595;
 constexpr int HauteurClient = 445;
 constexpr int GaucheFenetre = 243;
 constexpr int HautFenetre = 117;
+// The smallest picture a user can shrink the window to (a file opened may
+// ask for a smaller one: the window then takes that).
+constexpr QSize kImageMin(240, 180);
 
 QAction* Element(QMenu* menu, const char* texte, const char* aide) {
   QAction* a = menu->addAction(QString::fromUtf8(texte));
@@ -59,6 +64,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(0);
   IMG = new TImage(Panel1);
+  IMG->setMinimumSize(kImageMin);
   disposition->addWidget(IMG);
   setCentralWidget(Panel1);
   connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
@@ -171,11 +177,21 @@ void TFprinc::Dessiner() {
     do {
       passeEnAttente_ = false;
       DessinerUneFois();
-    } while (passeEnAttente_ && passes_.empty());
+    } while (passeEnAttente_ && passes_.empty() && !ouvrirEnAttente_);
   } catch (...) {
     if (passes_.empty()) passeEnAttente_ = false;  // the error box is shown; the next change retries
+    OuvrirEnAttente();
     throw;
   }
+  OuvrirEnAttente();
+}
+
+void TFprinc::OuvrirEnAttente() {
+  if (!passes_.empty() || !ouvrirEnAttente_) return;
+  const QString chemin = *ouvrirEnAttente_;
+  ouvrirEnAttente_.reset();
+  passeEnAttente_ = false;  // the file's pass draws the latest settings
+  Ouvrir(chemin);
 }
 
 void TFprinc::DessinerUneFois() {
@@ -268,6 +284,28 @@ void TFprinc::showEvent(QShowEvent* e) {
   layout()->activate();
   const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
   if (!ecart.isNull()) resize(size() + ecart);
+  Contenir();
+}
+
+void TFprinc::Contenir() {
+  const QScreen* ecran = screen();
+  if (!ecran) return;
+  const QRect dispo = ecran->availableGeometry();
+  // The frame the window manager adds, known once the window is mapped.
+  const QSize cadre = frameGeometry().size() - size();
+  const QSize taille = size().boundedTo(dispo.size() - cadre).expandedTo(minimumSizeHint());
+  if (taille != size()) resize(taille);
+  const QSize tout = taille + cadre;
+  const QPoint coin(std::clamp(frameGeometry().left(), dispo.left(), std::max(dispo.left(), dispo.right() + 1 - tout.width())),
+                    std::clamp(frameGeometry().top(), dispo.top(), std::max(dispo.top(), dispo.bottom() + 1 - tout.height())));
+  if (coin != frameGeometry().topLeft()) move(coin);
+}
+
+void TFprinc::ImageAuPlus(QSize taille) {
+  IMG->setMinimumSize(kImageMin.boundedTo(taille));
+  // The window's own smallest size follows, from the panel's layout out.
+  for (QLayout* l : {Panel1->layout(), layout()})
+    if (l) l->activate();
 }
 
 void TFprinc::closeEvent(QCloseEvent* e) {

@@ -61,6 +61,11 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // and changes nothing.
   void Ouvrir(const QString& chemin);
 
+  // Brings the window, shrunk if it must, within its screen's free area.
+  void Contenir();
+  // Lets the picture be as small as taille when the user's smallest is more.
+  void ImageAuPlus(QSize taille);
+
   // A pass for a change made from the mouse: at once when none runs;
   // otherwise the running pass is interrupted and, once every pass has
   // returned, one pass draws the settings as they then stand.
@@ -117,12 +122,14 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
  private:
   void CreerMenu();
   void ActiverVue();
   void DessinerUneFois();
+  void OuvrirEnAttente();
   template <typename F>
   void Commande(F&& corps);
 
@@ -151,6 +158,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // pass starts from (instead of the one the construction leaves).
   std::optional<int32_t> regulariteAReprendre_;
   std::optional<uint32_t> graineAReprendre_;
+  std::optional<QString> ouvrirEnAttente_;  // a file asked for during a pass
   bool tailleReglee_ = false;  // the designed client size, set at the first showing
 };
 
