@@ -33,6 +33,8 @@ struct OptionsVue {
   // --graine: the state of the random source when the pass begins (the sea's
   // colours are drawn from it); none: the state the construction leaves.
   std::optional<uint32_t> graine;
+  // The map's colour range the picture used (where the file records it).
+  std::optional<TEtendueCarte> etendueCarte;
   // The picture is of a pass cut short (the program's pictures only; the
   // tool always draws whole passes and redraws such a picture whole).
   bool incomplet = false;

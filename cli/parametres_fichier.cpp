@@ -3,6 +3,8 @@
 #include "cli/parametres_fichier.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "cli/empreinte.h"
@@ -60,6 +62,24 @@ bool Decoder(const std::string& s, std::string& r) {
   return true;
 }
 
+// The map's colour range as two shortest texts that read back to the same
+// floats ("haut,bas"); from_chars reads exactly what to_chars wrote.
+std::string TexteEtendue(const TEtendueCarte& e) {
+  char texte[64];
+  auto r = std::to_chars(texte, texte + sizeof texte, e.haut);
+  *r.ptr++ = ',';
+  r = std::to_chars(r.ptr, texte + sizeof texte, e.bas);
+  return std::string(texte, r.ptr);
+}
+
+bool LireEtendue(const std::string& s, TEtendueCarte& e) {
+  const char* fin = s.data() + s.size();
+  const auto h = std::from_chars(s.data(), fin, e.haut);
+  if (h.ec != std::errc() || h.ptr == fin || *h.ptr != ',') return false;
+  const auto b = std::from_chars(h.ptr + 1, fin, e.bas);
+  return b.ec == std::errc() && b.ptr == fin && std::isfinite(e.haut) && std::isfinite(e.bas);
+}
+
 const char* Mot(TModeDessin d) {
   switch (d) {
     case TModeDessin::Triangles: return "triangles";
@@ -100,6 +120,7 @@ std::string TexteParametres(const TLigneCommande& l) {
     texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
   }
   if (v.graine) texte += " graine=" + std::to_string(*v.graine);
+  if (v.etendueCarte) texte += " etendue-carte=" + TexteEtendue(*v.etendueCarte);
   if (v.incomplet) texte += " incomplet=oui";
   return texte;
 }
@@ -119,23 +140,27 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
     const bool anciennes = mots.size() <= NbClesAnciennes || mots[NbClesAnciennes].rfind("affinage=", 0) != 0;
     const size_t nbCles = anciennes ? NbClesAnciennes : NbCles;
     std::vector<std::string> arguments;
+    std::optional<TEtendueCarte> etendue;
     for (size_t i = 0; i < std::max(mots.size(), nbCles) && pourquoi.empty(); ++i) {
       const std::string mot = i < mots.size() ? mots[i] : "";
       const std::string cle = i < nbCles ? std::string(Cles[i]) + "=" : mot.substr(0, mot.find('=') + 1);
       std::string valeur;
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
-      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
+      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=" && cle != "etendue-carte=")))
         pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
-      else if (cle != "incomplet=")  // checked by the comparison below
+      else if (cle == "etendue-carte=" && !LireEtendue(valeur, etendue.emplace()))
+        pourquoi = "la valeur de etendue-carte= n'est pas deux réels séparés par une virgule";
+      else if (cle != "incomplet=" && cle != "etendue-carte=")  // checked by the comparison below
         arguments.push_back("--" + cle + valeur);
     }
     if (pourquoi.empty()) {
       // The option table bounds and checks each value exactly as on the
       // command line; a text that does not come back unchanged was not ours.
       TLigneCommande lu = LireLigne(arguments);
+      lu.vue.etendueCarte = etendue;
       lu.vue.incomplet = texte.size() >= 14 && texte.compare(texte.size() - 14, 14, " incomplet=oui") == 0;
       std::string ecrit = TexteParametres(lu);
       if (anciennes) ecrit.resize(ecrit.find(" affinage="));

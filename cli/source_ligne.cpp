@@ -15,3 +15,4 @@ int32_t SourceLigne::Lazimut() { return l_.vue.lazimut; }
 int32_t SourceLigne::Lelevation() { return l_.vue.lelevation; }
 bool SourceLigne::ModeQuelvan() { return l_.vue.modeQuelvan; }
 TModeDessin SourceLigne::ModeDessin() { return l_.vue.dessin; }
+std::optional<TEtendueCarte> SourceLigne::EtendueCarte() { return l_.vue.etendueCarte; }

@@ -25,6 +25,7 @@ class SourceLigne : public TSourceVue {
   int32_t Lelevation() override;
   bool ModeQuelvan() override;
   TModeDessin ModeDessin() override;
+  std::optional<TEtendueCarte> EtendueCarte() override;
 
  private:
   const TLigneCommande& l_;

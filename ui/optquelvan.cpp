@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/bulles.h"
 #include "ui/spin_edit.h"
 
 TFOPTquelvan* FOPTquelvan = nullptr;
@@ -33,4 +34,5 @@ TFOPTquelvan::TFOPTquelvan(QWidget* parent) : TDialogueModal(parent, "Quelvan", 
 
   SetOrdreTab({Numero->Edit(), Iter->Edit(), Altitude->Edit(), BitBtn1, BitBtn2});
   SetPremierChamp(Numero->Edit());
+  BullesQuelvan(*this);
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "ui/bulles.h"
 #include "ui/spin_edit.h"
 
 TFOPTvue* FOPTvue = nullptr;
@@ -113,6 +114,7 @@ TFOPTvue::TFOPTvue(QWidget* parent) : TDialogueModal(parent, "Paramètres de la 
       RBtriangles,     RBpoints,          rbLignes,    BitBtn2};
   SetOrdreTab(ordre);
   SetPremierChamp(Azimut->Edit());
+  BullesVue(*this);
   ClicsImmediats();
 
   connect(CKauto, &QCheckBox::clicked, this, &TFOPTvue::CKautoClick);

@@ -44,8 +44,7 @@ void TFprinc::Ouvrir(const QString& chemin) {
   // The running pass stops first, as for a drag: the file is opened once
   // every pass has returned, so none draws over grids that have changed.
   if (!passes_.empty()) {
-    Interrompu = true;
-    ouvrirEnAttente_ = chemin;
+    ApresLesPasses([this, chemin] { Ouvrir(chemin); });
     return;
   }
   TLigneCommande l;
@@ -57,6 +56,8 @@ void TFprinc::Ouvrir(const QString& chemin) {
     QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
     return;
   }
+  Memoriser();
+  AjouterRecent(chemin);
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   FOPTquelvan->Numero->SetValue(q.numero);
@@ -84,14 +85,15 @@ void TFprinc::Ouvrir(const QString& chemin) {
   }
   regulariteAReprendre_ = v.regularite;
   graineAReprendre_ = v.graine;
+  etendueAReprendre_ = v.etendueCarte;
   Construction1Click();
   regulariteAReprendre_.reset();
   graineAReprendre_.reset();
+  etendueAReprendre_.reset();
 }
 
 void TFprinc::Ouvrir1Click() {
-  const QString nom = FichierALire(this, QStringLiteral("Ouvrir"),
-                                   {QStringLiteral("Images et altitudes de Quelvan 3D (*.png)")});
+  const QString nom = FichierALire(this, "ouvrir", tr("Ouvrir"), {tr("Images et altitudes de Quelvan 3D (*.png)")});
   if (!nom.isEmpty()) Ouvrir(nom);
 }
 

@@ -22,6 +22,8 @@
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
+#include "ui/ligne_etat.h"
+#include "ui/memoire.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/orbite.h"
@@ -78,6 +80,8 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   MainMenu1->ensurePolished();
   resize(LargeurClient, HauteurClient + MainMenu1->sizeHint().height());
   move(GaucheFenetre, HautFenetre);
+  // The size and place of the last run, kept within the screen at showing.
+  tailleReglee_ = restoreGeometry(memoire::Geometrie());
 
   FinConstruction = [this] {
     construction_ = {true, enConstruction_, EmpreinteAltitudes(), Graine};
@@ -88,6 +92,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFprinc::~TFprinc() {
+  if (isVisible()) memoire::SetGeometrie(saveGeometry());
   // The picture's watcher goes first: the children torn down below still
   // send it events, and this window is no longer whole then.
   delete orbite_;
@@ -106,6 +111,9 @@ void TFprinc::CreerMenu() {
   Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
   Ouvrir1 = Element(Quelvan1, "&Ouvrir…", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées");
   Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Recents1 = Quelvan1->addMenu(tr("Fichiers &récents"));
+  Recents1->menuAction()->setStatusTip(tr("Rouvrir une image ou des altitudes enregistrées dernièrement"));
+  connect(Recents1, &QMenu::aboutToShow, this, &TFprinc::MajRecents);
   Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
   Exporterlesaltitudes1 = Element(Quelvan1, "E&xporter les altitudes…", "Écrire les altitudes dans un fichier");
   Exporterlesaltitudes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -128,11 +136,18 @@ void TFprinc::CreerMenu() {
   ModeQuelvan1->setChecked(true);
   N3 = Vue1->addSeparator();
   Rafrachir1 = Element(Vue1, "&Rafraîchir", "Redessiner l'image");
+  Annuler1 = Element(Vue1, "&Annuler", "Revenir à la vue d'avant le dernier changement");
+  Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Retablir1 = Element(Vue1, "Ré&tablir", "Refaire le changement de vue annulé");
+  Retablir1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   N2 = Vue1->addSeparator();
   Pointdevue1 = Element(Vue1, "Para&mètres", "Modifier les paramètres de dessin");
   Pointdevue1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   Enregistrerlimage1 = Element(Vue1, "&Enregistrer l'image…", "Enregistrer l'image affichée en PNG");
   Enregistrerlimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+  CreerMenuAide();
+  MajRecents();
 
   // No landscape yet: the menu and every item in it, shortcuts included, are
   // inert until the first construction.
@@ -151,12 +166,15 @@ void TFprinc::CreerMenu() {
   connect(Feuilleter1, &QAction::triggered, this, &TFprinc::Feuilleter1Click);
   connect(Exporterlesaltitudes1, &QAction::triggered, this, &TFprinc::Exporterlesaltitudes1Click);
   connect(Enregistrerlimage1, &QAction::triggered, this, &TFprinc::Enregistrerlimage1Click);
+  connect(Annuler1, &QAction::triggered, this, &TFprinc::Annuler1Click);
+  connect(Retablir1, &QAction::triggered, this, &TFprinc::Retablir1Click);
 }
 
 void TFprinc::ActiverVue() {
   Exporterlesaltitudes1->setEnabled(true);
   Vue1->menuAction()->setEnabled(true);
   for (QAction* a : Vue1->actions()) a->setEnabled(true);
+  MajHistorique();
 }
 
 bool TFprinc::VueActive() const { return Vue1->menuAction()->isEnabled(); }
@@ -177,21 +195,13 @@ void TFprinc::Dessiner() {
     do {
       passeEnAttente_ = false;
       DessinerUneFois();
-    } while (passeEnAttente_ && passes_.empty() && !ouvrirEnAttente_);
+    } while (passeEnAttente_ && passes_.empty() && !commandeEnAttente_);
   } catch (...) {
     if (passes_.empty()) passeEnAttente_ = false;  // the error box is shown; the next change retries
-    OuvrirEnAttente();
+    CommandeEnAttente();
     throw;
   }
-  OuvrirEnAttente();
-}
-
-void TFprinc::OuvrirEnAttente() {
-  if (!passes_.empty() || !ouvrirEnAttente_) return;
-  const QString chemin = *ouvrirEnAttente_;
-  ouvrirEnAttente_.reset();
-  passeEnAttente_ = false;  // the file's pass draws the latest settings
-  Ouvrir(chemin);
+  CommandeEnAttente();
 }
 
 void TFprinc::DessinerUneFois() {
@@ -206,6 +216,7 @@ void TFprinc::DessinerUneFois() {
     ~Retrait() { pile.pop_back(); }
   } retrait{passes_};
   TRendu rendu(*this, *this);
+  passe.rendu = &rendu;
   rendu.Dessiner();
   // Whole when it was not stopped early (the line renderer never stops) and
   // no other pass changed the shared state under it.
@@ -213,6 +224,11 @@ void TFprinc::DessinerUneFois() {
   const bool lignes = v.modeQuelvan && v.dessin == TModeDessin::Lignes;
   if (passeAffichee_ == passe.numero && !passe.troublee && (!Interrompu || lignes))
     parametresImage_.vue.incomplet = false;
+  if (passeAffichee_ == passe.numero) Afficher(parametresImage_.vue.incomplet);
+}
+
+void TFprinc::Afficher(bool interrompue) {
+  if (imageDecrite_) setWindowTitle(LigneEtat(parametresImage_, interrompue, SeparateurDecimal()));
 }
 
 void TFprinc::DemanderPasse() {
@@ -241,17 +257,24 @@ void TFprinc::Construction1Click() {
 
 void TFprinc::Paramtres1Click() {
   Commande([this] {
-    if (FOPTquelvan->ShowModal() == mrOk) Construction1Click();
+    const TChampsVue avant = TChampsVue::Lus();
+    if (FOPTquelvan->ShowModal() != mrOk) return;
+    if (!avant.MemesChamps(TChampsVue::Lus())) Memoriser(avant);
+    Construction1Click();
   });
 }
 
 void TFprinc::Pointdevue1Click() {
   Commande([this] {
-    if (FOPTvue->ShowModal() == mrOk) Dessiner();
+    const TChampsVue avant = TChampsVue::Lus();
+    if (FOPTvue->ShowModal() != mrOk) return;
+    if (!avant.MemesChamps(TChampsVue::Lus())) Memoriser(avant);
+    Dessiner();
   });
 }
 
 void TFprinc::Quitter1Click() {
+  memoire::SetGeometrie(saveGeometry());
   // The main loop ends when control returns to it, so a running pass first
   // goes on to its end or to an interruption, with the window still on show
   // and Del still at hand. (quit() would close the windows at once.)
@@ -271,8 +294,14 @@ void TFprinc::IMGMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers, int, i
 void TFprinc::MNUChangementMode() {
   Commande([this] {
     // Checking the chosen item unchecks the other; an item already checked
-    // redraws all the same.
-    if (auto* mode = qobject_cast<QAction*>(sender())) mode->setChecked(true);
+    // redraws all the same. The group has checked it already: the state
+    // left is the picture's mode.
+    if (auto* mode = qobject_cast<QAction*>(sender())) {
+      TChampsVue avant = TChampsVue::Lus();
+      avant.cases[3] = ImageDecrite() ? !ParametresImage().vue.modeQuelvan : avant.cases[3];
+      if (avant.cases[3] != (mode == ModeCarte1)) Memoriser(avant);
+      mode->setChecked(true);
+    }
     Dessiner();
   });
 }
@@ -308,37 +337,15 @@ void TFprinc::ImageAuPlus(QSize taille) {
     if (l) l->activate();
 }
 
+void TFprinc::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  if (!e->spontaneous()) memoire::SetGeometrie(saveGeometry());
+}
+
 void TFprinc::closeEvent(QCloseEvent* e) {
   // The close box is "&Quitter": the window goes when the program ends.
   e->ignore();
   Quitter1Click();
-}
-
-int32_t TFprinc::Iter() { return FOPTquelvan->Iter->Value(); }
-int32_t TFprinc::Reg() { return FOPTvue->Reg->Value(); }
-bool TFprinc::ZoomAutomatique() { return FOPTvue->CKauto->isChecked(); }
-std::string TFprinc::Grossissement() { return FOPTvue->Grossissement->text().toStdString(); }
-
-char TFprinc::SeparateurDecimal() {
-  const QString point = QLocale().decimalPoint();
-  // A separator beyond one byte cannot be typed into the zoom as one char.
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-  return '.';
-}
-
-int32_t TFprinc::NiveauMer() { return FOPTvue->NiveauMer->Value(); }
-bool TFprinc::Mer() { return FOPTvue->CKmer->isChecked(); }
-int32_t TFprinc::Azimut() { return FOPTvue->Azimut->Value(); }
-int32_t TFprinc::Elevation() { return FOPTvue->Elevation->Value(); }
-int32_t TFprinc::Lazimut() { return FOPTvue->Lazimut->Value(); }
-int32_t TFprinc::Lelevation() { return FOPTvue->Lelevation->Value(); }
-bool TFprinc::ModeQuelvan() { return ModeQuelvan1->isChecked(); }
-
-TModeDessin TFprinc::ModeDessin() {
-  if (FOPTvue->RBauto->isChecked()) return TModeDessin::Auto;
-  if (FOPTvue->RBtriangles->isChecked()) return TModeDessin::Triangles;
-  if (FOPTvue->RBpoints->isChecked()) return TModeDessin::Points;
-  return TModeDessin::Lignes;
 }
 
 int TFprinc::LargeurImage() { return IMG->width(); }
@@ -357,7 +364,9 @@ void TFprinc::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
       parametresImage_.vue.largeur = trame.Width();
       parametresImage_.vue.hauteur = trame.Height();
       parametresImage_.vue.incomplet = true;
+      if (const TRendu* r = passes_.back()->rendu) parametresImage_.vue.etendueCarte = r->EtendueCarteUtilisee();
       empreinteImage_ = passes_.back()->empreinte;
+      Afficher(false);
     }
   }
   emit Presente();

@@ -14,18 +14,12 @@
 
 class TestDefautsFenetre : public QObject {
   Q_OBJECT
-  QTemporaryDir dossier_;
-  QString Chemin(const QString& nom) const { return dossier_.filePath(nom); }
+  Dossier dossier_;
+  QString Chemin(const QString& nom) const { return dossier_.Chemin(nom); }
 
  private slots:
-  void init() {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(OuvrirFenetres());
-  }
-  void cleanup() {
-    DetruireFenetres();
-    QLocale::setDefault(QLocale::c());
-  }
+  void init() { QVERIFY(OuvrirEnFrancais()); }
+  void cleanup() { FermerEnFrancais(); }
 
   // Opened from the messages of a running pass over a larger landscape:
   // that pass stops first, and the file's picture comes back whole.
@@ -43,6 +37,40 @@ class TestDefautsFenetre : public QObject {
     QCOMPARE(FOPTquelvan->Iter->Value(), 7);
     QCOMPARE(Fprinc->IMG->Picture(), Lue(fichier));
     QVERIFY(!Fprinc->ParametresImage().vue.incomplet);
+  }
+
+  // A map drawn after a larger landscape counts its leftover cells in its
+  // colour range; the file records that range, and both the tool and a
+  // window just started redraw the saved pixels from it. So does a map
+  // without leftovers, and one in perspective needs none.
+  void carteRedessineeDepuisSonFichier_data() {
+    QTest::addColumn<int>("avant");
+    QTest::addColumn<bool>("carte");
+    QTest::newRow("carte après 9 itérations") << 9 << true;
+    QTest::newRow("carte seule") << 0 << true;
+    QTest::newRow("perspective après 9 itérations") << 9 << false;
+  }
+  void carteRedessineeDepuisSonFichier() {
+    QFETCH(int, avant);
+    QFETCH(bool, carte);
+    if (avant) {
+      FOPTquelvan->Iter->SetValue(avant);
+      Fprinc->Construction1->trigger();
+    }
+    FOPTquelvan->Iter->SetValue(7);
+    Fprinc->Construction1->trigger();
+    if (carte) Fprinc->ModeCarte1->trigger();
+    const QString image = Chemin(QStringLiteral("carte-%1-%2.png").arg(avant).arg(carte));
+    QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_S, Qt::ControlModifier); }, image));
+    QCOMPARE(Lue(image), Fprinc->IMG->Picture());
+    QCOMPARE(TexteDe(image, CleParametres).contains(QStringLiteral(" etendue-carte=")), carte);
+    const QString outil = Chemin("outil.png");
+    QCOMPARE(Outil({"--depuis", image, "--image", outil}), 0);
+    QCOMPARE(Lue(outil), Lue(image));
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres());
+    Fprinc->Ouvrir(image);
+    QCOMPARE(Fprinc->IMG->Picture(), Lue(image));
   }
 
   // A file manager offering several actions is told "copied", whatever it
@@ -142,7 +170,7 @@ class TestDefautsFenetre : public QObject {
     QCOMPARE(FOPTvue->Grossissement->text(), QStringLiteral("2,8125"));
     Fprinc->Rafrachir1->trigger();
     QCOMPARE(Fprinc->IMG->Picture(), avant);
-    for (const char* texte : {"2,44140625", "0,000976562", "1234567,5"}) {
+    for (const char* texte : {"2,44140625", "0,009765625", "1234567,5"}) {
       FOPTvue->Grossissement->setText(QString::fromLatin1(texte));
       const QLineEdit* g = FOPTvue->Grossissement;
       QVERIFY2(QFontMetrics(g->font()).horizontalAdvance(g->text()) + 6 <= g->width(), texte);

@@ -60,8 +60,12 @@ void TestDialogues::quelvanAuDepart() {
   QVERIFY(!d.BitBtn1->icon().isNull());
   QVERIFY(d.BitBtn2->icon().isNull());
   QCOMPARE(d.Bevel1->frameShadow(), QFrame::Sunken);
-  QVERIFY(d.Iter->toolTip().isEmpty());  // hints are kept, never shown
   QCOMPARE(d.Iter->property("conseil").toString(), QStringLiteral("Définition du quelvan"));
+  // The tooltips give each field's range, from the shared table.
+  QCOMPARE(d.Iter->toolTip(), QStringLiteral("Définition du quelvan : 2^n + 1 points de côté — de 1 à 9, 7 au départ"));
+  QCOMPARE(d.Altitude->toolTip(),
+           QStringLiteral("Taux de diminution de la différence d'altitude — de 10 à 1000, 70 au départ"));
+  QVERIFY(d.Numero->toolTip().contains(QStringLiteral("tout nombre entier")));
 }
 
 void TestDialogues::quelvanDisposition_data() {
