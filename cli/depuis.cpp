@@ -2,16 +2,12 @@
 // --depuis: the parameter chunk of one of our PNG files, read back.
 #include "cli/depuis.h"
 
-#include "cli/lecture_png_parametres.h"
 #include "cli/options.h"
+#include "fichiers/lecture_png_parametres.h"
 
 void AppliquerDepuis(const std::string& chemin, TLigneCommande& l) {
   try {
-    const TLigneCommande lu = LireParametresPng(chemin);
-    l.quelvan = lu.quelvan;
-    l.vue = lu.vue;
-    l.affinage = lu.affinage;
-    l.socle = lu.socle;
+    static_cast<TDescription&>(l) = LireParametresPng(chemin);
   } catch (const EErreurLecture& e) {
     throw EErreurOption(std::string("--depuis : ") + e.what());
   }

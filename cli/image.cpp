@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "cli/hote_image.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 
 namespace {
@@ -25,7 +25,7 @@ void EcrireJournal(const std::string& chemin, const TJournal& journal) {
 }  // namespace
 
 int EcrireImage(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
-  SourceLigne source(l);
+  SourceDescription source(l);
   HoteImage hote(l.vue.largeur, l.vue.hauteur);
   TRendu rendu(source, hote);
   TJournal journal;

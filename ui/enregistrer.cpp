@@ -7,10 +7,10 @@
 #include <exception>
 #include <vector>
 
-#include "cli/empreinte.h"
-#include "cli/hauteurs.h"
-#include "cli/parametres_fichier.h"
-#include "cli/png.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
 #include "render/canvas/bitmap.h"
 #include "terrain/affinage.h"
 #include "ui/choix_fichier.h"
@@ -72,12 +72,12 @@ void TFprinc::Exporterlesaltitudes1Click() {
   if (!Construction().faite) return;
   const QStringList filtres = {tr("PNG 16 bits (*.png)"),        tr("PGM 16 bits (*.pgm)"), tr("Brut 16 bits (*.r16)"),
                                tr("Texte (*.txt)"), tr("Maillage Wavefront (*.obj)"), tr("Maillage STL (*.stl)")};
-  // The landscape itself, or refined 1 to AffinageMax times (513 to 4097
+  // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
-  for (int k = 0; k <= AffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
-  int affinage = std::clamp(memoire::AffinageExport(), 0, AffinageMax);
+  for (int k = 0; k <= kAffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
+  int affinage = std::clamp(memoire::AffinageExport(), 0, kAffinageMax);
   // The name ends as the format last chosen, apart from the picture's.
   const qsizetype format = std::max<qsizetype>(0, filtres.indexOf(memoire::Filtre(QStringLiteral("altitudes"))));
   const QString fin = filtres[format].section(QStringLiteral("(*"), 1).chopped(1);
@@ -87,11 +87,10 @@ void TFprinc::Exporterlesaltitudes1Click() {
   if (nom.isEmpty()) return;
   memoire::SetAffinageExport(affinage);
   try {
-    TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    l.affinage = affinage;
-    l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    l.hauteurs = nom.toStdString();
-    EcrireHauteurs(l);
+    TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    d.affinage = affinage;
+    d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
+    EcrireHauteurs(nom.toStdString(), d);
     if (nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) AjouterRecent(nom);  // one the window opens
   } catch (const std::exception& e) {
     Echec(this, e);

@@ -22,7 +22,7 @@ QString Rendu(const OptionsVue& v) {
   return QCoreApplication::translate("Etat", "automatique");
 }
 
-QString Zoom(const TLigneCommande& l, char separateur) {
+QString Zoom(const TDescription& l, char separateur) {
   if (l.vue.zoomAutomatique)
     return QString::fromStdString(
         TexteReel(GrossissementAutomatique(static_cast<uint8_t>(l.quelvan.iter)), separateur));
@@ -35,7 +35,7 @@ QString Zoom(const TLigneCommande& l, char separateur) {
 
 }  // namespace
 
-QString LigneEtat(const TLigneCommande& image, bool interrompue, char separateur) {
+QString LigneEtat(const TDescription& image, bool interrompue, char separateur) {
   const ValeursQuelvan& q = image.quelvan;
   QString t = QCoreApplication::translate("Etat", "Quelvan 3D — n° %1 · %2 itérations · altitude %3 · grossissement %4 · %5")
                   .arg(q.numero)

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 
 // "Quelvan 3D — n° 1 · 7 itérations · altitude 70 · grossissement 2,8125 ·
 // triangles", then " · interrompu" for a picture whose pass was stopped;
 // the zoom written with separateur.
-QString LigneEtat(const TLigneCommande& image, bool interrompue, char separateur);
+QString LigneEtat(const TDescription& image, bool interrompue, char separateur);

@@ -47,7 +47,7 @@ void TFprinc::Ouvrir(const QString& chemin) {
     ApresLesPasses([this, chemin] { Ouvrir(chemin); });
     return;
   }
-  TLigneCommande l;
+  TDescription l;
   try {
     l = ParametresDuFichier(chemin.toStdString());
   } catch (const std::exception& e) {

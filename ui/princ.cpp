@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "cli/empreinte.h"
+#include "fichiers/empreinte.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/construire.h"

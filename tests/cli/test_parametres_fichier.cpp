@@ -6,8 +6,9 @@
 #include <string>
 
 #include "../terrain/depart.h"
-#include "cli/empreinte.h"
-#include "cli/parametres_fichier.h"
+#include "cli/ligne.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/parametres_fichier.h"
 #include "terrain/parametres.h"
 
 namespace {

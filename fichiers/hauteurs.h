@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Writing the heights of the landscape in use, in the format a file name asks for.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "fichiers/description.h"
+#include "terrain/affinage.h"
+#include "terrain/carre_hauteurs.h"
+
+enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
+
+// The format named by the ending of the file name (.txt .pgm .png .r16 .obj
+// .stl, in any case); "-" is text on standard output. Raises EErreurOption
+// naming --hauteurs for any other name.
+FormatHauteurs FormatDepuisNom(const std::string& chemin);
+
+// The ending of a file name from its last '.', in lower case ("" when the
+// name has none, or is nothing else).
+std::string FinDeNom(const std::string& chemin);
+
+// The heights an export writes: Altitudes itself when affinage is 0, else
+// its refinement, allocated here and released with this object.
+class HauteursExport {
+ public:
+  explicit HauteursExport(int affinage);
+  HauteursExport(const HauteursExport&) = delete;  // the square points into this object
+  HauteursExport& operator=(const HauteursExport&) = delete;
+  const CarreHauteurs& Carre() const { return carre_; }
+
+ private:
+  GrilleAffinee affinee_;
+  CarreHauteurs carre_;
+};
+
+// The heights as plain text: one row a line, whole numbers separated by one
+// space.
+void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
+
+// Writes the heights to chemin (not "-") in its format, carrying the
+// parameters of d and the check value of the heights as the format allows.
+// The file appears complete or not at all; raises EErreurEcriture.
+void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& hauteurs);
+
+// The same for the heights d asks for (refined by d.affinage levels).
+void EcrireHauteurs(const std::string& chemin, const TDescription& d);
