@@ -17,9 +17,9 @@ QString Tr(const char* texte) { return QCoreApplication::translate("Bulles", tex
 // any whole number.
 QString Bulle(const char* quoi, const TChamp& c) {
   const QString etendue = c.min == 0 && c.max == 0
-                              ? Tr("tout nombre entier")
-                              : Tr("de %1 à %2").arg(c.min).arg(c.max);
-  return Tr("%1 — %2, %3 au départ").arg(Tr(quoi), etendue).arg(c.initial);
+                              ? QCoreApplication::translate("Bulles", "tout nombre entier")
+                              : QCoreApplication::translate("Bulles", "de %1 à %2").arg(c.min).arg(c.max);
+  return QCoreApplication::translate("Bulles", "%1 — %2, %3 au départ").arg(Tr(quoi), etendue).arg(c.initial);
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void BullesVue(TFOPTvue& d) {
   d.Elevation->setToolTip(Bulle(QT_TRANSLATE_NOOP("Bulles", "Hauteur du regard au-dessus de l'horizon, en degrés"),
                                 champs::kElevation));
   d.Grossissement->setToolTip(
-      Tr("Grossissement de l'image, un nombre réel strictement positif ; automatique : 240 / 2^itérations × 1,5"));
+      QCoreApplication::translate("Bulles", "Grossissement de l'image, un nombre réel strictement positif ; automatique : 240 / 2^itérations × 1,5"));
   d.NiveauMer->setToolTip(Bulle(QT_TRANSLATE_NOOP("Bulles", "Altitude de la mer"), champs::kNiveauMer));
-  d.Reg->setToolTip(Tr("Taille des mailles du réseau — de 1 au nombre d'itérations du quelvan, ce nombre au départ"));
+  d.Reg->setToolTip(QCoreApplication::translate("Bulles", "Taille des mailles du réseau — de 1 au nombre d'itérations du quelvan, ce nombre au départ"));
   d.Lazimut->setToolTip(Bulle(QT_TRANSLATE_NOOP("Bulles", "Direction d'où vient la lumière, en degrés"), champs::kLazimut));
   d.Lelevation->setToolTip(
       Bulle(QT_TRANSLATE_NOOP("Bulles", "Hauteur de la lumière au-dessus de l'horizon, en degrés"), champs::kLelevation));

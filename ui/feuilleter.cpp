@@ -38,7 +38,7 @@ TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const
       iter_(iter),
       altitude_(altitude),
       vue_(vue) {
-  setWindowTitle(QStringLiteral("Feuilleter les quelvans"));
+  setWindowTitle(tr("Feuilleter les quelvans"));
   setFixedSize(Colonnes * LargeurCase + Marge, Lignes * HauteurCase + Marge);
   setFocusPolicy(Qt::StrongFocus);
   prochaine_.setInterval(0);

@@ -2,6 +2,7 @@
 // The language of the window's texts and of Qt's own dialogs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 
 // French (the source texts) under a French locale and under C or POSIX;
@@ -10,3 +11,7 @@
 // questions) take the same language from Qt's translations. Returns the
 // language in use. Call once, after the application object exists.
 QLocale::Language ChargerTraductions(const QLocale& locale = QLocale::system());
+
+// A caption of the dialogs and menus, in the language in use. Its source is
+// marked where it is written: QT_TRANSLATE_NOOP("Quelvan", "...").
+inline QString Traduit(const char* texte) { return QCoreApplication::translate("Quelvan", texte); }

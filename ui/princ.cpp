@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window, its menu and its commands.
+#include "ui/langue.h"
 #include "ui/princ.h"
 
 #include <QActionGroup>
@@ -44,8 +45,8 @@ constexpr int HautFenetre = 117;
 constexpr QSize kImageMin(240, 180);
 
 QAction* Element(QMenu* menu, const char* texte, const char* aide) {
-  QAction* a = menu->addAction(QString::fromUtf8(texte));
-  a->setStatusTip(QString::fromUtf8(aide));
+  QAction* a = menu->addAction(Traduit(texte));
+  a->setStatusTip(Traduit(aide));
   return a;
 }
 
@@ -105,28 +106,28 @@ TFprinc::~TFprinc() {
 void TFprinc::CreerMenu() {
   MainMenu1 = menuBar();
 
-  Quelvan1 = MainMenu1->addMenu(QStringLiteral("&Quelvan"));
-  Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
-  Construction1 = Element(Quelvan1, "&Construction", "");
-  Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
-  Ouvrir1 = Element(Quelvan1, "&Ouvrir…", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées");
+  Quelvan1 = MainMenu1->addMenu(tr("&Quelvan"));
+  Quelvan1->menuAction()->setStatusTip(tr("Construire le quelvan et le dessiner"));
+  Construction1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Construction"), "");
+  Paramtres1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Paramètres"), QT_TRANSLATE_NOOP("Quelvan", "Changer les paramètres de construction"));
+  Ouvrir1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Ouvrir…"), QT_TRANSLATE_NOOP("Quelvan", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées"));
   Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Recents1 = Quelvan1->addMenu(tr("Fichiers &récents"));
   Recents1->menuAction()->setStatusTip(tr("Rouvrir une image ou des altitudes enregistrées dernièrement"));
   connect(Recents1, &QMenu::aboutToShow, this, &TFprinc::MajRecents);
-  Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
-  Exporterlesaltitudes1 = Element(Quelvan1, "E&xporter les altitudes…", "Écrire les altitudes dans un fichier");
+  Feuilleter1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Feuilleter…"), QT_TRANSLATE_NOOP("Quelvan", "Parcourir les quelvans voisins en vignettes"));
+  Exporterlesaltitudes1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "E&xporter les altitudes…"), QT_TRANSLATE_NOOP("Quelvan", "Écrire les altitudes dans un fichier"));
   Exporterlesaltitudes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   Exporterlesaltitudes1->setEnabled(false);
-  Interrompre1 = Element(Quelvan1, "&Interrompre", "Interrompre le dessin en cours d'affichage");
+  Interrompre1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Interrompre"), QT_TRANSLATE_NOOP("Quelvan", "Interrompre le dessin en cours d'affichage"));
   Interrompre1->setShortcut(QKeySequence(Qt::Key_Delete));
   N1 = Quelvan1->addSeparator();
-  Quitter1 = Element(Quelvan1, "&Quitter", "Quitter le programme");
+  Quitter1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Quitter"), QT_TRANSLATE_NOOP("Quelvan", "Quitter le programme"));
   Quitter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  Vue1 = MainMenu1->addMenu(QStringLiteral("&Vue"));
-  ModeQuelvan1 = Element(Vue1, "Mode &Quelvan", "Affichage en perspective cavalière avec effets d'ombre");
-  ModeCarte1 = Element(Vue1, "Mode &Carte", "Affichage en format carte topographique avec courbes de niveau");
+  Vue1 = MainMenu1->addMenu(tr("&Vue"));
+  ModeQuelvan1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Mode &Quelvan"), QT_TRANSLATE_NOOP("Quelvan", "Affichage en perspective cavalière avec effets d'ombre"));
+  ModeCarte1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Mode &Carte"), QT_TRANSLATE_NOOP("Quelvan", "Affichage en format carte topographique avec courbes de niveau"));
   modes_ = new QActionGroup(this);
   modes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (QAction* mode : {ModeQuelvan1, ModeCarte1}) {
@@ -135,15 +136,15 @@ void TFprinc::CreerMenu() {
   }
   ModeQuelvan1->setChecked(true);
   N3 = Vue1->addSeparator();
-  Rafrachir1 = Element(Vue1, "&Rafraîchir", "Redessiner l'image");
-  Annuler1 = Element(Vue1, "&Annuler", "Revenir à la vue d'avant le dernier changement");
+  Rafrachir1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Rafraîchir"), QT_TRANSLATE_NOOP("Quelvan", "Redessiner l'image"));
+  Annuler1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Annuler"), QT_TRANSLATE_NOOP("Quelvan", "Revenir à la vue d'avant le dernier changement"));
   Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Retablir1 = Element(Vue1, "Ré&tablir", "Refaire le changement de vue annulé");
+  Retablir1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Ré&tablir"), QT_TRANSLATE_NOOP("Quelvan", "Refaire le changement de vue annulé"));
   Retablir1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   N2 = Vue1->addSeparator();
-  Pointdevue1 = Element(Vue1, "Para&mètres", "Modifier les paramètres de dessin");
+  Pointdevue1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Para&mètres"), QT_TRANSLATE_NOOP("Quelvan", "Modifier les paramètres de dessin"));
   Pointdevue1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  Enregistrerlimage1 = Element(Vue1, "&Enregistrer l'image…", "Enregistrer l'image affichée en PNG");
+  Enregistrerlimage1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Enregistrer l'image…"), QT_TRANSLATE_NOOP("Quelvan", "Enregistrer l'image affichée en PNG"));
   Enregistrerlimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
   CreerMenuAide();

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QMenu>
+#include <QSet>
 #include <QTranslator>
 
 #include "tests/ui/atelier.h"
@@ -179,26 +181,71 @@ class TestDefautsFenetre : public QObject {
   }
 
   // Qt's own texts (the file dialog's, the buttons') follow the language:
-  // French under a French locale, and the source texts under C.
+  // French under a French locale, and the source texts under C; the
+  // window's texts are French but under an English locale.
   void traductionsDeQt_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("francais");
-    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true;
-    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << true;
-    QTest::newRow("C") << QLocale::c() << false;
+    QTest::addColumn<bool>("anglais");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true << false;
+    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << true << false;
+    QTest::newRow("C") << QLocale::c() << false << false;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << false << true;
+    QTest::newRow("de_DE: none of ours, French") << QLocale(QLocale::German, QLocale::Germany) << true << false;
   }
   void traductionsDeQt() {
     QFETCH(QLocale, locale);
     QFETCH(bool, francais);
-    QCOMPARE(ChargerTraductions(locale), QLocale::French);
+    QFETCH(bool, anglais);
+    QCOMPARE(ChargerTraductions(locale), anglais ? QLocale::English : QLocale::French);
     const QString regarder = QCoreApplication::translate("QFileDialog", "Look in:");
     const QString annuler = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString titre = Traduit("Paramètres de la vue");
     for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
       QCoreApplication::removeTranslator(t);
       delete t;
     }
     QCOMPARE(regarder != QLatin1String("Look in:"), francais);
+    QCOMPARE(titre, anglais ? QStringLiteral("View settings") : QStringLiteral("Paramètres de la vue"));
     QCOMPARE(annuler, francais ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+  }
+
+  // In English every menu and each dialog still gives each letter to one
+  // item only.
+  void accelerateursEnAnglais() {
+    DetruireFenetres();
+    QCOMPARE(ChargerTraductions(QLocale(QLocale::English, QLocale::UnitedKingdom)), QLocale::English);
+    QVERIFY(OuvrirFenetres());
+    QStringList textes;
+    const auto unique = [&](const QStringList& liste) {
+      QSet<QChar> lettres;
+      for (const QString& t : liste) {
+        const qsizetype i = t.indexOf(u'&');
+        if (i < 0 || i + 1 >= t.size()) continue;
+        QVERIFY2(!lettres.contains(t.at(i + 1).toLower()), qPrintable(t + " in " + liste.join(", ")));
+        lettres << t.at(i + 1).toLower();
+      }
+    };
+    QStringList barre;
+    for (QMenu* m : {Fprinc->Quelvan1, Fprinc->Vue1, Fprinc->Aide1}) {
+      barre << m->title();
+      QStringList items;
+      for (QAction* a : m->actions()) items << a->text();
+      unique(items);
+    }
+    unique(barre);
+    for (QWidget* d : {static_cast<QWidget*>(FOPTquelvan), static_cast<QWidget*>(FOPTvue)}) {
+      QStringList libelles;
+      for (QLabel* l : d->findChildren<QLabel*>()) libelles << l->text();
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) libelles << b->text();
+      unique(libelles);
+    }
+    QCOMPARE(FOPTvue->windowTitle(), QStringLiteral("View settings"));
+    QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&View"));
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
   }
 
   // --help and --version print and end without a window; an unknown option
