@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -309,12 +310,18 @@ void TFprinc::MNUChangementMode() {
 
 void TFprinc::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
-  if (tailleReglee_) return;
-  tailleReglee_ = true;
-  layout()->activate();
-  const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
-  if (!ecart.isNull()) resize(size() + ecart);
+  if (montree_) return;
+  montree_ = true;
+  if (!tailleReglee_) {
+    tailleReglee_ = true;
+    layout()->activate();
+    const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
+    if (!ecart.isNull()) resize(size() + ecart);
+  }
   Contenir();
+  // The window manager's frame is known only once it has taken the window:
+  // once more then.
+  QTimer::singleShot(300, this, &TFprinc::Contenir);
 }
 
 void TFprinc::Contenir() {

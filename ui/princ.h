@@ -193,7 +193,8 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // every pass has returned.
   std::function<void()> commandeEnAttente_;
   THistorique historique_;
-  bool tailleReglee_ = false;  // the designed client size, set at the first showing
+  bool tailleReglee_ = false;  // the size is set (designed or restored)
+  bool montree_ = false;      // shown once: the screen checked  // the designed client size, set at the first showing
 };
 
 extern TFprinc* Fprinc;

@@ -86,7 +86,8 @@ class TestMemoire : public QObject {
     QVERIFY(QFileInfo::exists(Chemin("altitudes/s.stl")));
     DetruireFenetres();
     QVERIFY(OuvrirFenetres(true));
-    Fprinc->Construction1->trigger();
+    // Another dialog left in another folder: each keeps its own.
+    QVERIFY(AvecFichier([] { Fprinc->Ouvrir1->trigger(); }, Chemin("images/i.png")));
     PendantModal([] { Fprinc->Exporterlesaltitudes1->trigger(); }, regarder);
     QCOMPARE(dossierVu, Chemin("altitudes"));
     QCOMPARE(filtreVu, QStringLiteral("Maillage STL (*.stl)"));
@@ -109,6 +110,7 @@ class TestMemoire : public QObject {
   void annulerEtRetablir() {
     QFETCH(QString, geste);
     Fprinc->Construction1->trigger();
+    Fprinc->Rafrachir1->trigger();  // the sea drawn further on than the construction leaves it
     QVERIFY(!Fprinc->Annuler1->isEnabled());
     const QImage avant = Fprinc->IMG->Picture();
     const QString titreAvant = Fprinc->windowTitle();
