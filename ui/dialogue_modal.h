@@ -59,6 +59,6 @@ TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_
 inline TSpinEdit* ChampSpin(QWidget* parent, const TChamp& champ, const QRect& place) {
   return ChampSpin(parent, champ.min, champ.max, champ.pas, champ.initial, place);
 }
-// Stores a hint with a control. The program shows no hints, so they are kept
-// out of the tooltip and status-tip machinery that would display them.
+// Stores the designed hint with a control, as a property: the tooltips the
+// fields show (bulles.cpp) say more, with each field's range.
 void Conseil(QWidget* controle, const char* texte);
