@@ -65,7 +65,7 @@ class TestDefautsFenetre : public QObject {
     const QString image = Chemin(QStringLiteral("carte-%1-%2.png").arg(avant).arg(carte));
     QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_S, Qt::ControlModifier); }, image));
     QCOMPARE(Lue(image), Fprinc->IMG->Picture());
-    QCOMPARE(TexteDe(image, CleParametres).contains(QStringLiteral(" etendue-carte=")), carte);
+    QCOMPARE(TexteDe(image, kCleParametres).contains(QStringLiteral(" etendue-carte=")), carte);
     const QString outil = Chemin("outil.png");
     QCOMPARE(Outil({"--depuis", image, "--image", outil}), 0);
     QCOMPARE(Lue(outil), Lue(image));
