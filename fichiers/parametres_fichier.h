@@ -18,7 +18,8 @@ inline constexpr const char* kCleEmpreinte = "quelvan-empreinte";
 //   numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30
 //   elevation=30 grossissement=auto mer=oui niveau-mer=0 regularite=7
 //   lumiere-azimut=0 lumiere-elevation=35 taille=591x441 affinage=0 socle=auto
-// then, where the values hold them, "graine=N" (the random state the pass
+// then, for an eroded landscape only, "erosion=N pluie=P talus=T", and
+// where the values hold them, "graine=N" (the random state the pass
 // began with; always in a picture), "etendue-carte=HAUT,BAS" (the colour
 // range a map used, as the shortest texts of its two floats: the window's
 // maps, whose range may count cells of an earlier, larger landscape) and

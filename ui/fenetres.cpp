@@ -3,6 +3,7 @@
 #include "ui/fenetres.h"
 
 #include "render/passe.h"
+#include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/parametres_passe.h"
 #include "ui/optvue.h"
@@ -12,6 +13,7 @@ void CreerFenetres() {
   Fprinc = new TFprinc;
   FOPTvue = new TFOPTvue;
   FOPTquelvan = new TFOPTquelvan;
+  FOPTerosion = new TFOPTerosion;
   FOPTvue->ZoomAutomatiqueEnUsage = [] {
     // What a pass reads while the box is ticked: the landscape dialog's count.
     const float z = GrossissementAutomatique(static_cast<uint8_t>(FOPTquelvan->Iter->Value()));
@@ -20,6 +22,8 @@ void CreerFenetres() {
 }
 
 void DetruireFenetres() {
+  delete FOPTerosion;
+  FOPTerosion = nullptr;
   delete FOPTquelvan;
   FOPTquelvan = nullptr;
   delete FOPTvue;

@@ -26,6 +26,7 @@
 #include "terrain/parametres.h"
 #include "ui/ligne_etat.h"
 #include "ui/memoire.h"
+#include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/orbite.h"
@@ -41,9 +42,6 @@ constexpr int LargeurClient = 595;
 constexpr int HauteurClient = 445;
 constexpr int GaucheFenetre = 243;
 constexpr int HautFenetre = 117;
-// The smallest picture a user can shrink the window to (a file opened may
-// ask for a smaller one: the window then takes that).
-constexpr QSize kImageMin(240, 180);
 
 QAction* Element(QMenu* menu, const char* texte, const char* aide) {
   QAction* a = menu->addAction(Traduit(texte));
@@ -68,7 +66,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(0);
   IMG = new TImage(Panel1);
-  IMG->setMinimumSize(kImageMin);
+  ImageAuPlus(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // the smallest a user may shrink it to
   disposition->addWidget(IMG);
   setCentralWidget(Panel1);
   connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
@@ -86,7 +84,14 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   tailleReglee_ = restoreGeometry(memoire::Geometrie());
 
   FinConstruction = [this] {
-    construction_ = {true, enConstruction_, EmpreinteAltitudes(), Graine};
+    const uint64_t numero = ++constructions_;
+    const uint32_t graine = Graine;
+    const TErosion erosion = EroderConstruction(erosionEnConstruction_);
+    // A construction chosen while this one eroded has built, eroded and
+    // drawn its own landscape: this one's is gone.
+    if (numero != constructions_) return;
+    construction_ = {true, enConstruction_, EmpreinteAltitudes(), graine, erosion};
+    Graine = graine;
     ActiverVue();
     if (graineAReprendre_) Graine = *graineAReprendre_;
     Dessiner();
@@ -111,9 +116,10 @@ void TFprinc::CreerMenu() {
   Quelvan1->menuAction()->setStatusTip(tr("Construire le quelvan et le dessiner"));
   Construction1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Construction"), "");
   Paramtres1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Paramètres"), QT_TRANSLATE_NOOP("Quelvan", "Changer les paramètres de construction"));
+  Erosion1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "É&rosion…"), QT_TRANSLATE_NOOP("Quelvan", "Éroder chaque quelvan construit par la pluie et les éboulis"));
   Ouvrir1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Ouvrir…"), QT_TRANSLATE_NOOP("Quelvan", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées"));
   Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Recents1 = Quelvan1->addMenu(tr("Fichiers &récents"));
+  Recents1 = Quelvan1->addMenu(tr("Fichiers récen&ts"));
   Recents1->menuAction()->setStatusTip(tr("Rouvrir une image ou des altitudes enregistrées dernièrement"));
   connect(Recents1, &QMenu::aboutToShow, this, &TFprinc::MajRecents);
   Feuilleter1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Feuilleter…"), QT_TRANSLATE_NOOP("Quelvan", "Parcourir les quelvans voisins en vignettes"));
@@ -158,6 +164,7 @@ void TFprinc::CreerMenu() {
 
   connect(Construction1, &QAction::triggered, this, &TFprinc::Construction1Click);
   connect(Paramtres1, &QAction::triggered, this, &TFprinc::Paramtres1Click);
+  connect(Erosion1, &QAction::triggered, this, &TFprinc::Erosion1Click);
   connect(Interrompre1, &QAction::triggered, this, &TFprinc::Interrompre1Click);
   connect(Quitter1, &QAction::triggered, this, &TFprinc::Quitter1Click);
   connect(ModeQuelvan1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
@@ -249,6 +256,7 @@ void TFprinc::Construction1Click() {
     valeurs.numero = FOPTquelvan->Numero->Value();
     valeurs.iter = FOPTquelvan->Iter->Value();
     enConstruction_ = valeurs;
+    erosionEnConstruction_ = FOPTerosion->Valeurs();
     CommandeConstruction(valeurs, [this](int16_t nbIterations) {
       // Bound first, so the new value is never cut to the previous bound.
       FOPTvue->Reg->SetMaxValue(nbIterations);
@@ -263,6 +271,12 @@ void TFprinc::Paramtres1Click() {
     if (FOPTquelvan->ShowModal() != mrOk) return;
     if (!avant.MemesChamps(TChampsVue::Lus())) Memoriser(avant);
     Construction1Click();
+  });
+}
+
+void TFprinc::Erosion1Click() {
+  Commande([this] {
+    if (FOPTerosion->ShowModal() == mrOk) Construction1Click();
   });
 }
 
@@ -322,27 +336,6 @@ void TFprinc::showEvent(QShowEvent* e) {
   // The window manager's frame is known only once it has taken the window:
   // once more then.
   QTimer::singleShot(300, this, &TFprinc::Contenir);
-}
-
-void TFprinc::Contenir() {
-  const QScreen* ecran = screen();
-  if (!ecran) return;
-  const QRect dispo = ecran->availableGeometry();
-  // The frame the window manager adds, known once the window is mapped.
-  const QSize cadre = frameGeometry().size() - size();
-  const QSize taille = size().boundedTo(dispo.size() - cadre).expandedTo(minimumSizeHint());
-  if (taille != size()) resize(taille);
-  const QSize tout = taille + cadre;
-  const QPoint coin(std::clamp(frameGeometry().left(), dispo.left(), std::max(dispo.left(), dispo.right() + 1 - tout.width())),
-                    std::clamp(frameGeometry().top(), dispo.top(), std::max(dispo.top(), dispo.bottom() + 1 - tout.height())));
-  if (coin != frameGeometry().topLeft()) move(coin);
-}
-
-void TFprinc::ImageAuPlus(QSize taille) {
-  IMG->setMinimumSize(kImageMin.boundedTo(taille));
-  // The window's own smallest size follows, from the panel's layout out.
-  for (QLayout* l : {Panel1->layout(), layout()})
-    if (l) l->activate();
 }
 
 void TFprinc::hideEvent(QHideEvent* e) {

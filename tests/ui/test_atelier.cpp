@@ -391,6 +391,7 @@ int ExecuterTestsFeuilleter(int argc, char** argv);
 int ExecuterTestsOuvrir(int argc, char** argv);
 int ExecuterTestsDefautsFenetre(int argc, char** argv);
 int ExecuterTestsMemoire(int argc, char** argv);
+int ExecuterTestsErosionFenetre(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -400,7 +401,8 @@ int main(int argc, char** argv) {
   const int c = ExecuterTestsOuvrir(argc, argv);
   const int d = ExecuterTestsDefautsFenetre(argc, argv);
   const int e = ExecuterTestsMemoire(argc, argv);
-  for (const int r : {a, b, c, d, e})
+  const int f = ExecuterTestsErosionFenetre(argc, argv);
+  for (const int r : {a, b, c, d, e, f})
     if (r != 0) return r;
   return 0;
 }

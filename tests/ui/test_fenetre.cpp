@@ -129,9 +129,10 @@ class TestFenetre : public QObject {
     QCOMPARE(Fprinc->MainMenu1->actions().at(2), Fprinc->Aide1->menuAction());
     QCOMPARE(Fprinc->Quelvan1->title(), QStringLiteral("&Quelvan"));
     QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&Vue"));
-    const QList<QAction*> quelvan{Fprinc->Construction1,         Fprinc->Paramtres1,   Fprinc->Ouvrir1,
-                                  Fprinc->Recents1->menuAction(), Fprinc->Feuilleter1,  Fprinc->Exporterlesaltitudes1,
-                                  Fprinc->Interrompre1,          Fprinc->N1,           Fprinc->Quitter1};
+    const QList<QAction*> quelvan{Fprinc->Construction1,         Fprinc->Paramtres1,  Fprinc->Erosion1,
+                                  Fprinc->Ouvrir1,               Fprinc->Recents1->menuAction(),
+                                  Fprinc->Feuilleter1,           Fprinc->Exporterlesaltitudes1,
+                                  Fprinc->Interrompre1,          Fprinc->N1,          Fprinc->Quitter1};
     QCOMPARE(Fprinc->Quelvan1->actions(), quelvan);
     const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1,  Fprinc->N3,
                               Fprinc->Rafrachir1,   Fprinc->Annuler1,    Fprinc->Retablir1,
@@ -149,6 +150,7 @@ class TestFenetre : public QObject {
         {Fprinc->Quelvan1->menuAction(), "&Quelvan", "", "Construire le quelvan et le dessiner"},
         {Fprinc->Construction1, "&Construction", "", ""},
         {Fprinc->Paramtres1, "&Paramètres", "", "Changer les paramètres de construction"},
+        {Fprinc->Erosion1, "É&rosion…", "", "Éroder chaque quelvan construit par la pluie et les éboulis"},
         {Fprinc->Interrompre1, "&Interrompre", "Del", "Interrompre le dessin en cours d'affichage"},
         {Fprinc->Quitter1, "&Quitter", "Ctrl+Q", "Quitter le programme"},
         {Fprinc->ModeQuelvan1, "Mode &Quelvan", "", "Affichage en perspective cavalière avec effets d'ombre"},
@@ -161,7 +163,7 @@ class TestFenetre : public QObject {
         {Fprinc->Enregistrerlimage1, "&Enregistrer l'image…", "Ctrl+S", "Enregistrer l'image affichée en PNG"},
         {Fprinc->Annuler1, "&Annuler", "Ctrl+Z", "Revenir à la vue d'avant le dernier changement"},
         {Fprinc->Retablir1, "Ré&tablir", "Ctrl+Shift+Z", "Refaire le changement de vue annulé"},
-        {Fprinc->Recents1->menuAction(), "Fichiers &récents", "",
+        {Fprinc->Recents1->menuAction(), "Fichiers récen&ts", "",
          "Rouvrir une image ou des altitudes enregistrées dernièrement"},
         {Fprinc->Aide1->menuAction(), "&Aide", "", ""},
         {Fprinc->Manuel1, "&Manuel", "F1", "Lire le manuel du programme"},

@@ -358,6 +358,38 @@ man quelvan describes the window&apos;s commands.
         <source>Enregistrer l&apos;image affichée en PNG</source>
         <translation>Save the picture on show as PNG</translation>
     </message>
+    <message>
+        <source>Érosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;&amp;érosion :</source>
+        <translation>&amp;Erosion steps:</translation>
+    </message>
+    <message>
+        <source>&amp;Pluie (millièmes par pas) :</source>
+        <translation>&amp;Rain (thousandths a step):</translation>
+    </message>
+    <message>
+        <source>&amp;Talus des éboulis :</source>
+        <translation>&amp;Scree slope:</translation>
+    </message>
+    <message>
+        <source>Pas de pluie et d&apos;éboulis après la construction ; 0 : aucun</source>
+        <translation>Steps of rain and screes after the construction; 0: none</translation>
+    </message>
+    <message>
+        <source>Plus forte différence d&apos;altitude entre voisins où les éboulis tiennent</source>
+        <translation>Largest height difference between neighbours where screes hold</translation>
+    </message>
+    <message>
+        <source>É&amp;rosion…</source>
+        <translation>E&amp;rosion…</translation>
+    </message>
+    <message>
+        <source>Éroder chaque quelvan construit par la pluie et les éboulis</source>
+        <translation>Erode every landscape built, by rain and screes</translation>
+    </message>
 </context>
 <context>
     <name>TFFeuilleter</name>
@@ -469,16 +501,16 @@ man quelvan describes the window&apos;s commands.
         <translation>Build the landscape and draw it</translation>
     </message>
     <message>
-        <source>Fichiers &amp;récents</source>
-        <translation>&amp;Recent files</translation>
-    </message>
-    <message>
         <source>Rouvrir une image ou des altitudes enregistrées dernièrement</source>
         <translation>Open a picture or heights saved lately</translation>
     </message>
     <message>
         <source>&amp;Vue</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Fichiers récen&amp;ts</source>
+        <translation>Recen&amp;t files</translation>
     </message>
 </context>
 </TS>
