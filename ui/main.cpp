@@ -1,27 +1,73 @@
 // SPDX-License-Identifier: MIT
-// The program block: the application, its three windows, the file given on
-// the command line, the message loop.
+// The program block: the command line, the language, the application, its
+// three windows, the file given on the command line, the message loop.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "ui/arguments.h"
 #include "ui/fenetres.h"
+#include "ui/langue.h"
 #include "ui/princ.h"
 
+namespace {
+
+// --help and --version need no display: they are answered before the
+// window's application (which would need one) exists.
+bool SansFenetre(int argc, char** argv) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--version"))
+      return true;
+  return false;
+}
+
+int Ecrire(std::FILE* flux, const QString& texte, int code) {
+  const QByteArray octets = texte.toLocal8Bit();
+  if (std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), flux) != static_cast<size_t>(octets.size()) ||
+      std::fflush(flux) != 0)
+    return 1;
+  return code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (SansFenetre(argc, argv)) {
+    QCoreApplication outil(argc, argv);
+    ChargerTraductions();
+    const TArguments a = LireArguments(QCoreApplication::arguments().mid(1));
+    if (a.action == TArguments::Action::Version) return Ecrire(stdout, QStringLiteral("quelvan " QUELVAN_VERSION "\n"), 0);
+    if (a.action == TArguments::Action::Aide) return Ecrire(stdout, AideProgramme(), 0);
+    return Ecrire(stderr, a.erreur + u'\n', 2);  // an unknown option before --help
+  }
   QApplication application(argc, argv);
+  ChargerTraductions();
+  // Qt has taken its own options (-platform, -style, ...): any other is ours.
+  const TArguments a = LireArguments(QApplication::arguments().mid(1));
+  if (a.action == TArguments::Action::Erreur) return Ecrire(stderr, a.erreur + u'\n', 2);
   CreerFenetres();
   Fprinc->show();
-  // quelvan [FICHIER.png]: the file opens once the window is on show. The
-  // name's bytes as given (QApplication has taken its own options out of
-  // argv): a name that is not UTF-8 would not survive a QString.
-  if (argc == 2) {
-    QTimer::singleShot(0, Fprinc, [chemin = std::string(argv[1])] { Fprinc->Ouvrir(chemin); });
-  } else if (argc > 2) {
+  // quelvan [FICHIER.png]: the file opens once the window is on show, by
+  // the name's bytes as argv has them: QApplication::arguments() holds
+  // argv's words one for one (once Qt has taken its own) but decoded, and a
+  // name that is not UTF-8 would not survive that.
+  if (a.fichiers.size() == 1) {
+    const QStringList mots = QApplication::arguments();
+    std::string chemin = QFile::encodeName(a.fichiers.first()).toStdString();
+    for (int i = argc - 1; i > 0; --i)
+      if (i < mots.size() && mots[i] == a.fichiers.first()) {
+        chemin = argv[i];
+        break;
+      }
+    QTimer::singleShot(0, Fprinc, [chemin] { Fprinc->Ouvrir(chemin); });
+  } else if (a.fichiers.size() > 1) {
     QTimer::singleShot(0, Fprinc, [] {
       QMessageBox::critical(Fprinc, QStringLiteral("Quelvan 3D"),
-                            QStringLiteral("Un seul fichier à la fois : quelvan [FICHIER.png]"));
+                            QCoreApplication::translate("Arguments", "Un seul fichier à la fois : quelvan [FICHIER.png]"));
     });
   }
   const int code = application.exec();

@@ -14,6 +14,7 @@
 
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
+#include "render/passe.h"
 #include "ui/choix_fichier.h"
 #include "ui/lecture_fichier.h"
 #include "ui/opterosion.h"
@@ -45,6 +46,12 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 void TFprinc::Ouvrir(const QString& chemin) { Ouvrir(QFile::encodeName(chemin).toStdString()); }
 
 void TFprinc::Ouvrir(const std::string& chemin) {
+  // The running pass stops first, as for a drag: the file is opened once
+  // every pass has returned, so none draws over grids that have changed.
+  if (!passes_.empty()) {
+    ApresLesPasses([this, chemin] { Ouvrir(chemin); });
+    return;
+  }
   TDescription l;
   try {
     l = ParametresDuFichier(chemin);
@@ -54,6 +61,8 @@ void TFprinc::Ouvrir(const std::string& chemin) {
     QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
     return;
   }
+  Memoriser();
+  AjouterRecent(QFile::decodeName(QByteArray::fromStdString(chemin)));  // a name that is not UTF-8 is kept as decoded
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   FOPTquelvan->Numero->SetValue(q.numero);
@@ -75,20 +84,22 @@ void TFprinc::Ouvrir(const std::string& chemin) {
   (v.modeQuelvan ? ModeQuelvan1 : ModeCarte1)->setChecked(true);
   // The picture's size, so that the frame is the saved one.
   const QSize voulue(v.largeur, v.hauteur);
+  ImageAuPlus(voulue);
   if (IMG->size() != voulue) {
     resize(size() + voulue - IMG->size());
     if (layout()) layout()->activate();
   }
   regulariteAReprendre_ = v.regularite;
   graineAReprendre_ = v.graine;
+  etendueAReprendre_ = v.etendueCarte;
   Construction1Click();
   regulariteAReprendre_.reset();
   graineAReprendre_.reset();
+  etendueAReprendre_.reset();
 }
 
 void TFprinc::Ouvrir1Click() {
-  const QString nom = FichierALire(this, QStringLiteral("Ouvrir"),
-                                   {QStringLiteral("Images et altitudes de Quelvan 3D (*.png)")});
+  const QString nom = FichierALire(this, "ouvrir", tr("Ouvrir"), {tr("Images et altitudes de Quelvan 3D (*.png)")});
   if (!nom.isEmpty()) Ouvrir(nom);
 }
 
@@ -102,15 +113,21 @@ std::string FichierLache(const QMimeData* m) {
   return QByteArray::fromPercentEncoding(m->urls().first().path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
-}  // namespace
-
-void TFprinc::dragEnterEvent(QDragEnterEvent* e) {
-  if (!FichierLache(e->mimeData()).empty()) e->acceptProposedAction();
+// Only ever a copy: a source told "moved" may delete the file, and one
+// offering no copy keeps its file.
+bool CopieProposee(QDropEvent* e) {
+  if (FichierLache(e->mimeData()).empty() || !(e->possibleActions() & Qt::CopyAction)) return false;
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
 }
 
+}  // namespace
+
+void TFprinc::dragEnterEvent(QDragEnterEvent* e) { CopieProposee(e); }
+
+void TFprinc::dragMoveEvent(QDragMoveEvent* e) { CopieProposee(e); }
+
 void TFprinc::dropEvent(QDropEvent* e) {
-  const std::string chemin = FichierLache(e->mimeData());
-  if (chemin.empty()) return;
-  e->acceptProposedAction();
-  Ouvrir(chemin);
+  if (CopieProposee(e)) Ouvrir(FichierLache(e->mimeData()));
 }

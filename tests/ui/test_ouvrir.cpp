@@ -50,18 +50,12 @@ void Regler() {
 
 class TestOuvrir : public QObject {
   Q_OBJECT
-  QTemporaryDir dossier_;
-  QString Chemin(const QString& nom) const { return dossier_.filePath(nom); }
+  Dossier dossier_;
+  QString Chemin(const QString& nom) const { return dossier_.Chemin(nom); }
 
  private slots:
-  void init() {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(OuvrirFenetres());
-  }
-  void cleanup() {
-    DetruireFenetres();
-    QLocale::setDefault(QLocale::c());
-  }
+  void init() { QVERIFY(OuvrirEnFrancais()); }
+  void cleanup() { FermerEnFrancais(); }
 
   // Saved after a sea pass that was not the first, opened in a window just
   // started, by the menu or by a drop: the same fields, the same pixels.
@@ -123,7 +117,7 @@ class TestOuvrir : public QObject {
     const QString image = Chemin("image.png");
     QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
     const Champs avant = Champs::Lus();
-    const QByteArray nom = QFile::encodeName(dossier_.path()) + "/\xFF\xFE.png";
+    const QByteArray nom = QFile::encodeName(dossier_.dossier.path()) + "/\xFF\xFE.png";
     QCOMPARE(::rename(QFile::encodeName(image).constData(), nom.constData()), 0);
     // QTemporaryDir cannot name it to remove it.
     const std::unique_ptr<const char, void (*)(const char*)> retirer(nom.constData(),
