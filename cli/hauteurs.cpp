@@ -30,11 +30,15 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
   return lignes;
 }
 
-// 80 bytes at most, whatever the number: the landscape values and the check
-// value; the view values do not shape a mesh.
+// 80 bytes at most, whatever the number: the landscape values, the check
+// value and, where it is not 1, the height scale ("z=0.1"; cut first when
+// the numbers are long); the view values do not shape a mesh.
 std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
-  return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
-         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+  std::string entete = "quelvan numero=" + std::to_string(l.quelvan.numero) +
+                       " iterations=" + std::to_string(l.quelvan.iter) + " altitude=" + std::to_string(l.quelvan.altitude) +
+                       " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+  if (l.echelleHauteur != kEchelleUnite) entete += " z=" + TexteEchelleHauteur(l.echelleHauteur);
+  return entete;
 }
 
 }  // namespace
@@ -96,10 +100,12 @@ void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
       });
       break;
     case FormatHauteurs::Obj:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes)); });
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes), l.echelleHauteur); });
       break;
     case FormatHauteurs::Stl:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille)); });
+      EcrireAtomique(chemin, [&](std::FILE* f) {
+        EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille), l.echelleHauteur);
+      });
       break;
     case FormatHauteurs::Pgm:
     case FormatHauteurs::Png:

@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/raison_systeme.h"
 #include "cli/solide_stl.h"
+#include "cli/tour.h"
 #include "cli/verification_sorties.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
@@ -29,6 +30,13 @@ const std::string& VerifierGrossissement(const std::string& s) {
   } catch (const EDepassement&) {
     throw EErreurOption("--grossissement : " + Cite(s) + " dépasse les réels simple précision");
   }
+  return s;
+}
+
+// A PNG file name for an output: not empty, ending in .png.
+std::string NomPng(const std::string& option, const std::string& s) {
+  if (s.empty()) throw EErreurOption("--" + option + " : nom de fichier vide");
+  if (FinDeNom(s) != ".png") throw EErreurOption("--" + option + " : " + Cite(s) + " ne se termine pas par .png");
   return s;
 }
 
@@ -130,17 +138,40 @@ std::vector<Option> Table(TLigneCommande& l) {
          if (n < 1 || n > SocleMax) throw EErreurOption("--socle : " + Cite(s) + " hors de 1 à " + std::to_string(SocleMax));
          l.socle = n;
        }},
+      {"echelle-hauteur", "F",
+       "pas de grille par unité d'altitude des fichiers .obj et .stl et des normales, décimal de " +
+           TexteEchelleHauteur({kEchelleHauteurMin}) + " à " + TexteEchelleHauteur({kEchelleHauteurMax}) +
+           " (6 décimales au plus) ; défaut " + TexteEchelleHauteur({}) + " (les proportions de l'image), 1 : une unité par pas",
+       [&l](const std::string& s) {
+         const auto e = LireEchelleHauteur(s);
+         if (!e)
+           throw EErreurOption("--echelle-hauteur : " + Cite(s) + " n'est pas un décimal de " +
+                               TexteEchelleHauteur({kEchelleHauteurMin}) + " à " +
+                               TexteEchelleHauteur({kEchelleHauteurMax}) + " à 6 décimales au plus");
+         l.echelleHauteur = *e;
+       }},
+      {"couleurs", "FICHIER.png", "écrire les couleurs de la carte (mer comprise) en chaque point des altitudes exportées",
+       [&l](const std::string& s) { l.couleurs = NomPng("couleurs", s); }},
+      {"normales", "FICHIER.png",
+       "écrire la carte des normales des altitudes exportées (espace tangent, vert vers le haut de l'image, OpenGL)",
+       [&l](const std::string& s) { l.normales = NomPng("normales", s); }},
+      {"masques", "FICHIER.png",
+       "écrire les masques des altitudes exportées : rouge pente, vert altitude, bleu écoulement, alpha terre hors de la mer",
+       [&l](const std::string& s) { l.masques = NomPng("masques", s); }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
        [&l](const std::string&) { l.empreinte = true; }},
       {"depuis", "FICHIER.png", "reprendre les valeurs du quelvan et de la vue d'un PNG écrit par quelvan-render ; "
        "les options qui suivent l'emportent",
        [&l](const std::string& s) { AppliquerDepuis(s, l); }},
       {"image", "FICHIER.png", "dessiner le quelvan dans une image PNG",
+       [&l](const std::string& s) { l.image = NomPng("image", s); }},
+      {"tour", "N",
+       "avec --image : N images, l'azimut tournant de 360/N degrés depuis celui de la vue, en un PNG animé (APNG), "
+       "2 à " + std::to_string(kTourMax) + " ; défaut une seule image",
        [&l](const std::string& s) {
-         if (s.empty()) throw EErreurOption("--image : nom de fichier vide");
-         if (FinDeNom(s) != ".png")
-           throw EErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
-         l.image = s;
+         const int32_t n = EntierOption("tour", s);
+         if (n < 2 || n > kTourMax) throw EErreurOption("--tour : " + Cite(s) + " hors de 2 à " + std::to_string(kTourMax));
+         l.tour = n;
        }},
       {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",
        [&l](const std::string& s) {

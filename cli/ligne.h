@@ -9,6 +9,7 @@
 
 #include "render/champs.h"
 #include "render/source_vue.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/parametres.h"
 
 // The tool's pictures are at most this many pixels a side.
@@ -49,6 +50,11 @@ struct TLigneCommande {
   bool empreinte = false;  // --empreinte: print the check value of the heights
   int affinage = 0;        // --affinage K: finer levels of the exported heights, 0..AffinageMax
   int32_t socle = 0;       // --socle N: STL base under the lowest point, in height units; 0: automatic
+  TEchelleHauteur echelleHauteur;  // --echelle-hauteur F: grid steps per height unit of the meshes and maps
+  std::string couleurs;    // --couleurs FILE.png: the map's colours at every point of the exported heights
+  std::string normales;    // --normales FILE.png: their tangent-space normal map
+  std::string masques;     // --masques FILE.png: their slope, height, flow and land masks
+  int tour = 0;            // --tour N: --image holds N frames turning round; 0: one picture
 };
 
 // Reads the arguments (without the program name). Raises EErreurOption.

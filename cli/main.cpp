@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/ecriture.h"
+#include "cli/cartes_texture.h"
 #include "cli/empreinte.h"
 #include "cli/hauteurs.h"
 #include "cli/image.h"
@@ -19,6 +20,7 @@
 #include "cli/options.h"
 #include "cli/parametres_fichier.h"
 #include "cli/raison_systeme.h"
+#include "cli/tour.h"
 #include "render/exact/erreur.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"
@@ -56,8 +58,10 @@ int Executer(TLigneCommande l) {
     Afficher("quelvan-render " QUELVAN_VERSION "\n");
     return 0;
   }
-  if (l.hauteurs.empty() && l.image.empty() && !l.empreinte) {
-    std::cerr << "quelvan-render : rien à faire (--hauteurs, --image ou --empreinte ; --help pour l'aide)\n";
+  if (l.hauteurs.empty() && l.image.empty() && !l.empreinte && l.couleurs.empty() && l.normales.empty() &&
+      l.masques.empty()) {
+    std::cerr << "quelvan-render : rien à faire (--hauteurs, --image, --empreinte, --couleurs, --normales ou --masques ;"
+                 " --help pour l'aide)\n";
     return 2;
   }
   CommandeConstruction(l.quelvan);
@@ -77,11 +81,16 @@ int Executer(TLigneCommande l) {
     } else if (!l.hauteurs.empty()) {
       EcrireHauteurs(l, h.Carre());
     }
+    EcrireCartesTexture(l, h.Carre());
     if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
     if (!l.image.empty()) {
       l.vue.graine = Graine;
       textesImage = TextesImage(l, h.Carre());
     }
+  }
+  if (!l.image.empty() && l.tour) {
+    EcrireTour(l, textesImage);
+    return 0;
   }
   if (!l.image.empty()) return EcrireImage(l, textesImage);
   return 0;

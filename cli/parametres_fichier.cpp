@@ -99,6 +99,8 @@ std::string TexteParametres(const TLigneCommande& l) {
     if (i) texte += ' ';
     texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
   }
+  // Written where it is not 1, the scale of every file made before it came.
+  if (l.echelleHauteur != kEchelleUnite) texte += " echelle-hauteur=" + TexteEchelleHauteur(l.echelleHauteur);
   if (v.graine) texte += " graine=" + std::to_string(*v.graine);
   if (v.incomplet) texte += " incomplet=oui";
   return texte;
@@ -125,7 +127,7 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
       std::string valeur;
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
-      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
+      else if (i >= nbCles && (anciennes || (cle != "echelle-hauteur=" && cle != "graine=" && cle != "incomplet=")))
         pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
@@ -133,6 +135,8 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
         arguments.push_back("--" + cle + valeur);
     }
     if (pourquoi.empty()) {
+      // No scale written: the scale 1 of the files made before it came.
+      arguments.insert(arguments.begin(), "--echelle-hauteur=1");
       // The option table bounds and checks each value exactly as on the
       // command line; a text that does not come back unchanged was not ours.
       TLigneCommande lu = LireLigne(arguments);
@@ -144,6 +148,7 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
         l.vue = lu.vue;
         l.affinage = lu.affinage;
         l.socle = lu.socle;
+        l.echelleHauteur = lu.echelleHauteur;
         return true;
       }
       pourquoi = "une valeur est hors de ses bornes ou n'est pas écrite comme quelvan-render l'écrit";

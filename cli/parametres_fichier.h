@@ -18,15 +18,16 @@ inline constexpr const char* CleEmpreinte = "quelvan-empreinte";
 //   numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30
 //   elevation=30 grossissement=auto mer=oui niveau-mer=0 regularite=7
 //   lumiere-azimut=0 lumiere-elevation=35 taille=591x441 affinage=0 socle=auto
-// then, where the values hold them, "graine=N" (the random state the pass
-// began with; always in a picture) and "incomplet=oui" (a pass cut short).
+// then, where the values hold them, "echelle-hauteur=F" (the meshes' height
+// scale where it is not 1), "graine=N" (the random state the pass began
+// with; always in a picture) and "incomplet=oui" (a pass cut short).
 // Values are printable ASCII: any other byte, and any of space, '%' and '=',
 // is written %XX (upper-case hexadecimal). The regularity is the one in
 // effect (the iteration count when none was given).
 std::string TexteParametres(const TLigneCommande& l);
 
-// Reads such a text into l.quelvan, l.vue, l.affinage and l.socle (nothing
-// else is touched). Accepts exactly what TexteParametres writes: every key
+// Reads such a text into l.quelvan, l.vue, l.affinage, l.socle and
+// l.echelleHauteur (1 where the text has none; nothing else is touched). Accepts exactly what TexteParametres writes: every key
 // once, in order, every value within its bounds and checked as the command
 // line checks it; the text of older files, which ends at taille=, reads as
 // affinage=0 socle=auto. Anything else returns false, leaves l as it was

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The turntable's frames drawn one after another in this process and joined into an APNG.
+#include "cli/tour.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/apng.h"
+#include "cli/ecriture.h"
+#include "cli/hote_image.h"
+#include "cli/png_bandes.h"
+#include "cli/png_filtre.h"
+#include "cli/raison_systeme.h"
+#include "cli/source_ligne.h"
+#include "render/canvas/equipe.h"
+#include "render/passe.h"
+#include "terrain/alea.h"
+
+namespace {
+
+// One frame as a PNG file in memory, through the banded writer.
+std::vector<uint8_t> Image(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
+  SourceLigne source(l);
+  HoteImage hote(l.vue.largeur, l.vue.hauteur);
+  TRendu rendu(source, hote);
+  rendu.Dessiner();
+  const TPixels& pixels = hote.Pixels();
+  char* octets = nullptr;
+  size_t taille = 0;
+  std::FILE* f = open_memstream(&octets, &taille);
+  if (!f) return {};
+  const int w = hote.LargeurImage(), h = hote.HauteurImage();
+  const bool ok = EcrirePngBandes(f, FormatCouleur, w, h, pixels.data(), ChoisirFiltre(w, h, pixels.data()), textes,
+                                  BandesPng, std::min(FilsMachine(), 8));
+  const bool ferme = std::fclose(f) == 0;
+  std::vector<uint8_t> png;
+  if (ok && ferme) png.assign(octets, octets + taille);
+  std::free(octets);
+  return png;
+}
+
+}  // namespace
+
+int32_t AzimutTour(int32_t azimut, int k, int n) {
+  const int64_t t = int64_t{360} * k;
+  int64_t q = t / n;
+  const int64_t reste = t % n;
+  if (2 * reste > n || (2 * reste == n && q % 2 != 0)) ++q;
+  int64_t a = azimut + q;
+  if (a > 360) a -= 360;
+  return static_cast<int32_t>(a);
+}
+
+void EcrireTour(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
+  const uint32_t depart = Graine;
+  EcrireAtomique(l.image, [&](std::FILE* f) {
+    TApng apng(f, l.tour, kDelaiTourMs);
+    for (int k = 0; k < l.tour; ++k) {
+      TLigneCommande vue = l;
+      vue.vue.azimut = AzimutTour(l.vue.azimut, k, l.tour);
+      Graine = depart;
+      if (!apng.Ajouter(Image(vue, k == 0 ? textes : std::vector<TexteFichier>{})))
+        throw EErreurEcriture("impossible d'écrire " + SansControle(l.image) + " : compression de l'image " +
+                              std::to_string(k + 1) + " impossible (mémoire insuffisante)");
+    }
+    if (!apng.Terminer()) throw EErreurEcriture("impossible d'écrire " + SansControle(l.image));
+  });
+}
