@@ -31,13 +31,15 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
 }
 
 // 80 bytes at most, whatever the number: the landscape values, the check
-// value and, where it is not 1, the height scale ("z=0.1"; cut first when
-// the numbers are long); the view values do not shape a mesh.
+// value and, where it is not 1 and there is room for all of it, the height
+// scale ("z=0.1"; never cut into another number); the view values do not
+// shape a mesh.
 std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
   std::string entete = "quelvan numero=" + std::to_string(l.quelvan.numero) +
                        " iterations=" + std::to_string(l.quelvan.iter) + " altitude=" + std::to_string(l.quelvan.altitude) +
                        " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
-  if (l.echelleHauteur != kEchelleUnite) entete += " z=" + TexteEchelleHauteur(l.echelleHauteur);
+  const std::string z = " z=" + TexteEchelleHauteur(l.echelleHauteur);
+  if (l.echelleHauteur != kEchelleUnite && entete.size() + z.size() <= 80) entete += z;
   return entete;
 }
 
