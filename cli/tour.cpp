@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/apng.h"
-#include "cli/ecriture.h"
-#include "cli/hote_image.h"
-#include "cli/png_bandes.h"
-#include "cli/png_filtre.h"
-#include "cli/raison_systeme.h"
-#include "cli/source_ligne.h"
-#include "render/canvas/equipe.h"
+#include "equipe/equipe.h"
+#include "fichiers/apng.h"
+#include "fichiers/ecriture.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/png_bandes.h"
+#include "fichiers/png_filtre.h"
+#include "fichiers/raison_systeme.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/ligne.h"
-#include "cli/png.h"
+#include "fichiers/png.h"
 
 inline constexpr int kTourMax = 360;    // a whole degree between frames at least
 inline constexpr int kDelaiTourMs = 40;  // 25 frames a second

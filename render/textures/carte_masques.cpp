@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "render/exact/arrondi.h"
+#include "terrain/arrondi.h"
 #include "render/textures/normales.h"
 
 namespace {
