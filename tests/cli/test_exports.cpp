@@ -376,6 +376,60 @@ TEST_F(Export, ObjLinesAreThePrintfFormsOfTheirNumbers) {
   }
 }
 
+// FNV-1a 64 of a mesh file's bytes, the OBJ's "# Software:" line left out
+// (it names the version).
+uint64_t EmpreinteMaillage(const std::string& fichier) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  std::istringstream in(fichier);
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (ligne.rfind("# Software:", 0) == 0) continue;
+    ligne += '\n';
+    for (const unsigned char c : ligne) h = (h ^ c) * 0x100000001b3ull;
+  }
+  return h;
+}
+
+uint64_t EmpreinteOctets(const std::string& fichier) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (const unsigned char c : fichier) h = (h ^ c) * 0x100000001b3ull;
+  return h;
+}
+
+// The files of the scale 1 are those the tool wrote before the scale came,
+// byte for byte (their hashes taken then); the default's are the renewed ones.
+TEST_F(Export, MeshesAtScaleOneAreTheOlderFilesAndTheDefaultsKeepTheirBytes) {
+  struct {
+    std::vector<std::string> options;
+    const char* nom;
+    uint64_t empreinte;
+  } const cas[] = {
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250", "--echelle-hauteur", "1"}, "h.obj", 0xc11bce7893b95f20ull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250", "--echelle-hauteur", "1"}, "h.stl", 0xb3bb4dde6524c87bull},
+      {{"--numero", "42", "--echelle-hauteur", "1"}, "h.obj", 0xfa59e910e608372dull},
+      {{"--numero", "42", "--echelle-hauteur", "1"}, "h.stl", 0xca3a67bf67e49c2cull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40",
+        "--echelle-hauteur", "1"}, "h.obj", 0x189f2741db653074ull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40",
+        "--echelle-hauteur", "1"}, "h.stl", 0xf16a49af2a00332aull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250"}, "h.obj", 0x9e10428661ee4757ull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250"}, "h.stl", 0x533ebf72dfe0cd70ull},
+      {{"--numero", "42"}, "h.obj", 0x946e0c845e652edbull},
+      {{"--numero", "42"}, "h.stl", 0x8c67b99e5ed0f9d4ull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40"}, "h.obj",
+       0x4b54383ef5cc3efaull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40"}, "h.stl",
+       0x3ec903c1bea2449full},
+  };
+  for (const auto& c : cas) {
+    l_ = LireLigne(c.options);
+    CommandeConstruction(l_.quelvan);
+    const std::string fichier = Lire(Ecrire(c.nom));
+    const bool obj = std::string(c.nom) == "h.obj";
+    EXPECT_EQ(obj ? EmpreinteMaillage(fichier) : EmpreinteOctets(fichier), c.empreinte)
+        << TexteParametres(l_) << " " << c.nom;
+  }
+}
+
 // A facet of a binary STL file as written.
 struct Facette {
   std::array<float, 3> normale;
