@@ -7,11 +7,11 @@
 
 #include "cli/depuis.h"
 #include "cli/options.h"
-#include "cli/tour.h"
 #include "cli/verification_sorties.h"
 #include "fichiers/hauteurs.h"
 #include "fichiers/raison_systeme.h"
 #include "fichiers/solide_stl.h"
+#include "fichiers/tour.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"

@@ -4,15 +4,22 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
+#include "fichiers/cartes_texture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
+#include "fichiers/tour.h"
 #include "render/canvas/bitmap.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/affinage.h"
+#include "terrain/alea.h"
+#include "terrain/grille.h"
 #include "ui/choix_fichier.h"
+#include "ui/etat_garde.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
 
@@ -39,6 +46,25 @@ QString NomPropose(int32_t numero, const char* fin) {
   return QStringLiteral("quelvan-%1%2").arg(numero).arg(QLatin1String(fin));
 }
 
+// The save dialog's frame counts: the picture alone, or a turntable.
+const int kImagesTour[] = {1, 12, 36, 72};
+
+// The texture maps of the export dialog: PNG files like the heightmap, told
+// apart by the filter chosen.
+const QString kFiltreCouleurs = QStringLiteral("Couleurs de la carte PNG (*.png)");
+const QString kFiltreNormales = QStringLiteral("Normales PNG (*.png)");
+const QString kFiltreMasques = QStringLiteral("Masques PNG (*.png)");
+
+// The height scale as typed, with a decimal point or comma.
+TEchelleHauteur EchelleTapee(QString texte) {
+  const auto e = LireEchelleHauteur(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+  if (!e)
+    throw std::runtime_error("Hauteur des maillages « " + texte.toStdString() + " » : un décimal de " +
+                             TexteEchelleHauteur({kEchelleHauteurMin}) + " à " +
+                             TexteEchelleHauteur({kEchelleHauteurMax}) + ", 6 décimales au plus");
+  return *e;
+}
+
 }  // namespace
 
 // The picture as shown, with the parameters of the pass that drew it; a
@@ -46,10 +72,16 @@ QString NomPropose(int32_t numero, const char* fin) {
 void TFprinc::Enregistrerlimage1Click() {
   const QImage image = IMG->Picture().convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return;  // nothing drawn yet
+  std::vector<TChoixFichier> listes = {{QStringLiteral("&Images :"),
+                                        {QStringLiteral("1 (l'image affichée)"), QStringLiteral("12 (un tour, 30° entre elles)"),
+                                         QStringLiteral("36 (un tour, 10° entre elles)"),
+                                         QStringLiteral("72 (un tour, 5° entre elles)")},
+                                        0, QStringLiteral("tour")}};
   const QString nom = FichierAEcrire(this, QStringLiteral("Enregistrer l'image"), {QStringLiteral("Image PNG (*.png)")},
-                                     NomPropose(Construction().valeurs.numero, ".png"));
+                                     NomPropose(Construction().valeurs.numero, ".png"), listes);
   if (nom.isEmpty()) return;
   try {
+    if (listes[0].index > 0) return EnregistrerTour(nom, kImagesTour[listes[0].index]);
     std::vector<TexteFichier> textes;
     if (ImageDecrite()) {
       textes.push_back({CleParametres, TexteParametres(ParametresImage())});
@@ -63,29 +95,66 @@ void TFprinc::Enregistrerlimage1Click() {
   }
 }
 
+// The turntable of the picture on show: frames drawn whole aside from the
+// window, as quelvan-render --depuis FILE --tour N draws them, the first the
+// picture itself; every shared state is put back afterwards.
+void TFprinc::EnregistrerTour(const QString& nom, int images) {
+  if (!ImageDecrite()) throw std::runtime_error("Le tour demande une image dessinée par Quelvan 3D");
+  TLigneCommande l = ParametresImage();
+  l.vue.incomplet = false;  // every frame is drawn whole
+  l.tour = images;
+  l.image = nom.toStdString();
+  const TEtatGarde garde(Taille);
+  if (l.vue.graine) Graine = *l.vue.graine;
+  EcrireTour(l, {{CleParametres, TexteParametres(l)},
+                 {CleEmpreinte, TexteEmpreinte(EmpreinteImage())},
+                 {"Software", "quelvan " QUELVAN_VERSION}});
+}
+
 // What the tool writes for the landscape on show and the view values the
-// dialog holds now, in the format that the name's ending gives.
+// dialog holds now, in the format that the name's ending gives (a PNG file
+// is a texture map when one of theirs is the filter chosen).
 void TFprinc::Exporterlesaltitudes1Click() {
   if (!Construction().faite) return;
   const QStringList filtres = {QStringLiteral("PNG 16 bits (*.png)"),      QStringLiteral("PGM 16 bits (*.pgm)"),
                                QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
-                               QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)")};
+                               QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)"),
+                               kFiltreCouleurs, kFiltreNormales, kFiltreMasques};
   // The landscape itself, or refined 1 to AffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
   for (int k = 0; k <= AffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
-  int affinage = 0;
+  // The meshes' height scale: the picture's proportions, 1, or one typed.
+  std::vector<TChoixFichier> listes = {
+      {QStringLiteral("&Taille de la grille :"), tailles, 0, QStringLiteral("choix")},
+      {QStringLiteral("&Hauteur des maillages (pas par unité) :"),
+       {QString::fromStdString(TexteEchelleHauteur({})), QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
+       0, QStringLiteral("echelle"), true}};
+  QString filtre;
   const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
-                                     NomPropose(Construction().valeurs.numero, ".png"),
-                                     QStringLiteral("&Taille de la grille :"), tailles, &affinage);
+                                     NomPropose(Construction().valeurs.numero, ".png"), listes, &filtre);
   if (nom.isEmpty()) return;
   try {
     TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    l.affinage = affinage;
+    l.affinage = listes[0].index;
+    l.echelleHauteur = EchelleTapee(listes[1].texte);
     l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    l.hauteurs = nom.toStdString();
-    EcrireHauteurs(l);
+    const bool png = nom.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    std::string* carte = !png                       ? nullptr
+                         : filtre == kFiltreCouleurs ? &l.couleurs
+                         : filtre == kFiltreNormales ? &l.normales
+                         : filtre == kFiltreMasques  ? &l.masques
+                                                     : nullptr;
+    if (!carte) {
+      l.hauteurs = nom.toStdString();
+      return EcrireHauteurs(l);
+    }
+    *carte = nom.toStdString();
+    // The colour map prepares Surface as a pass would: put back afterwards.
+    const TEtatGarde garde(Taille);
+    const HauteursExport h(l.affinage);
+    EcrireCartesTexture(l, h.Carre());
   } catch (const std::exception& e) {
     Echec(this, e);
   }

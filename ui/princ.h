@@ -123,6 +123,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void CreerMenu();
   void ActiverVue();
   void DessinerUneFois();
+  void EnregistrerTour(const QString& nom, int images);
   template <typename F>
   void Commande(F&& corps);
 

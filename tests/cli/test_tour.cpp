@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../terrain/depart.h"
-#include "cli/tour.h"
+#include "fichiers/tour.h"
 
 TEST(Tour, AzimuthsStepByTheNearestWholeDegreeHalvesToEvenWithinBounds) {
   struct {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The turntable's frames drawn one after another in this process and joined into an APNG.
-#include "cli/tour.h"
+#include "fichiers/tour.h"
 
 #include <algorithm>
 #include <cstdio>
