@@ -79,9 +79,9 @@ int Executer(TLigneCommande l) {
         throw EErreurEcriture("impossible d'écrire les altitudes sur la sortie standard : " +
                               RaisonSysteme(errno ? errno : EIO));
     } else if (!l.hauteurs.empty()) {
-      EcrireHauteurs(l, h.Carre());
+      EcrireHauteurs(l.hauteurs, l, h.Carre());
     }
-    EcrireCartesTexture(l, h.Carre());
+    EcrireCartesTexture(l, h.Carre(), {l.couleurs, l.normales, l.masques});
     if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
     if (!l.image.empty()) {
       l.vue.graine = Graine;
@@ -89,7 +89,7 @@ int Executer(TLigneCommande l) {
     }
   }
   if (!l.image.empty() && l.tour) {
-    EcrireTour(l, textesImage);
+    EcrireTour(l, l.image, l.tour, textesImage);
     return 0;
   }
   if (!l.image.empty()) return EcrireImage(l, textesImage);

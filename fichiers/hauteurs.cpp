@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Height exports of the headless tool: the choice of format and the text one.
+// Height exports: the choice of format and the text one.
 #include "fichiers/hauteurs.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
-#include "cli/options.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/formats_16bits.h"
 #include "fichiers/formats_maillage.h"
+#include "fichiers/lecture_valeurs.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/raison_systeme.h"
@@ -34,12 +34,12 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
 // value and, where it is not 1 and there is room for all of it, the height
 // scale ("z=0.1"; never cut into another number); the view values do not
 // shape a mesh.
-std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
-  std::string entete = "quelvan numero=" + std::to_string(l.quelvan.numero) +
-                       " iterations=" + std::to_string(l.quelvan.iter) + " altitude=" + std::to_string(l.quelvan.altitude) +
+std::string EnteteStl(const TDescription& d, const CarreHauteurs& g) {
+  std::string entete = "quelvan numero=" + std::to_string(d.quelvan.numero) +
+                       " iterations=" + std::to_string(d.quelvan.iter) + " altitude=" + std::to_string(d.quelvan.altitude) +
                        " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
-  const std::string z = " z=" + TexteEchelleHauteur(l.echelleHauteur);
-  if (l.echelleHauteur != kEchelleUnite && entete.size() + z.size() <= 80) entete += z;
+  const std::string z = " z=" + TexteEchelleHauteur(d.echelleHauteur);
+  if (d.echelleHauteur != kEchelleUnite && entete.size() + z.size() <= 80) entete += z;
   return entete;
 }
 
@@ -84,15 +84,14 @@ void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
   }
 }
 
-void EcrireHauteurs(const TLigneCommande& l) {
-  const HauteursExport h(l.affinage);
-  EcrireHauteurs(l, h.Carre());
+void EcrireHauteurs(const std::string& chemin, const TDescription& d) {
+  const HauteursExport h(d.affinage);
+  EcrireHauteurs(chemin, d, h.Carre());
 }
 
-void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
-  const std::string& chemin = l.hauteurs;
+void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& g) {
   const FormatHauteurs format = FormatDepuisNom(chemin);
-  std::vector<TexteFichier> textes = TextesImage(l, g);
+  std::vector<TexteFichier> textes = TextesImage(d, g);
   const int cote = g.taille + 1;
   switch (format) {
     case FormatHauteurs::Texte:
@@ -102,11 +101,11 @@ void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
       });
       break;
     case FormatHauteurs::Obj:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes), l.echelleHauteur); });
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes), d.echelleHauteur); });
       break;
     case FormatHauteurs::Stl:
       EcrireAtomique(chemin, [&](std::FILE* f) {
-        EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille), l.echelleHauteur);
+        EcrireStl(f, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille), d.echelleHauteur);
       });
       break;
     case FormatHauteurs::Pgm:

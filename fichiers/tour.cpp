@@ -13,16 +13,16 @@
 #include "fichiers/png_bandes.h"
 #include "fichiers/png_filtre.h"
 #include "fichiers/raison_systeme.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 
 namespace {
 
 // One frame as a PNG file in memory, through the banded writer.
-std::vector<uint8_t> Image(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
-  SourceLigne source(l);
-  HoteImage hote(l.vue.largeur, l.vue.hauteur);
+std::vector<uint8_t> Image(const TDescription& d, const std::vector<TexteFichier>& textes) {
+  SourceDescription source(d);
+  HoteImage hote(d.vue.largeur, d.vue.hauteur);
   TRendu rendu(source, hote);
   rendu.Dessiner();
   const TPixels& pixels = hote.Pixels();
@@ -32,7 +32,7 @@ std::vector<uint8_t> Image(const TLigneCommande& l, const std::vector<TexteFichi
   if (!f) return {};
   const int w = hote.LargeurImage(), h = hote.HauteurImage();
   const bool ok = EcrirePngBandes(f, FormatCouleur, w, h, pixels.data(), ChoisirFiltre(w, h, pixels.data()), textes,
-                                  BandesPng, std::min(FilsMachine(), 8));
+                                  kBandesPng, std::min(FilsMachine(), 8));
   const bool ferme = std::fclose(f) == 0;
   std::vector<uint8_t> png;
   if (ok && ferme) png.assign(octets, octets + taille);
@@ -52,18 +52,18 @@ int32_t AzimutTour(int32_t azimut, int k, int n) {
   return static_cast<int32_t>(a);
 }
 
-void EcrireTour(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
+void EcrireTour(const TDescription& d, const std::string& chemin, int images, const std::vector<TexteFichier>& textes) {
   const uint32_t depart = Graine;
-  EcrireAtomique(l.image, [&](std::FILE* f) {
-    TApng apng(f, l.tour, kDelaiTourMs);
-    for (int k = 0; k < l.tour; ++k) {
-      TLigneCommande vue = l;
-      vue.vue.azimut = AzimutTour(l.vue.azimut, k, l.tour);
+  EcrireAtomique(chemin, [&](std::FILE* f) {
+    TApng apng(f, images, kDelaiTourMs);
+    for (int k = 0; k < images; ++k) {
+      TDescription vue = d;
+      vue.vue.azimut = AzimutTour(d.vue.azimut, k, images);
       Graine = depart;
       if (!apng.Ajouter(Image(vue, k == 0 ? textes : std::vector<TexteFichier>{})))
-        throw EErreurEcriture("impossible d'écrire " + SansControle(l.image) + " : compression de l'image " +
+        throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression de l'image " +
                               std::to_string(k + 1) + " impossible (mémoire insuffisante)");
     }
-    if (!apng.Terminer()) throw EErreurEcriture("impossible d'écrire " + SansControle(l.image));
+    if (!apng.Terminer()) throw EErreurEcriture("impossible d'écrire " + SansControle(chemin));
   });
 }

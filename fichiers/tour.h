@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/ligne.h"
+#include <string>
+
+#include "fichiers/description.h"
 #include "fichiers/png.h"
 
 inline constexpr int kTourMax = 360;    // a whole degree between frames at least
@@ -15,11 +17,11 @@ inline constexpr int kDelaiTourMs = 40;  // 25 frames a second
 // back within -360..360 by taking a turn off.
 int32_t AzimutTour(int32_t azimut, int k, int n);
 
-// Draws l.tour pictures of the landscape already built, frame k with the
-// azimuth AzimutTour(l.vue.azimut, k, l.tour) and every other value of l,
+// Draws images pictures of the landscape already built, frame k with the
+// azimuth AzimutTour(d.vue.azimut, k, images) and every other value of d,
 // each pass from the random state Graine holds now (so that each frame is
-// the picture --azimut would draw alone), and writes them to l.image as an
+// the picture --azimut would draw alone), and writes them to chemin as an
 // APNG with the given text chunks (the first frame's). Raises the pass's
 // EErreur or the write's EErreurEcriture; the file appears complete or not
 // at all.
-void EcrireTour(const TLigneCommande& l, const std::vector<TexteFichier>& textes);
+void EcrireTour(const TDescription& d, const std::string& chemin, int images, const std::vector<TexteFichier>& textes);

@@ -100,15 +100,14 @@ void TFprinc::Enregistrerlimage1Click() {
 // picture itself; every shared state is put back afterwards.
 void TFprinc::EnregistrerTour(const QString& nom, int images) {
   if (!ImageDecrite()) throw std::runtime_error("Le tour demande une image dessinée par Quelvan 3D");
-  TLigneCommande l = ParametresImage();
-  l.vue.incomplet = false;  // every frame is drawn whole
-  l.tour = images;
-  l.image = nom.toStdString();
+  TDescription d = ParametresImage();
+  d.vue.incomplet = false;  // every frame is drawn whole
   const TEtatGarde garde(Taille);
-  if (l.vue.graine) Graine = *l.vue.graine;
-  EcrireTour(l, {{CleParametres, TexteParametres(l)},
-                 {CleEmpreinte, TexteEmpreinte(EmpreinteImage())},
-                 {"Software", "quelvan " QUELVAN_VERSION}});
+  if (d.vue.graine) Graine = *d.vue.graine;
+  EcrireTour(d, nom.toStdString(), images,
+             {{CleParametres, TexteParametres(d)},
+              {CleEmpreinte, TexteEmpreinte(EmpreinteImage())},
+              {"Software", "quelvan " QUELVAN_VERSION}});
 }
 
 // What the tool writes for the landscape on show and the view values the
@@ -120,41 +119,40 @@ void TFprinc::Exporterlesaltitudes1Click() {
                                QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
                                QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)"),
                                kFiltreCouleurs, kFiltreNormales, kFiltreMasques};
-  // The landscape itself, or refined 1 to AffinageMax times (513 to 4097
+  // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
-  for (int k = 0; k <= AffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
+  for (int k = 0; k <= kAffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
   // The meshes' height scale: the picture's proportions, 1, or one typed.
   std::vector<TChoixFichier> listes = {
       {QStringLiteral("&Taille de la grille :"), tailles, 0, QStringLiteral("choix")},
       {QStringLiteral("&Hauteur des maillages (pas par unité) :"),
-       {QString::fromStdString(TexteEchelleHauteur({})), QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
+       {QString::fromStdString(TexteEchelleHauteur(kEchelleImage)),
+        QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
        0, QStringLiteral("echelle"), true}};
   QString filtre;
   const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
                                      NomPropose(Construction().valeurs.numero, ".png"), listes, &filtre);
   if (nom.isEmpty()) return;
   try {
-    TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    l.affinage = listes[0].index;
-    l.echelleHauteur = EchelleTapee(listes[1].texte);
-    l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
+    TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    d.affinage = listes[0].index;
+    d.echelleHauteur = EchelleTapee(listes[1].texte);
+    d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
     const bool png = nom.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    TCartesTexture cartes;
     std::string* carte = !png                       ? nullptr
-                         : filtre == kFiltreCouleurs ? &l.couleurs
-                         : filtre == kFiltreNormales ? &l.normales
-                         : filtre == kFiltreMasques  ? &l.masques
+                         : filtre == kFiltreCouleurs ? &cartes.couleurs
+                         : filtre == kFiltreNormales ? &cartes.normales
+                         : filtre == kFiltreMasques  ? &cartes.masques
                                                      : nullptr;
-    if (!carte) {
-      l.hauteurs = nom.toStdString();
-      return EcrireHauteurs(l);
-    }
+    if (!carte) return EcrireHauteurs(nom.toStdString(), d);
     *carte = nom.toStdString();
     // The colour map prepares Surface as a pass would: put back afterwards.
     const TEtatGarde garde(Taille);
-    const HauteursExport h(l.affinage);
-    EcrireCartesTexture(l, h.Carre());
+    const HauteursExport h(d.affinage);
+    EcrireCartesTexture(d, h.Carre(), cartes);
   } catch (const std::exception& e) {
     Echec(this, e);
   }

@@ -8,10 +8,9 @@
 
 // The ratio is millioniemes / 10^6: a decimal of at most six places, so that
 // a scaled height is formed exactly (a whole height below 2^24 times at most
-// 10^8 stays below 2^53) and its text in an OBJ file is its exact value. The
-// renderers draw one grid step as ten height units: the default 0.1.
+// 10^8 stays below 2^53) and its text in an OBJ file is its exact value.
 struct TEchelleHauteur {
-  int64_t millioniemes = 100000;
+  int64_t millioniemes = 1000000;
 
   bool operator==(const TEchelleHauteur&) const = default;
   // h x the ratio, in double: the product exact, one rounding in the quotient
@@ -20,6 +19,8 @@ struct TEchelleHauteur {
 };
 
 inline constexpr TEchelleHauteur kEchelleUnite{1000000};
+// The renderers draw one grid step as ten height units: the picture's proportions.
+inline constexpr TEchelleHauteur kEchelleImage{100000};
 // Bounds of the ratio: 0.01 to 100. Heights as grown stay far below 2^17, so
 // even at 0.01 the wall of a solid (at least a height unit) stays many
 // single-precision steps tall.
