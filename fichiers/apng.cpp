@@ -49,11 +49,14 @@ void TApng::Ecrire(const char* type, const std::vector<uint8_t>& donnees) {
   Ajouter32(tete, static_cast<uint32_t>(donnees.size()));
   tete.insert(tete.end(), type, type + 4);
   uLong crc = crc32(0, tete.data() + 4, 4);
-  if (!donnees.empty()) crc = crc32_z(crc, donnees.data(), donnees.size());
   std::vector<uint8_t> queue;
-  Ajouter32(queue, static_cast<uint32_t>(crc));
   std::fwrite(tete.data(), 1, tete.size(), f_);
-  std::fwrite(donnees.data(), 1, donnees.size(), f_);
+  // IEND has no data (and an empty vector may hold no pointer at all).
+  if (!donnees.empty()) {
+    crc = crc32_z(crc, donnees.data(), donnees.size());
+    std::fwrite(donnees.data(), 1, donnees.size(), f_);
+  }
+  Ajouter32(queue, static_cast<uint32_t>(crc));
   std::fwrite(queue.data(), 1, queue.size(), f_);
 }
 
