@@ -41,8 +41,8 @@ std::vector<ChunkPng> ChunksPng(const std::vector<uint8_t>& fichier) {
   return {};
 }
 
-TApng::TApng(std::FILE* f, int images, int delaiMs)
-    : f_(f), images_(static_cast<uint32_t>(images)), delaiMs_(static_cast<uint16_t>(delaiMs)) {}
+TApng::TApng(TPuits& puits, int images, int delaiMs)
+    : puits_(puits), images_(static_cast<uint32_t>(images)), delaiMs_(static_cast<uint16_t>(delaiMs)) {}
 
 void TApng::Ecrire(const char* type, const std::vector<uint8_t>& donnees) {
   std::vector<uint8_t> tete;
@@ -50,14 +50,14 @@ void TApng::Ecrire(const char* type, const std::vector<uint8_t>& donnees) {
   tete.insert(tete.end(), type, type + 4);
   uLong crc = crc32(0, tete.data() + 4, 4);
   std::vector<uint8_t> queue;
-  std::fwrite(tete.data(), 1, tete.size(), f_);
+  puits_.Ecrire(tete.data(), tete.size());
   // IEND has no data (and an empty vector may hold no pointer at all).
   if (!donnees.empty()) {
     crc = crc32_z(crc, donnees.data(), donnees.size());
-    std::fwrite(donnees.data(), 1, donnees.size(), f_);
+    puits_.Ecrire(donnees.data(), donnees.size());
   }
   Ajouter32(queue, static_cast<uint32_t>(crc));
-  std::fwrite(queue.data(), 1, queue.size(), f_);
+  puits_.Ecrire(queue.data(), queue.size());
 }
 
 bool TApng::Ajouter(const std::vector<uint8_t>& png) {
@@ -66,7 +66,7 @@ bool TApng::Ajouter(const std::vector<uint8_t>& png) {
   if (vues_ > 0 && chunks[0].donnees != ihdr_) return false;
   if (vues_ == 0) {
     ihdr_ = chunks[0].donnees;
-    std::fwrite(kSignature, 1, sizeof kSignature, f_);
+    puits_.Ecrire(kSignature, sizeof kSignature);
     Ecrire("IHDR", ihdr_);
     std::vector<uint8_t> actl;
     Ajouter32(actl, images_);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "fichiers/puits.h"
 
 // One chunk of a PNG file: its type and its data (length and CRC implied).
 struct ChunkPng {
@@ -17,7 +18,7 @@ struct ChunkPng {
 // chunks up to IEND, every CRC sound); an empty list for anything else.
 std::vector<ChunkPng> ChunksPng(const std::vector<uint8_t>& fichier);
 
-// Writes an APNG to f frame by frame: every frame a PNG file of the same
+// Writes an APNG to a sink frame by frame: every frame a PNG file of the same
 // size and format. The first frame's chunks before its pixels (IHDR, texts)
 // open the file, followed by acTL (images frames, played without end); each
 // frame then has its fcTL (the whole picture, shown delaiMs / 1000 s, its
@@ -26,7 +27,7 @@ std::vector<ChunkPng> ChunksPng(const std::vector<uint8_t>& fichier);
 // numbers count the fcTL and fdAT chunks from 0.
 class TApng {
  public:
-  TApng(std::FILE* f, int images, int delaiMs);
+  TApng(TPuits& puits, int images, int delaiMs);
   // Returns false, having written nothing, for a file that is not a PNG
   // like the first or when more frames come than announced.
   [[nodiscard]] bool Ajouter(const std::vector<uint8_t>& png);
@@ -35,7 +36,7 @@ class TApng {
 
  private:
   void Ecrire(const char* type, const std::vector<uint8_t>& donnees);
-  std::FILE* f_;
+  TPuits& puits_;
   uint32_t images_;
   uint16_t delaiMs_;
   uint32_t vues_ = 0;

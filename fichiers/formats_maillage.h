@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fichiers/puits.h"
 #include "render/textures/echelle_hauteur.h"
 #include "terrain/carre_hauteurs.h"
 
@@ -14,5 +15,5 @@
 // heights in the same proportions (PenteGrille), two triangles per cell facing +y,
 // each comment a "# " line at the top. A surface, not a solid: for
 // modelling programs (the STL file is the one to print).
-void EcrireObj(std::FILE* f, const CarreHauteurs& hauteurs, const std::vector<std::string>& commentaires,
+void EcrireObj(TPuits& f, const CarreHauteurs& hauteurs, const std::vector<std::string>& commentaires,
                TEchelleHauteur echelle);

@@ -39,6 +39,6 @@ void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n) {
   }
 }
 
-const FormatPng FormatCouleur{8, 2, 3, LigneCouleur};
-const FormatPng FormatRgba{8, 6, 4, LigneRgba};
-const FormatPng FormatGris16{16, 0, 2, LigneGris16};
+const FormatPng kFormatCouleur{8, 2, 3, LigneCouleur};
+const FormatPng kFormatRgba{8, 6, 4, LigneRgba};
+const FormatPng kFormatGris16{16, 0, 2, LigneGris16};

@@ -2,16 +2,13 @@
 // The turntable's frames drawn one after another in this process and joined into an APNG.
 #include "fichiers/tour.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
-#include "equipe/equipe.h"
 #include "fichiers/apng.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/hote_image.h"
-#include "fichiers/png_bandes.h"
-#include "fichiers/png_filtre.h"
+#include "fichiers/png.h"
+#include "fichiers/puits.h"
 #include "fichiers/raison_systeme.h"
 #include "fichiers/source_description.h"
 #include "render/passe.h"
@@ -19,25 +16,15 @@
 
 namespace {
 
-// One frame as a PNG file in memory, through the banded writer.
+// One frame as a PNG file in memory, through the PNG writer.
 std::vector<uint8_t> Image(const TDescription& d, const std::vector<TexteFichier>& textes) {
   SourceDescription source(d);
   HoteImage hote(d.vue.largeur, d.vue.hauteur);
   TRendu rendu(source, hote);
   rendu.Dessiner();
-  const TPixels& pixels = hote.Pixels();
-  char* octets = nullptr;
-  size_t taille = 0;
-  std::FILE* f = open_memstream(&octets, &taille);
-  if (!f) return {};
-  const int w = hote.LargeurImage(), h = hote.HauteurImage();
-  const bool ok = EcrirePngBandes(f, FormatCouleur, w, h, pixels.data(), ChoisirFiltre(w, h, pixels.data()), textes,
-                                  kBandesPng, std::min(FilsMachine(), 8));
-  const bool ferme = std::fclose(f) == 0;
-  std::vector<uint8_t> png;
-  if (ok && ferme) png.assign(octets, octets + taille);
-  std::free(octets);
-  return png;
+  PuitsMemoire puits;
+  EcrirePngCouleur(puits, hote.LargeurImage(), hote.HauteurImage(), hote.Pixels().data(), textes);
+  return puits.Octets();
 }
 
 }  // namespace
@@ -55,14 +42,15 @@ int32_t AzimutTour(int32_t azimut, int k, int n) {
 void EcrireTour(const TDescription& d, const std::string& chemin, int images, const std::vector<TexteFichier>& textes) {
   const uint32_t depart = Graine;
   EcrireAtomique(chemin, [&](std::FILE* f) {
-    TApng apng(f, images, kDelaiTourMs);
+    PuitsFlux puits(f);
+    TApng apng(puits, images, kDelaiTourMs);
     for (int k = 0; k < images; ++k) {
       TDescription vue = d;
       vue.vue.azimut = AzimutTour(d.vue.azimut, k, images);
       Graine = depart;
       if (!apng.Ajouter(Image(vue, k == 0 ? textes : std::vector<TexteFichier>{})))
-        throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression de l'image " +
-                              std::to_string(k + 1) + " impossible (mémoire insuffisante)");
+        throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : l'image " + std::to_string(k + 1) +
+                              " n'a pas la taille de la première");
     }
     if (!apng.Terminer()) throw EErreurEcriture("impossible d'écrire " + SansControle(chemin));
   });

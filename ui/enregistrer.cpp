@@ -84,8 +84,8 @@ void TFprinc::Enregistrerlimage1Click() {
     if (listes[0].index > 0) return EnregistrerTour(nom, kImagesTour[listes[0].index]);
     std::vector<TexteFichier> textes;
     if (ImageDecrite()) {
-      textes.push_back({CleParametres, TexteParametres(ParametresImage())});
-      textes.push_back({CleEmpreinte, TexteEmpreinte(EmpreinteImage())});
+      textes.push_back({kCleParametres, TexteParametres(ParametresImage())});
+      textes.push_back({kCleEmpreinte, TexteEmpreinte(EmpreinteImage())});
     }
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);
@@ -105,8 +105,8 @@ void TFprinc::EnregistrerTour(const QString& nom, int images) {
   const TEtatGarde garde(Taille);
   if (d.vue.graine) Graine = *d.vue.graine;
   EcrireTour(d, nom.toStdString(), images,
-             {{CleParametres, TexteParametres(d)},
-              {CleEmpreinte, TexteEmpreinte(EmpreinteImage())},
+             {{kCleParametres, TexteParametres(d)},
+              {kCleEmpreinte, TexteEmpreinte(EmpreinteImage())},
               {"Software", "quelvan " QUELVAN_VERSION}});
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,24 +13,19 @@
 
 namespace {
 
-// What a function writes to a stream, as bytes.
+// What a function writes to a sink, as bytes.
 template <class F>
 std::vector<uint8_t> Ecrit(F ecrire) {
-  char* octets = nullptr;
-  size_t taille = 0;
-  std::FILE* f = open_memstream(&octets, &taille);
-  ecrire(f);
-  std::fclose(f);
-  std::vector<uint8_t> v(octets, octets + taille);
-  std::free(octets);
-  return v;
+  PuitsMemoire puits;
+  ecrire(puits);
+  return puits.Octets();
 }
 
 std::vector<uint8_t> Png(int largeur, int hauteur, uint32_t teinte, const std::vector<TexteFichier>& textes = {}) {
   std::vector<uint32_t> pixels(static_cast<size_t>(largeur) * hauteur);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = teinte * static_cast<uint32_t>(i % 7);
-  return Ecrit([&](std::FILE* f) {
-    ASSERT_TRUE(EcrirePngBandes(f, FormatCouleur, largeur, hauteur, pixels.data(), TFiltrePng::Dessus, textes, 3, 1));
+  return Ecrit([&](PuitsMemoire& f) {
+    ASSERT_TRUE(EcrirePngBandes(f, kFormatCouleur, largeur, hauteur, pixels.data(), TFiltrePng::Dessus, textes, 3, 1));
   });
 }
 
@@ -60,7 +53,7 @@ std::vector<uint8_t> Pixels(const std::vector<uint8_t>& png) {
 TEST(Apng, FramesFollowTheFirstsHeaderEachBehindItsControlChunkInSequence) {
   const std::vector<std::vector<uint8_t>> images = {Png(9, 5, 0x010203, {{"quelvan-parametres", "numero=1"}}),
                                                     Png(9, 5, 0x302010), Png(9, 5, 0x0A0B0C)};
-  const std::vector<uint8_t> apng = Ecrit([&](std::FILE* f) {
+  const std::vector<uint8_t> apng = Ecrit([&](PuitsMemoire& f) {
     TApng a(f, 3, 40);
     for (const auto& i : images) ASSERT_TRUE(a.Ajouter(i));
     ASSERT_TRUE(a.Terminer());
@@ -112,18 +105,18 @@ TEST(Apng, AFrameUnlikeTheFirstOrOneTooManyIsRefusedAndWritesNothing) {
                    {"a broken CRC", abime},          {"bytes after IEND", queue},
                    {"no PNG at all", {1, 2, 3}},      {"nothing", {}}};
   for (const auto& c : cas) {
-    long avant = 0, apres = 0;
-    Ecrit([&](std::FILE* f) {
+    size_t avant = 0, apres = 0;
+    Ecrit([&](PuitsMemoire& f) {
       TApng a(f, 2, 40);
       ASSERT_TRUE(a.Ajouter(Png(9, 5, 2)));
-      avant = std::ftell(f);
+      avant = f.Octets().size();
       EXPECT_FALSE(a.Ajouter(c.image)) << c.nom;
-      apres = std::ftell(f);
+      apres = f.Octets().size();
       EXPECT_FALSE(a.Terminer()) << "one frame of two";
     });
     EXPECT_EQ(apres, avant) << c.nom;
   }
-  Ecrit([&](std::FILE* f) {
+  Ecrit([&](PuitsMemoire& f) {
     TApng a(f, 1, 40);
     ASSERT_TRUE(a.Ajouter(Png(9, 5, 2)));
     EXPECT_FALSE(a.Ajouter(Png(9, 5, 2))) << "more frames than announced";
