@@ -151,7 +151,7 @@ void TFprinc::Exporterlesaltitudes1Click() {
     *carte = nom.toStdString();
     // The colour map prepares Surface as a pass would: put back afterwards.
     const TEtatGarde garde(Taille);
-    const HauteursExport h(d.affinage);
+    const HauteursExport h(d.affinage, d.erosion);  // as EcrireHauteurs makes them
     EcrireCartesTexture(d, h.Carre(), cartes);
   } catch (const std::exception& e) {
     Echec(this, e);

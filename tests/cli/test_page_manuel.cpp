@@ -66,6 +66,10 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       {"echelle-hauteur", "The default " + TexteEchelleHauteur(kEchelleImage) + " gives"},
       {"tour", "(2 to " + Roff(kTourMax) + ")"},
       {"tour", Roff(kDelaiTourMs) + " ms a picture"},
+      {"erosion", Roff(champs::kErosion.min) + " to " + Roff(champs::kErosion.max) + ". Default " +
+                      Roff(champs::kErosion.initial) + ":"},
+      {"pluie", champ(champs::kPluie)},
+      {"talus", champ(champs::kTalus)},
   };
   for (const auto& c : cas) {
     const std::string paragraphe = Paragraphe(page, c.option);

@@ -41,6 +41,8 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
       {"--echelle-hauteur", "100"},
       {"--echelle-hauteur", "0.123456"},
       {"--echelle-hauteur", "2.50"},
+      {"--erosion", "1"},
+      {"--erosion", "2000", "--pluie", "0", "--talus", "100", "--graine", "7"},
   };
   EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
   for (const auto& a : lignes) {
@@ -57,7 +59,13 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
     EXPECT_EQ(lu.socle, l.socle);
     EXPECT_EQ(lu.vue.graine, l.vue.graine);
     EXPECT_EQ(lu.echelleHauteur, l.echelleHauteur) << texte;
+    EXPECT_EQ(lu.erosion.pas, l.erosion.pas);
+    EXPECT_EQ(lu.erosion.pluie, l.erosion.pluie);
+    EXPECT_EQ(lu.erosion.talus, l.erosion.talus);
   }
+  // Without erosion its knobs are not recorded: the text is as it always was.
+  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "0", "--pluie", "300", "--talus", "2"})), Defaut);
+  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "40"})), Unite + " erosion=40 pluie=50 talus=24 echelle-hauteur=0.1");
 }
 
 // The scale 1 is the one of every file made before the key came: it is not
@@ -175,6 +183,15 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Unite + " graine=1 echelle-hauteur=0.1",
       Ancien + " echelle-hauteur=0.1",
       Ancien + " graine=1",
+      Unite + " erosion=0 pluie=50 talus=24",  // no steps: never written
+      Unite + " pluie=50 talus=24",
+      Unite + " erosion=10",
+      Unite + " erosion=10 talus=24 pluie=50",
+      Unite + " erosion=2001 pluie=50 talus=24",  // out of bounds
+      Unite + " erosion=10 pluie=50 talus=0",
+      Unite + " graine=1 erosion=10 pluie=50 talus=24",
+      Ancien + " erosion=10 pluie=50 talus=24",
+      Unite + " echelle-hauteur=0.1 erosion=10 pluie=50 talus=24",  // the erosion comes first
   };
   for (const std::string& texte : cas) {
     TLigneCommande l;
