@@ -13,8 +13,8 @@ void EcrireCartesTexture(const TDescription& d, const CarreHauteurs& g, const TC
   const std::vector<TexteFichier> textes = TextesImage(d, g);
   const int cote = g.taille + 1;
   if (!cartes.couleurs.empty())
-    EcrirePngCouleur(cartes.couleurs, cote, cote, CarteCouleurs(g, d.affinage, d.vue.mer, d.vue.niveauMer).data(),
-                     textes);
+    EcrirePngCouleur(cartes.couleurs, cote, cote,
+                     CarteCouleurs(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.vue.etendueCarte).data(), textes);
   if (!cartes.normales.empty())
     EcrirePngCouleur(cartes.normales, cote, cote, CarteNormales(g, d.echelleHauteur).data(), textes);
   if (!cartes.masques.empty())

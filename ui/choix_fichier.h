@@ -8,17 +8,19 @@
 
 class QWidget;
 
+// Each dialog opens in the folder where the one of the same cle was last
+// accepted (remembered between runs).
 // A modal dialog of the toolkit's own (the same on every desktop, and one
 // that tests can answer) for a file to write. filtres are "Texte (*.txt)"
 // forms; a name typed without one of their endings takes the ending of the
 // filter chosen. Returns an empty text when the user gives up.
-QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
                        const QString& nomPropose);
 
 // The same with a list to choose from below the name, labelled libelle (a
 // QComboBox named "choix"); *index holds the item shown first and, once the
 // dialog is accepted, the item chosen.
-QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres, const QString& nomPropose,
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres, const QString& nomPropose,
                        const QString& libelle, const QStringList& choix, int* index);
 
 // A list below the name in the dialog: its label, its items, the item
@@ -35,8 +37,8 @@ struct TChoixFichier {
 
 // The same with any number of such lists, one a row; *filtre, when given,
 // receives the filter chosen.
-QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres, const QString& nomPropose,
-                       std::vector<TChoixFichier>& listes, QString* filtre = nullptr);
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose, std::vector<TChoixFichier>& listes, QString* filtre = nullptr);
 
 // The same for a file to read.
-QString FichierALire(QWidget* parent, const QString& titre, const QStringList& filtres);
+QString FichierALire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "terrain/grille.h"
 #include "ui/choix_fichier.h"
 #include "ui/etat_garde.h"
+#include "ui/memoire.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
 
@@ -49,19 +51,14 @@ QString NomPropose(int32_t numero, const char* fin) {
 // The save dialog's frame counts: the picture alone, or a turntable.
 const int kImagesTour[] = {1, 12, 36, 72};
 
-// The texture maps of the export dialog: PNG files like the heightmap, told
-// apart by the filter chosen.
-const QString kFiltreCouleurs = QStringLiteral("Couleurs de la carte PNG (*.png)");
-const QString kFiltreNormales = QStringLiteral("Normales PNG (*.png)");
-const QString kFiltreMasques = QStringLiteral("Masques PNG (*.png)");
-
 // The height scale as typed, with a decimal point or comma.
 TEchelleHauteur EchelleTapee(QString texte) {
   const auto e = LireEchelleHauteur(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
   if (!e)
-    throw std::runtime_error("Hauteur des maillages « " + texte.toStdString() + " » : un décimal de " +
-                             TexteEchelleHauteur({kEchelleHauteurMin}) + " à " +
-                             TexteEchelleHauteur({kEchelleHauteurMax}) + ", 6 décimales au plus");
+    throw std::runtime_error(TFprinc::tr("Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus")
+                                 .arg(texte, QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMin})),
+                                      QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMax})))
+                                 .toStdString());
   return *e;
 }
 
@@ -72,12 +69,11 @@ TEchelleHauteur EchelleTapee(QString texte) {
 void TFprinc::Enregistrerlimage1Click() {
   const QImage image = IMG->Picture().convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return;  // nothing drawn yet
-  std::vector<TChoixFichier> listes = {{QStringLiteral("&Images :"),
-                                        {QStringLiteral("1 (l'image affichée)"), QStringLiteral("12 (un tour, 30° entre elles)"),
-                                         QStringLiteral("36 (un tour, 10° entre elles)"),
-                                         QStringLiteral("72 (un tour, 5° entre elles)")},
+  std::vector<TChoixFichier> listes = {{tr("&Images :"),
+                                        {tr("1 (l'image affichée)"), tr("12 (un tour, 30° entre elles)"),
+                                         tr("36 (un tour, 10° entre elles)"), tr("72 (un tour, 5° entre elles)")},
                                         0, QStringLiteral("tour")}};
-  const QString nom = FichierAEcrire(this, QStringLiteral("Enregistrer l'image"), {QStringLiteral("Image PNG (*.png)")},
+  const QString nom = FichierAEcrire(this, "image", tr("Enregistrer l'image"), {tr("Image PNG (*.png)")},
                                      NomPropose(Construction().valeurs.numero, ".png"), listes);
   if (nom.isEmpty()) return;
   try {
@@ -90,6 +86,7 @@ void TFprinc::Enregistrerlimage1Click() {
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);
     EcrirePngCouleur(nom.toStdString(), image.width(), image.height(), pixels.data(), textes);
+    AjouterRecent(nom);
   } catch (const std::exception& e) {
     Echec(this, e);
   }
@@ -99,7 +96,7 @@ void TFprinc::Enregistrerlimage1Click() {
 // window, as quelvan-render --depuis FILE --tour N draws them, the first the
 // picture itself; every shared state is put back afterwards.
 void TFprinc::EnregistrerTour(const QString& nom, int images) {
-  if (!ImageDecrite()) throw std::runtime_error("Le tour demande une image dessinée par Quelvan 3D");
+  if (!ImageDecrite()) throw std::runtime_error(tr("Le tour demande une image dessinée par Quelvan 3D").toStdString());
   TDescription d = ParametresImage();
   d.vue.incomplet = false;  // every frame is drawn whole
   const TEtatGarde garde(Taille);
@@ -108,6 +105,7 @@ void TFprinc::EnregistrerTour(const QString& nom, int images) {
              {{kCleParametres, TexteParametres(d)},
               {kCleEmpreinte, TexteEmpreinte(EmpreinteImage())},
               {"Software", "quelvan " QUELVAN_VERSION}});
+  AjouterRecent(nom);
 }
 
 // What the tool writes for the landscape on show and the view values the
@@ -115,39 +113,50 @@ void TFprinc::EnregistrerTour(const QString& nom, int images) {
 // is a texture map when one of theirs is the filter chosen).
 void TFprinc::Exporterlesaltitudes1Click() {
   if (!Construction().faite) return;
-  const QStringList filtres = {QStringLiteral("PNG 16 bits (*.png)"),      QStringLiteral("PGM 16 bits (*.pgm)"),
-                               QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
-                               QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)"),
-                               kFiltreCouleurs, kFiltreNormales, kFiltreMasques};
+  const QString couleurs = tr("Couleurs de la carte PNG (*.png)"), normales = tr("Normales PNG (*.png)"),
+                masques = tr("Masques PNG (*.png)");
+  const QStringList filtres = {tr("PNG 16 bits (*.png)"),        tr("PGM 16 bits (*.pgm)"), tr("Brut 16 bits (*.r16)"),
+                               tr("Texte (*.txt)"), tr("Maillage Wavefront (*.obj)"), tr("Maillage STL (*.stl)"),
+                               couleurs,           normales,                     masques};
   // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
   for (int k = 0; k <= kAffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
+  int affinage = std::clamp(memoire::AffinageExport(), 0, kAffinageMax);
+  // The name ends as the format last chosen, apart from the picture's.
+  const qsizetype format = std::max<qsizetype>(0, filtres.indexOf(memoire::Filtre(QStringLiteral("altitudes"))));
+  const QString fin = filtres[format].section(QStringLiteral("(*"), 1).chopped(1);
   // The meshes' height scale: the picture's proportions, 1, or one typed.
   std::vector<TChoixFichier> listes = {
-      {QStringLiteral("&Taille de la grille :"), tailles, 0, QStringLiteral("choix")},
-      {QStringLiteral("&Hauteur des maillages (pas par unité) :"),
+      {tr("&Taille de la grille :"), tailles, affinage, QStringLiteral("choix")},
+      {tr("&Hauteur des maillages (pas par unité) :"),
        {QString::fromStdString(TexteEchelleHauteur(kEchelleImage)),
         QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
        0, QStringLiteral("echelle"), true}};
   QString filtre;
-  const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
-                                     NomPropose(Construction().valeurs.numero, ".png"), listes, &filtre);
+  const QString nom = FichierAEcrire(this, "altitudes", tr("Exporter les altitudes"), filtres,
+                                     NomPropose(Construction().valeurs.numero, "-altitudes") + fin, listes, &filtre);
   if (nom.isEmpty()) return;
+  affinage = listes[0].index;
+  memoire::SetAffinageExport(affinage);
   try {
     TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    d.affinage = listes[0].index;
+    d.affinage = affinage;
     d.echelleHauteur = EchelleTapee(listes[1].texte);
     d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    const bool png = nom.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    const bool png = nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     TCartesTexture cartes;
-    std::string* carte = !png                       ? nullptr
-                         : filtre == kFiltreCouleurs ? &cartes.couleurs
-                         : filtre == kFiltreNormales ? &cartes.normales
-                         : filtre == kFiltreMasques  ? &cartes.masques
-                                                     : nullptr;
-    if (!carte) return EcrireHauteurs(nom.toStdString(), d);
+    std::string* carte = !png                ? nullptr
+                         : filtre == couleurs ? &cartes.couleurs
+                         : filtre == normales ? &cartes.normales
+                         : filtre == masques  ? &cartes.masques
+                                              : nullptr;
+    if (!carte) {
+      EcrireHauteurs(nom.toStdString(), d);
+      if (png) AjouterRecent(nom);  // one the window opens
+      return;
+    }
     *carte = nom.toStdString();
     // The colour map prepares Surface as a pass would: put back afterwards.
     const TEtatGarde garde(Taille);

@@ -16,11 +16,17 @@ constexpr float kSansMer = -100000.0f;
 
 }  // namespace
 
-std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& g, int affinage, bool mer, int32_t niveauMer) {
+std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& g, int affinage, bool mer, int32_t niveauMer,
+                                    const std::optional<TEtendueCarte>& etendue) {
   const int16_t m = static_cast<int16_t>(niveauMer);
   PreparerSurface(mer, m);
   float haut, bas;
-  ExtremesCarte(haut, bas);
+  if (etendue) {
+    haut = etendue->haut;
+    bas = etendue->bas;
+  } else {
+    ExtremesCarte(haut, bas);
+  }
   if (mer) haut = -static_cast<float>(m);
   // Heights 2^K times finer: every bound scaled by a power of two, which is
   // exact, so a point of the landscape itself takes its square's colour.

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "render/source_vue.h"
 
 #include "terrain/carre_hauteurs.h"
 
@@ -11,7 +14,8 @@
 // refinement by affinage levels, whose heights are 2^affinage times finer),
 // row 0 first: what the map renderer paints a square of that height with
 // the sea on or off at niveauMer (cut to 16 bits, as a pass cuts it), on the
-// scale it takes (the extremes of all of Surface, the sea surface as top when
-// the sea is on), both counted 2^affinage times finer. Prepares Surface for
-// that sea first, as a pass would.
-std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& hauteurs, int affinage, bool mer, int32_t niveauMer);
+// scale it takes (the extremes of all of Surface, or the range etendue a
+// picture recorded, the sea surface as top when the sea is on), both counted
+// 2^affinage times finer. Prepares Surface for that sea first, as a pass would.
+std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& hauteurs, int affinage, bool mer, int32_t niveauMer,
+                                    const std::optional<TEtendueCarte>& etendue = std::nullopt);
