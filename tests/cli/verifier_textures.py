@@ -18,14 +18,16 @@ neighbour (the tool rounds a double there); any other must be equal.
 """
 import decimal
 import os
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from fractions import Fraction
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from png_lu import lire_apng, lire_image, lire_png  # noqa: E402
+from png_lu import chunks, lire_apng, lire_image, lire_png  # noqa: E402
 from verifier_hauteurs import construire  # noqa: E402
 
 decimal.getcontext().prec = 40
@@ -191,6 +193,29 @@ def cas_cartes(outil, numero, iterations, altitude, affinage, echelle, mer):
     return resultats, detail
 
 
+def cas_etendue(outil, numero, iterations, mer, etendue):
+    """A map whose file records its colour range (as the window's maps may):
+    the colour map read from it with --depuis against the map redrawn from it."""
+    options = ["--numero", str(numero), "--iterations", str(iterations), "--mode", "carte"]
+    options += ["--mer", "non"] if mer is None else ["--niveau-mer", str(mer)]
+    outil(*options, "--image", outil.f("carte.png"))
+    with open(outil.f("carte.png"), "rb") as f:
+        donnees = f.read()
+    sortie = donnees[:8]
+    for genre, contenu in chunks(donnees):
+        if genre == b"tEXt" and contenu.startswith(b"quelvan-parametres\0"):
+            contenu += b" etendue-carte=" + etendue.encode()
+        sortie += struct.pack(">I", len(contenu)) + genre + contenu + struct.pack(">I", zlib.crc32(genre + contenu))
+    with open(outil.f("etendue.png"), "wb") as f:
+        f.write(sortie)
+    outil("--depuis", outil.f("etendue.png"), "--couleurs", outil.f("c.png"), "--image", outil.f("redessinee.png"))
+    cote, _, couleurs = lire_png(outil.f("c.png"))
+    largeur, _, image = lire_png(outil.f("redessinee.png"))
+    _, _, propre = lire_png(outil.f("carte.png"))
+    # The recorded range must change the picture, or the case shows nothing.
+    return image != propre and verifier_couleurs_carte(couleurs, cote, image, largeur, iterations) == 0
+
+
 def azimut_tour(azimut, k, n):
     a = azimut + round(Fraction(360 * k, n))
     return a - 360 if a > 360 else a
@@ -223,6 +248,10 @@ def main():
             ok = not any(resultats.values())
             echecs += not ok
             print("ok  " if ok else "FAIL", "cartes", cas, resultats, "" if ok else detail)
+        for cas in [(5, 6, None, "50,-400"), (8, 5, 10, "-10,-900")]:
+            ok = cas_etendue(outil, *cas)
+            echecs += not ok
+            print("ok  " if ok else "FAIL", "cartes, étendue enregistrée", cas)
         for options, n, azimut in [(["--numero", "3", "--iterations", "5", "--taille", "120x90"], 8, 350),
                                    (["--numero", "9", "--iterations", "4", "--taille", "97x61", "--dessin", "points",
                                      "--graine", "12345"], 7, -200)]:
