@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// The page in headless Chromium against quelvan-render: pictures pixel for pixel, the address, the mouse, bad fragments.
+// node verifier_page.js PAGE.html QUELVAN_RENDER
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Lancer, Ouvrir, Attendre, Pixels, LirePng, Differences, Options } = require('./navigateur');
+
+const [pageHtml, outil] = process.argv.slice(2);
+const dossier = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvan-page-'));
+let echecs = 0;
+
+function Verifier(condition, quoi) {
+  console.log(`${condition ? 'ok  ' : 'ÉCHEC'} ${quoi}`);
+  if (!condition) ++echecs;
+}
+
+// The tool's picture for the same fragment.
+function PngOutil(fragment, nom) {
+  const fichier = path.join(dossier, nom + '.png');
+  execFileSync(outil, [...Options(fragment), '--image', fichier]);
+  return LirePng(fichier);
+}
+
+async function Comparer(page, fragment, nom) {
+  const etat = await Ouvrir(page, fragment);
+  const ecran = await Pixels(page);
+  const attendu = PngOutil(fragment, nom);
+  const d = Differences(ecran, attendu);
+  Verifier(etat === 'fini' && d === 0,
+    `${nom} (#${fragment}) : ${ecran.largeur}x${ecran.hauteur}, ${d} pixels différents`);
+}
+
+// The views: every renderer, the sea on and off, elevation 0 where the
+// extended rounding meets exact halves, a typed zoom, a large frame.
+const VUES = [
+  ['defaut', ''],
+  ['sans-mer', 'mer=non&numero=42'],
+  ['niveau-mer', 'numero=3&niveau-mer=40&azimut=-45'],
+  ['carte', 'mode=carte&taille=380x380'],
+  ['carte-mer', 'mode=carte&niveau-mer=30&iterations=9&taille=600x520'],
+  ['points', 'dessin=points&iterations=9&regularite=7'],
+  ['lignes', 'dessin=lignes&azimut=200&elevation=60'],
+  ['triangles', 'dessin=triangles&regularite=5&lumiere-azimut=90&lumiere-elevation=20'],
+  ['elevation-0', 'iterations=9&elevation=0&azimut=90&grossissement=5.625&taille=1900x1000'],
+  ['elevation-0-45', 'iterations=9&elevation=0&azimut=-90&grossissement=45&taille=1900x1000'],
+  ['zoom-tape', 'numero=7&grossissement=2.5e0&azimut=135'],
+  ['altitude', 'numero=1000&altitude=300&iterations=8&azimut=-360&elevation=90'],
+];
+
+async function Principal() {
+  const navigateur = await Lancer();
+  try {
+    const page = await navigateur.newPage();
+    const erreursPage = [];
+    page.on('pageerror', (e) => erreursPage.push(e.message));
+    await page.goto('file://' + path.resolve(pageHtml));
+    await Attendre(page);
+
+    for (const [nom, fragment] of VUES) await Comparer(page, fragment, nom);
+
+    // The address after a drawing holds every value: opened again, it gives
+    // the same fields and the same picture.
+    await Ouvrir(page, 'numero=42&iterations=9&azimut=120&taille=800x600');
+    const adresse = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/^numero=42&iterations=9&altitude=70&mode=quelvan&dessin=auto&azimut=120&.*&taille=800x600&graine=\d+$/.test(adresse),
+      `adresse après le dessin : ${adresse}`);
+    const premier = await Pixels(page);
+    await Ouvrir(page, 'numero=1');
+    await Ouvrir(page, adresse);
+    Verifier(Differences(premier, await Pixels(page)) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === adresse, 'l\'adresse rouverte redonne l\'image');
+    Verifier(Differences(premier, PngOutil(adresse, 'adresse')) === 0, 'l\'adresse est l\'image de quelvan-render');
+
+    // A left drag turns the view: a degree a pixel across and down.
+    await Ouvrir(page, 'numero=5');
+    const boite = await (await page.$('#image')).boundingBox();
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.mouse.move(boite.x + 100, boite.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(boite.x + 125, boite.y + 110, { steps: 5 });
+    await page.mouse.up();
+    await Attendre(page);
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'fini');
+    const apres = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/&azimut=55&elevation=40&/.test(apres) && /&lumiere-azimut=55&/.test(apres), `glisser : ${apres}`);
+    Verifier(Differences(await Pixels(page), PngOutil(apres, 'glisser')) === 0, 'glisser : l\'image de quelvan-render');
+
+    // The wheel zooms by 1.25 a notch from the automatic zoom.
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.mouse.move(boite.x + 50, boite.y + 50);
+    await page.mouse.wheel({ deltaY: -100 });
+    await Attendre(page);
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'fini');
+    const zoom = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/&grossissement=3.515625&/.test(zoom), `molette : ${zoom}`);
+
+    // A bad value: a clear message, nothing drawn.
+    for (const [fragment, raison] of [
+      ['iterations=12', 'iterations : « 12 » hors de 1 à 9'],
+      ['azimut=abc', 'azimut : « abc » n\'est pas un nombre entier'],
+      ['taille=0x10', 'taille : « 0 » hors de 1 à 8192'],
+      ['grossissement=1,5', 'grossissement : « 1,5 » n\'est ni auto ni un nombre réel'],
+      ['couleur=rouge', '« couleur » n\'est pas une valeur de quelvan'],
+      ['numero=1&numero=2', 'numero : donnée deux fois'],
+      ['regularite=8', 'regularite : « 8 » hors de 1 à 7'],
+    ]) {
+      const fraiche = await navigateur.newPage();
+      await fraiche.goto('file://' + path.resolve(pageHtml) + '#' + fragment);
+      const etat = await Attendre(fraiche);
+      const texte = await fraiche.$eval('#message', (e) => e.textContent);
+      const image = await Pixels(fraiche);
+      Verifier(etat === 'refus' && texte.includes(raison) && image.rgba.every((o) => o === 0),
+        `#${fragment} refusé : ${texte}`);
+      await fraiche.close();
+    }
+
+    // Escape stops a long pass; the next one is drawn whole by a new worker.
+    await page.evaluate(() => {
+      document.documentElement.dataset.etat = '';
+      location.hash = 'iterations=9&dessin=triangles&regularite=1&grossissement=12&taille=3000x3000';
+    });
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'dessin');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'fini');
+    Verifier((await page.$eval('#message', (e) => e.textContent)).length > 0, 'Échap interrompt le dessin');
+    await Comparer(page, 'numero=9&azimut=10', 'apres-interruption');
+
+    Verifier(erreursPage.length === 0, `aucune erreur de script (${erreursPage.join(' ; ')})`);
+  } finally {
+    await navigateur.close();
+    fs.rmSync(dossier, { recursive: true, force: true });
+  }
+  process.exit(echecs ? 1 : 0);
+}
+
+Principal().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

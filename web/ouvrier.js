@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The page's worker: the module's calls in answer to the page's messages, the blocks of a pass posted as drawn.
+'use strict';
+var Module = {
+  onRuntimeInitialized: function () {
+    const p = _quelvan_champs() >> 2;
+    postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 36)), tailleMax: _quelvan_taille_max() });
+  },
+};
+
+// Called by the module's host for every block it shows.
+function quelvanBloc(octets, x, y, l, h, tl, th) {
+  postMessage({ type: 'bloc', octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th, graine: _quelvan_graine() },
+              [octets.buffer]);
+}
+
+onmessage = function (e) {
+  const m = e.data;
+  if (m.type === 'dessiner') {
+    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    if (raison) {
+      postMessage({ type: 'refus', raison: raison });
+      return;
+    }
+    const iter = _quelvan_construire(m.construire ? 1 : 0);
+    const debut = performance.now();
+    const erreur = ccall('quelvan_dessiner', 'string', [], []);
+    postMessage({ type: 'fini', erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
+                  graine: _quelvan_graine(), iter: iter, duree: performance.now() - debut });
+  }
+};
