@@ -10,7 +10,7 @@ var Module = {
 
 // Called by the module's host for every block it shows.
 function quelvanBloc(octets, x, y, l, h, tl, th) {
-  postMessage({ type: 'bloc', octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th, graine: _quelvan_graine() },
+  postMessage({ type: 'bloc', octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th, graine: _quelvan_graine() >>> 0 },
               [octets.buffer]);
 }
 
@@ -26,6 +26,6 @@ onmessage = function (e) {
     const debut = performance.now();
     const erreur = ccall('quelvan_dessiner', 'string', [], []);
     postMessage({ type: 'fini', erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
-                  graine: _quelvan_graine(), iter: iter, duree: performance.now() - debut });
+                  graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
   }
 };
