@@ -8,15 +8,19 @@ var Module = {
   },
 };
 
+// The request the blocks belong to (the browser's worker draws many).
+let demande = 0;
+
 // Called by the module's host for every block it shows.
 function quelvanBloc(octets, x, y, l, h, tl, th) {
-  postMessage({ type: 'bloc', octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th, graine: _quelvan_graine() >>> 0 },
-              [octets.buffer]);
+  postMessage({ type: 'bloc', demande: demande, octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th,
+                graine: _quelvan_graine() >>> 0 }, [octets.buffer]);
 }
 
 onmessage = function (e) {
   const m = e.data;
   if (m.type === 'dessiner') {
+    demande = m.demande || 0;
     const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
     if (raison) {
       postMessage({ type: 'refus', raison: raison });
@@ -25,7 +29,7 @@ onmessage = function (e) {
     const iter = _quelvan_construire(m.construire ? 1 : 0);
     const debut = performance.now();
     const erreur = ccall('quelvan_dessiner', 'string', [], []);
-    postMessage({ type: 'fini', erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
+    postMessage({ type: 'fini', demande: demande, erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
                   graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
   }
 };

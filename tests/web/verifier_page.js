@@ -97,6 +97,35 @@ async function Principal() {
     const zoom = await page.evaluate(() => location.hash.slice(1));
     Verifier(/&grossissement=3.515625&/.test(zoom), `molette : ${zoom}`);
 
+    // The browser: thumbnails drawn aside as the tool draws them; Escape
+    // changes nothing, an arrow and Enter build the number chosen.
+    await Ouvrir(page, 'numero=20&iterations=6&azimut=-30');
+    const avant = await page.evaluate(() => location.hash);
+    const ecranAvant = await Pixels(page);
+    await page.click('#feuilleter');
+    await page.waitForFunction(() => document.getElementById('navigateur').dataset.etat === 'fini');
+    const vignette = await page.evaluate(() => {
+      const c = document.querySelector('#vignettes figure[data-numero="23"] canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      return { texte: TexteVignette(23), n: document.querySelectorAll('#vignettes figure').length,
+               largeur: c.width, hauteur: c.height, octets: btoa(String.fromCharCode.apply(null, d)) };
+    });
+    Verifier(vignette.n === 16 && Differences({ largeur: vignette.largeur, hauteur: vignette.hauteur,
+      rgba: Buffer.from(vignette.octets, 'base64') }, PngOutil(vignette.texte, 'vignette')) === 0,
+      `feuilleter : 16 vignettes, celle de 23 est l'image de quelvan-render (#${vignette.texte})`);
+    await page.keyboard.press('Escape');
+    Verifier(await page.evaluate((a) => location.hash === a && !document.getElementById('navigateur').open, avant) &&
+      Differences(ecranAvant, await Pixels(page)) === 0, 'feuilleter, Échap : rien ne change');
+    await page.click('#feuilleter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.keyboard.press('Enter');
+    await Attendre(page);
+    const choisi = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/^numero=25&iterations=6&/.test(choisi) && Differences(await Pixels(page), PngOutil(choisi, 'choisi')) === 0,
+      `feuilleter, ↓ → Entrée : ${choisi}`);
+
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
       ['iterations=12', 'iterations : « 12 » hors de 1 à 9'],
