@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/lecture_png_parametres.h"
-#include "cli/parametres_fichier.h"
+#include "fichiers/lecture_png_parametres.h"
+#include "fichiers/parametres_fichier.h"
 #include "tests/cli/png_fabrique.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
-#include "cli/hote_image.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
-#include "terrain/parametres.h"
 #include "terrain/grille.h"
+#include "terrain/parametres.h"
 #include "tests/ui/fenetres.h"
+#include "ui/feuilleter.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
-#include "ui/feuilleter.h"
 #include "ui/vignette.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "cli/deflate_rapide.h"
-#include "cli/hauteurs.h"
-#include "cli/hote_image.h"
 #include "cli/image.h"
 #include "cli/ligne.h"
-#include "cli/parametres_fichier.h"
-#include "cli/png.h"
-#include "cli/png_bandes.h"
-#include "cli/source_ligne.h"
+#include "fichiers/deflate_rapide.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
+#include "fichiers/png_bandes.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/parametres.h"
 

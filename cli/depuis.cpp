@@ -2,8 +2,8 @@
 // --depuis: the parameter chunk of one of our PNG files, read back.
 #include "cli/depuis.h"
 
-#include "cli/lecture_png_parametres.h"
 #include "cli/options.h"
+#include "fichiers/lecture_png_parametres.h"
 
 void AppliquerDepuis(const std::string& chemin, TLigneCommande& l) {
   try {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "cli/hote_image.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/ligne.h"
-#include "cli/png.h"
+#include "fichiers/png.h"
 
 // Runs one render pass over the landscape already built, with the command
 // line's view values and image size, and writes the last frame presented to

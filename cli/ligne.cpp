@@ -6,11 +6,11 @@
 #include <string>
 
 #include "cli/depuis.h"
-#include "cli/hauteurs.h"
 #include "cli/options.h"
-#include "cli/raison_systeme.h"
-#include "cli/solide_stl.h"
 #include "cli/verification_sorties.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/raison_systeme.h"
+#include "fichiers/solide_stl.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/ecriture.h"
-#include "cli/empreinte.h"
-#include "cli/hauteurs.h"
 #include "cli/image.h"
 #include "cli/ligne.h"
-#include "cli/nettoyage_signaux.h"
 #include "cli/options.h"
-#include "cli/parametres_fichier.h"
-#include "cli/raison_systeme.h"
+#include "fichiers/ecriture.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/nettoyage_signaux.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/raison_systeme.h"
 #include "render/exact/erreur.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "cli/raison_systeme.h"
+#include "fichiers/raison_systeme.h"
 
 void AnalyserOptions(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
   for (size_t i = 0; i < arguments.size(); ++i) {

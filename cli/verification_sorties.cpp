@@ -2,9 +2,9 @@
 // Outputs of one command line: the journal needs a picture, no file named twice.
 #include "cli/verification_sorties.h"
 
-#include "cli/cible_ecriture.h"
 #include "cli/options.h"
-#include "cli/raison_systeme.h"
+#include "fichiers/cible_ecriture.h"
+#include "fichiers/raison_systeme.h"
 
 void VerifierSorties(const TLigneCommande& l) {
   if (!l.journal.empty() && l.image.empty())

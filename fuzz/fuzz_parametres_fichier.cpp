@@ -9,8 +9,8 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
-#include "cli/parametres_fichier.h"
-#include "cli/solide_stl.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/solide_stl.h"
 #include "terrain/affinage.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/lecture_png_parametres.h"
-#include "cli/parametres_fichier.h"
+#include "fichiers/lecture_png_parametres.h"
+#include "fichiers/parametres_fichier.h"
 
 namespace {
 

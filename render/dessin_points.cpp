@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
-#include "render/perspective/parcours.h"
 #include "render/perspective/vue.h"
 
 // The strips of ParcourirBandes, each cell's drawing in one loop: the pixels

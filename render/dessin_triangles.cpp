@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The triangle renderer: two flat-shaded triangles per cell, with or without sea.
+#include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
-#include "render/perspective/parcours.h"
 #include "render/perspective/vue.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "render/exact/arrondi.h"
 #include "terrain/alea.h"
+#include "terrain/arrondi.h"
 
 // One draw of AleaReel, then borne1 + u * (borne2 - borne1) rounded to a
 // whole number, halves to the even neighbour.

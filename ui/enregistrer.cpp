@@ -6,10 +6,10 @@
 #include <exception>
 #include <vector>
 
-#include "cli/empreinte.h"
-#include "cli/hauteurs.h"
-#include "cli/parametres_fichier.h"
-#include "cli/png.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
 #include "render/canvas/bitmap.h"
 #include "terrain/affinage.h"
 #include "ui/choix_fichier.h"

@@ -2,7 +2,7 @@
 // The window's reading of our files, through the tool's strict reader.
 #include "ui/lecture_fichier.h"
 
-#include "cli/lecture_png_parametres.h"
+#include "fichiers/lecture_png_parametres.h"
 
 TLigneCommande ParametresDuFichier(const std::string& chemin) {
   try {

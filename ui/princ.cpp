@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "cli/empreinte.h"
+#include "fichiers/empreinte.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/construire.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "cli/hote_image.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "cli/solide_stl.h"
+#include "fichiers/solide_stl.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/ligne.h"
-#include "cli/source_ligne.h"
+#include "fichiers/source_ligne.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
 #include "render/passe.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "render/canvas/equipe.h"
+#include "equipe/equipe.h"
 #include "render/canvas/raster_cible.h"
 #include "render/canvas/raster_ligne.h"
 #include "render/canvas/raster_polygone.h"

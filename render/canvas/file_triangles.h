@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "equipe/equipe.h"
 #include "render/canvas/couleur.h"
-#include "render/canvas/equipe.h"
 #include "render/canvas/memoire_large.h"
 #include "render/canvas/rectangle.h"
 

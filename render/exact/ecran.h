@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "render/exact/arrondi.h"
 #include "render/exact/etendu.h"
+#include "terrain/arrondi.h"
 
 // A screen position. Coordinates keep their full values (not cut to 16 bits),
 // clamped to +-kLimiteEcran so that later arithmetic cannot overflow.

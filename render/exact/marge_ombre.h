@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "render/exact/arrondi.h"
+#include "terrain/arrondi.h"
 
 namespace marges {
 

@@ -6,11 +6,11 @@
 #include <immintrin.h>
 #endif
 
-#include "render/exact/arrondi.h"
 #include "render/exact/bit_cast.h"
 #include "render/exact/lumiere.h"
 #include "render/exact/marge_ombre.h"
 #include "render/exact/ombre.h"
+#include "terrain/arrondi.h"
 
 // Why this equals the literal form:
 // - Rows and columns times 10 and their differences stay below 2^24, so they

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/exact/arrondi.h"
 #include "render/exact/ecran.h"
+#include "render/exact/grandeurs_vue.h"
 #include "render/exact/marges_projection.h"
-#include "render/perspective/vue.h"
+#include "terrain/arrondi.h"
 #include "terrain/grille.h"
 
 // The extended-precision form as written: the screen position of grid point

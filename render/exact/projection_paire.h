@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/exact/arrondi.h"
 #include "render/exact/deux_voies.h"
 #include "render/exact/projection.h"
 #include "render/exact/projection_colonne.h"
+#include "terrain/arrondi.h"
 #include "terrain/grille.h"
 
 // A column walked by steps (see DepartColonne) two rows at once: lane 0

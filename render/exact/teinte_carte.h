@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "render/exact/arrondi.h"
+#include "terrain/arrondi.h"
 
 // scale = -255 / (top - bottom) and offset = -top, both single precision.
 struct TEchelleCarte {

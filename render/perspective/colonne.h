@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/exact/arrondi.h"
 #include "render/exact/projection.h"
 #include "render/exact/projection_paire.h"
+#include "terrain/arrondi.h"
 #include "terrain/grille.h"
 
 // No height the sea pass writes comes near this; a larger one (a grid set by

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/parametres_fichier.h"
+#include "fichiers/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"
 

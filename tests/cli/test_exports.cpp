@@ -20,18 +20,18 @@
 
 #include "../terrain/depart.h"
 #include "cli/depuis.h"
-#include "cli/ecriture.h"
-#include "cli/empreinte.h"
-#include "cli/formats_16bits.h"
-#include "cli/hauteurs.h"
 #include "cli/options.h"
-#include "cli/parametres_fichier.h"
-#include "cli/png.h"
-#include "cli/png_bandes.h"
+#include "fichiers/ecriture.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/formats_16bits.h"
+#include "fichiers/hauteurs.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
+#include "fichiers/png_bandes.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
 #include "tests/cli/png_fabrique.h"
-#include "tests/cli/png_morceaux.h"
+#include "tests/fichiers/png_morceaux.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "cli/lecture_png_parametres.h"
-#include "cli/parametres_fichier.h"
+#include "fichiers/lecture_png_parametres.h"
+#include "fichiers/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"
 

@@ -4,7 +4,7 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
-#include "cli/solide_stl.h"
+#include "fichiers/solide_stl.h"
 #include "terrain/affinage.h"
 
 namespace {

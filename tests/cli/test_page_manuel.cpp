@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/ligne.h"
-#include "cli/solide_stl.h"
+#include "fichiers/solide_stl.h"
 #include "render/champs.h"
 #include "terrain/affinage.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cible_ecriture.h"
-#include "cli/ecriture.h"
-#include "cli/nettoyage_signaux.h"
+#include "fichiers/cible_ecriture.h"
+#include "fichiers/ecriture.h"
+#include "fichiers/nettoyage_signaux.h"
 #include "tests/cli/outil.h"
 
 namespace {

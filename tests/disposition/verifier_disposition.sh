@@ -1,30 +1,61 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks the layout rules of the tree: the canvas reads nothing outside its
-# folder, the rounding shift is written only in the rounding helper, and no
-# source file outside the tests passes 400 lines.
+# Checks the layout rules of the tree: each layer includes only itself and
+# the layers below it, Qt stays in the window, the rounding shift is written
+# only in the rounding helper, and no source file outside the tests passes
+# 400 lines.
 # Usage: verifier_disposition.sh SOURCE_ROOT
 set -euo pipefail
 racine=$1
 echecs=0
 
-etrangers=$(grep -n '#include "' "$racine"/render/canvas/*.h "$racine"/render/canvas/*.cpp | grep -v '"render/canvas/' || true)
-if [ -n "$etrangers" ]; then
-  echo "render/canvas inclut hors de son dossier :" >&2
-  echo "$etrangers" >&2
+# The layers, lowest first: each folder and what its files may include of the
+# project. A folder's subfolders are layers of their own (render/ holds only
+# its own files here).
+#   dossier|profondeur|préfixes permis
+couches='
+terrain|9|terrain/
+equipe|9|equipe/
+render/exact|9|render/exact/ terrain/
+render/canvas|9|render/canvas/ equipe/
+render/perspective|9|render/perspective/ render/exact/ render/canvas/ terrain/
+render|1|render/ terrain/
+fichiers|9|fichiers/ render/ terrain/ equipe/ cli/ligne.h cli/options.h
+cli|9|cli/ fichiers/ render/ terrain/ equipe/
+ui|9|ui/ fichiers/ render/ terrain/ equipe/ cli/ligne.h
+web|9|web/ fichiers/ render/ terrain/ equipe/ cli/ligne.h
+'
+while IFS='|' read -r dossier profondeur permis; do
+  [ -n "$dossier" ] || continue
+  motif=$(printf '%s\n' $permis | sed 's/[.]/[.]/g; s/^/"/' | paste -sd'|')
+  etrangers=$(find "$racine/$dossier" -maxdepth "$profondeur" \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 grep -Hn '#include "' | grep -vE "#include ($motif)" || true)
+  if [ -n "$etrangers" ]; then
+    echo "$dossier inclut hors de ses couches ($permis) :" >&2
+    echo "$etrangers" >&2
+    echecs=1
+  fi
+done <<< "$couches"
+
+# Qt is the window's alone.
+qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \
+  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/web || true)
+if [ -n "$qt" ]; then
+  echo "Qt inclus sous la fenêtre :" >&2
+  echo "$qt" >&2
   echecs=1
 fi
 
 # 1.5 * 2^52 (and its other widths) as a literal: only arrondi.h computes it.
 decalages=$(grep -rnE '0x1\.8p(23|52|63)|6755399441055744' --include='*.h' --include='*.cpp' \
-  "$racine"/terrain "$racine"/render "$racine"/cli "$racine"/ui || true)
+  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui || true)
 if [ -n "$decalages" ]; then
-  echo "le décalage d'arrondi écrit ailleurs que dans render/exact/arrondi.h :" >&2
+  echo "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" >&2
   echo "$decalages" >&2
   echecs=1
 fi
 
-longs=$(find "$racine"/terrain "$racine"/render "$racine"/cli "$racine"/ui "$racine"/bench "$racine"/fuzz \
+longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/web "$racine"/bench "$racine"/fuzz \
   \( -name '*.h' -o -name '*.cpp' \) -exec awk 'END { if (NR > 400) print FILENAME " : " NR " lignes" }' {} \;)
 if [ -n "$longs" ]; then
   echo "fichiers sources de plus de 400 lignes :" >&2

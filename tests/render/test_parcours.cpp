@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "render/perspective/parcours.h"
+#include "render/parcours.h"
 #include "terrain/grille.h"
 
 TEST(CellulesBandeDirect, EqualsTheWalkForEveryStepAndSide) {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "faux_vue.h"
-#include "render/exact/arrondi.h"
 #include "render/exact/ecran.h"
+#include "render/exact/erreur.h"
 #include "render/exact/etendu.h"
 #include "render/exact/maille.h"
-#include "render/trame.h"
-#include "render/exact/erreur.h"
 #include "render/exact/projection.h"
 #include "render/perspective/vue.h"
+#include "render/trame.h"
+#include "terrain/arrondi.h"
 #include "terrain/parametres.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "faux_vue.h"
+#include "render/parcours.h"
 #include "render/perspective/mer.h"
-#include "render/perspective/parcours.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"
 #include "terrain/surface.h"

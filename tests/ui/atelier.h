@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/parametres_fichier.h"
-#include "cli/png.h"
-#include "cli/textes_png.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
+#include "fichiers/textes_png.h"
 #include "render/exact/lumiere.h"
 #include "terrain/alea.h"
 #include "tests/ui/fenetres.h"

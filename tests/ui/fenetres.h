@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
-#include "cli/hote_image.h"
 #include "cli/ligne.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_ligne.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"

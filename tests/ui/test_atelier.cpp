@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "cli/empreinte.h"
+#include "fichiers/empreinte.h"
 #include "render/exact/str_to_float.h"
 #include "terrain/alea.h"
-#include "tests/ui/atelier.h"
 #include "terrain/parametres.h"
+#include "tests/ui/atelier.h"
 #include "ui/etat_garde.h"
 #include "ui/vignette.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/hote_image.h"
 #include "cli/ligne.h"
-#include "cli/source_ligne.h"
+#include "fichiers/hote_image.h"
+#include "fichiers/source_ligne.h"
 #include "render/canvas/bitmap.h"
 #include "terrain/parametres.h"
 #include "tests/ui/fenetres.h"

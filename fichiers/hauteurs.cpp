@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Height exports of the headless tool: the choice of format and the text one.
+#include "fichiers/hauteurs.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "cli/options.h"
+#include "fichiers/ecriture.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/formats_16bits.h"
+#include "fichiers/formats_maillage.h"
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/png.h"
+#include "fichiers/raison_systeme.h"
+#include "fichiers/solide_stl.h"
+#include "terrain/grille.h"
+
+namespace {
+
+// What the 16-bit samples stand for, as a text chunk or comment.
+TexteFichier TexteEchelle(Echelle e) {
+  return {"quelvan-echelle", "0=" + std::to_string(e.min) + " 65535=" + std::to_string(e.max)};
+}
+
+std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
+  std::vector<std::string> lignes;
+  for (const TexteFichier& t : textes) lignes.push_back(t.cle + ": " + t.valeur);
+  return lignes;
+}
+
+// 80 bytes at most, whatever the number: the landscape values and the check
+// value; the view values do not shape a mesh.
+std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
+  return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
+         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+}
+
+}  // namespace
+
+std::string FinDeNom(const std::string& chemin) {
+  const auto point = chemin.rfind('.');
+  std::string fin = point == std::string::npos || chemin.find('/', point) != std::string::npos ? "" : chemin.substr(point);
+  for (char& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fin.size() < chemin.size() ? fin : "";
+}
+
+FormatHauteurs FormatDepuisNom(const std::string& chemin) {
+  if (chemin == "-") return FormatHauteurs::Texte;
+  const std::string fin = FinDeNom(chemin);
+  struct {
+    const char* fin;
+    FormatHauteurs format;
+  } const formats[] = {{".txt", FormatHauteurs::Texte}, {".pgm", FormatHauteurs::Pgm}, {".png", FormatHauteurs::Png},
+                       {".r16", FormatHauteurs::R16},   {".obj", FormatHauteurs::Obj}, {".stl", FormatHauteurs::Stl}};
+  for (const auto& f : formats)
+    if (fin == f.fin) return f.format;
+  throw EErreurOption("--hauteurs : " + Cite(chemin) +
+                     " : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
+}
+
+HauteursExport::HauteursExport(int affinage)
+    : affinee_(affinage ? Affiner(affinage) : GrilleAffinee{}), carre_(affinage ? affinee_.Carre() : CarreAltitudes()) {}
+
+void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
+  std::string ligne;
+  char nombre[16];
+  for (int r = 0; r <= g.taille; ++r) {
+    ligne.clear();
+    for (int c = 0; c <= g.taille; ++c) {
+      if (c) ligne += ' ';
+      std::snprintf(nombre, sizeof nombre, "%lld", static_cast<long long>(llrintf(g(r, c))));
+      ligne += nombre;
+    }
+    ligne += '\n';
+    std::fputs(ligne.c_str(), sortie);
+  }
+}
+
+void EcrireHauteurs(const TLigneCommande& l) {
+  const HauteursExport h(l.affinage);
+  EcrireHauteurs(l, h.Carre());
+}
+
+void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
+  const std::string& chemin = l.hauteurs;
+  const FormatHauteurs format = FormatDepuisNom(chemin);
+  std::vector<TexteFichier> textes = TextesImage(l, g);
+  const int cote = g.taille + 1;
+  switch (format) {
+    case FormatHauteurs::Texte:
+      EcrireAtomique(chemin, [&](std::FILE* f) {
+        for (const std::string& c : Commentaires(textes)) std::fprintf(f, "# %s\n", c.c_str());
+        EcrireHauteursTexte(f, g);
+      });
+      break;
+    case FormatHauteurs::Obj:
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes)); });
+      break;
+    case FormatHauteurs::Stl:
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille)); });
+      break;
+    case FormatHauteurs::Pgm:
+    case FormatHauteurs::Png:
+    case FormatHauteurs::R16: {
+      const Echelle e = EchelleHauteurs(g);
+      const std::vector<uint16_t> valeurs = Hauteurs16(g, e);
+      textes.push_back(TexteEchelle(e));
+      if (format == FormatHauteurs::Png)
+        EcrirePngGris16(chemin, cote, cote, valeurs.data(), textes);
+      else if (format == FormatHauteurs::Pgm)
+        EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePgm(f, cote, valeurs, Commentaires(textes)); });
+      else
+        EcrireAtomique(chemin, [&](std::FILE* f) { EcrireR16(f, valeurs); });
+      break;
+    }
+  }
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Reading the parameter text of one of our PNG files, strictly.
+#include "fichiers/lecture_png_parametres.h"
+
+#include <optional>
+
+#include "fichiers/parametres_fichier.h"
+#include "fichiers/raison_systeme.h"
+
+TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
+  const std::string nom = SansControle(chemin);
+  std::optional<std::string> parametres;
+  ParcourirTextesPng(chemin, [&](TexteFichier&& t) {
+    if (t.cle != CleParametres) return;
+    if (parametres)
+      throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + CleParametres);
+    parametres = std::move(t.valeur);
+  }, attenteMs);
+  if (!parametres)
+    throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + CleParametres +
+                         " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
+  TLigneCommande l;
+  std::string raison;
+  if (!LireTexteParametres(*parametres, l, &raison))
+    throw EErreurLecture("impossible de lire " + nom + " : son texte " + CleParametres + " est refusé : " + raison);
+  return l;
+}

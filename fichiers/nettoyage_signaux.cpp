@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Signal handlers that take the temporary file away before the tool ends.
+#include "fichiers/nettoyage_signaux.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+// A lock-free atomic pointer may be read from a signal handler.
+std::atomic<const char*> Temporaire{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+constexpr int Signaux[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t Ensemble() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (const int n : Signaux) sigaddset(&s, n);
+  return s;
+}
+
+// Only async-signal-safe calls: unlink and _exit.
+void Nettoyer(int signal) {
+  if (const char* t = Temporaire.load()) unlink(t);
+  _exit(128 + signal);
+}
+
+}  // namespace
+
+void InstallerNettoyageSignaux() {
+  struct sigaction action {};
+  action.sa_handler = Nettoyer;
+  action.sa_mask = Ensemble();  // one handler at a time
+  for (const int n : Signaux) {
+    struct sigaction avant;
+    // A signal ignored when the tool started (nohup) stays ignored.
+    if (sigaction(n, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) continue;
+    sigaction(n, &action, nullptr);
+  }
+}
+
+void DeclarerTemporaire(const char* chemin) { Temporaire.store(chemin); }
+
+SignauxRetenus::SignauxRetenus() {
+  const sigset_t s = Ensemble();
+  pthread_sigmask(SIG_BLOCK, &s, &avant_);
+}
+
+SignauxRetenus::~SignauxRetenus() { pthread_sigmask(SIG_SETMASK, &avant_, nullptr); }

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// PNG files of the headless tool, written with libpng.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fichiers/ecriture.h"
+
+// A tEXt chunk: a key of 1 to 79 printable Latin-1 characters and its text.
+struct TexteFichier {
+  std::string cle;
+  std::string valeur;
+};
+
+// An 8-bit RGB picture from colour values (red + 256 green + 65536 blue),
+// row by row, with text chunks. Written beside the target under a temporary
+// name and renamed into place only when complete; raises EErreurEcriture.
+void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
+                      const std::vector<TexteFichier>& textes);
+
+// A 16-bit greyscale picture, row by row, with text chunks; as above.
+void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
+                     const std::vector<TexteFichier>& textes);

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+// The parameter text of written files and the check value of the heights.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../terrain/depart.h"
+#include "fichiers/empreinte.h"
+#include "fichiers/parametres_fichier.h"
+#include "terrain/parametres.h"
+
+namespace {
+
+// Files written before the export keys end at taille=.
+const std::string Ancien =
+    "numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30 elevation=30 grossissement=auto "
+    "mer=oui niveau-mer=0 regularite=7 lumiere-azimut=0 lumiere-elevation=35 taille=591x441";
+const std::string Defaut = Ancien + " affinage=0 socle=auto";
+
+}  // namespace
+
+TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
+  const std::vector<std::vector<std::string>> lignes = {
+      {},
+      {"--numero", "-2147483648", "--iterations", "9", "--altitude", "1000", "--mode", "carte", "--dessin",
+       "lignes", "--azimut", "-360", "--elevation", "0", "--grossissement", "2.5", "--mer", "non", "--niveau-mer",
+       "2147483647", "--regularite", "4", "--lumiere-azimut", "360", "--lumiere-elevation", "90", "--taille",
+       "1x8192"},
+      {"--grossissement", " -1.5E+3 "},  // spaces, signs and case survive
+      {"--grossissement", "0"},
+      {"--dessin", "points", "--iterations", "2"},
+      {"--affinage", "3", "--socle", "1000000"},
+      {"--affinage", "1", "--socle", "1", "--socle", "auto"},
+      {"--graine", "0"},
+      {"--graine", "4294967295", "--mer", "non"},
+  };
+  EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
+  for (const auto& a : lignes) {
+    const TLigneCommande l = LireLigne(a);
+    const std::string texte = TexteParametres(l);
+    for (const unsigned char c : texte) EXPECT_TRUE(c >= ' ' && c < 0x7F) << texte;
+    TLigneCommande lu;
+    lu.hauteurs = "garde.pgm";
+    ASSERT_TRUE(LireTexteParametres(texte, lu)) << texte;
+    EXPECT_EQ(TexteParametres(lu), texte);
+    EXPECT_EQ(lu.vue.grossissement, l.vue.zoomAutomatique ? "1" : l.vue.grossissement);
+    EXPECT_EQ(lu.hauteurs, "garde.pgm");  // outputs are not parameters
+    EXPECT_EQ(lu.affinage, l.affinage);
+    EXPECT_EQ(lu.socle, l.socle);
+    EXPECT_EQ(lu.vue.graine, l.vue.graine);
+  }
+}
+
+TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase) {
+  TLigneCommande l;
+  l.affinage = 2;
+  l.socle = 9;
+  ASSERT_TRUE(LireTexteParametres(Ancien, l));
+  EXPECT_EQ(l.affinage, 0);
+  EXPECT_EQ(l.socle, 0);
+  EXPECT_EQ(l.vue.largeur, 591);
+  EXPECT_EQ(TexteParametres(l), Defaut);
+}
+
+// The random state and the mark of a pass cut short come last, each only
+// where the values hold it.
+TEST(TexteParametres, GraineAndIncompleteMarkComeLast) {
+  TLigneCommande l = LireLigne({"--graine", "2445335050"});
+  EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050");
+  l.vue.incomplet = true;
+  EXPECT_EQ(TexteParametres(l), Defaut + " graine=2445335050 incomplet=oui");
+  TLigneCommande lu;
+  ASSERT_TRUE(LireTexteParametres(Defaut + " graine=2445335050 incomplet=oui", lu));
+  EXPECT_EQ(lu.vue.graine, 2445335050u);
+  EXPECT_TRUE(lu.vue.incomplet);
+  ASSERT_TRUE(LireTexteParametres(Defaut + " incomplet=oui", lu));
+  EXPECT_FALSE(lu.vue.graine.has_value());
+  EXPECT_TRUE(lu.vue.incomplet);
+  ASSERT_TRUE(LireTexteParametres(Defaut, lu));  // a file from before either existed
+  EXPECT_FALSE(lu.vue.graine.has_value());
+  EXPECT_FALSE(lu.vue.incomplet);
+}
+
+TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
+  const auto remplacer = [](std::string de, std::string par) {
+    std::string s = Defaut;
+    s.replace(s.find(de), de.size(), par);
+    return s;
+  };
+  const std::string cas[] = {
+      "",
+      " ",
+      Defaut + " ",
+      " " + Defaut,
+      Defaut + " hauteurs=x.pgm",
+      Ancien.substr(0, Ancien.size() - 4),  // "taille=591"
+      remplacer("iterations=7", "iterations=12"),      // out of bounds: not ours
+      remplacer("iterations=7", "iterations=+7"),
+      remplacer("iterations=7", "iterations=07"),
+      remplacer("numero=1", "numero=99999999999"),
+      remplacer("regularite=7", "regularite=8"),       // beyond the iteration count
+      remplacer("mode=quelvan", "mode=Quelvan"),
+      remplacer("azimut=30 elevation", "elevation=30 azimut"),
+      remplacer("altitude=70 ", "altitude=70  "),
+      remplacer("altitude=70 ", "altitude=70\t"),
+      remplacer("grossissement=auto", "grossissement=%4"),
+      remplacer("grossissement=auto", "grossissement=%zz"),
+      remplacer("grossissement=auto", "grossissement=1%2e5"),  // lower-case hexadecimal
+      remplacer("grossissement=auto", "grossissement=a=b"),
+      remplacer("taille=591x441", "taille=0x441"),
+      remplacer("taille=591x441", "taille=591x"),
+      remplacer("numero=1", std::string("numero=1\0", 9)),
+      remplacer("numero=", "depuis=x.png numero="),
+      remplacer("mer=oui", "mer"),
+      remplacer("affinage=0", "affinage=4"),      // out of range: refused, not cut
+      remplacer("affinage=0", "affinage=-1"),
+      remplacer("affinage=0 ", ""),
+      remplacer("socle=auto", "socle=0"),
+      remplacer("socle=auto", "socle=1000001"),
+      remplacer("socle=auto", "socle=Auto"),
+      remplacer(" socle=auto", ""),
+      Ancien + " socle=auto",
+      Ancien + " affinage=0 socle=auto affinage=0",
+      remplacer("grossissement=auto", "grossissement=abc"),   // the zoom is checked as on the command line
+      remplacer("grossissement=auto", "grossissement=1%2C5"),
+      remplacer("grossissement=auto", "grossissement=1e39"),
+      remplacer("grossissement=auto", "grossissement=AUTO"),
+      remplacer("grossissement=auto", "grossissement=1%002"),
+      Defaut + " graine=",
+      Defaut + " graine=-1",
+      Defaut + " graine=+1",
+      Defaut + " graine=01",
+      Defaut + " graine=4294967296",
+      Defaut + " graine=1 graine=1",
+      Defaut + " incomplet=oui graine=1",
+      Defaut + " incomplet=non",
+      Defaut + " incomplet=",
+      Defaut + " incomplet=oui incomplet=oui",
+      Defaut + " graine=1 ",
+      Defaut + " autre=1",
+      Ancien + " graine=1",
+  };
+  for (const std::string& texte : cas) {
+    TLigneCommande l;
+    l.quelvan.numero = 42;
+    EXPECT_FALSE(LireTexteParametres(texte, l)) << texte;
+    EXPECT_EQ(l.quelvan.numero, 42);
+  }
+}
+
+// A refused text says what was wrong, control bytes escaped, as the command
+// line would have said it.
+TEST(TexteParametres, RefusalSaysWhy) {
+  const auto remplacer = [](std::string de, std::string par) {
+    std::string s = Defaut;
+    s.replace(s.find(de), de.size(), par);
+    return s;
+  };
+  struct { std::string texte, raison; } const cas[] = {
+      {remplacer("grossissement=auto", "grossissement=1%002"), "--grossissement : « 1\\x002 »"},
+      {remplacer("grossissement=auto", "grossissement=1e39"), "--grossissement : « 1e39 » dépasse"},
+      {remplacer("azimut=30 elevation", "elevation=30 azimut"), "azimut="},
+      {remplacer("grossissement=auto", "grossissement=%zz"), "grossissement= est mal codée"},
+      {remplacer("iterations=7", "iterations=12"), "hors de ses bornes"},
+      {remplacer("mode=quelvan", "mode=Quelvan"), "--mode : « Quelvan »"},
+      {"", "numero="},
+  };
+  for (const auto& c : cas) {
+    TLigneCommande l;
+    std::string raison;
+    EXPECT_FALSE(LireTexteParametres(c.texte, l, &raison)) << c.texte;
+    EXPECT_NE(raison.find(c.raison), std::string::npos) << c.texte << " : " << raison;
+  }
+}
+
+TEST_F(DepuisDemarrage, EmpreinteIsFnv1a64OfTheWholeHeightsLittleEndian) {
+  // Landscape 1, one iteration, altitude 70: rows (0 5 0) (-7 2 -4) (0 -3 0),
+  // hashed by an independent FNV-1a over the int32 bytes.
+  CommandeConstruction({1, 1, 70});
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[0][0] = -0.0f;  // the sign of a zero is not a height
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[3][3] = 99.0f;  // outside the landscape in use
+  EXPECT_EQ(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  Altitudes[2][2] = 1.0f;
+  EXPECT_NE(TexteEmpreinte(EmpreinteAltitudes()), "7fc821706c31d8e9");
+  EXPECT_EQ(TexteEmpreinte(0xABCull), "0000000000000abc");
+}
+
+TEST(TextesImage, HoldTheParametersTheCheckValueAndTheProgram) {
+  ReinitialiserTerrain();
+  CommandeConstruction({1, 1, 70});
+  const auto textes = TextesImage(LireLigne({"--iterations", "1"}));
+  ASSERT_EQ(textes.size(), 3u);
+  EXPECT_EQ(textes[0].cle, "quelvan-parametres");
+  EXPECT_EQ(textes[1].cle, "quelvan-empreinte");
+  EXPECT_EQ(textes[1].valeur, "7fc821706c31d8e9");
+  EXPECT_EQ(textes[2].valeur, "quelvan-render " QUELVAN_VERSION);
+}
