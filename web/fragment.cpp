@@ -201,8 +201,8 @@ std::string TexteFragment(const TLigneCommande& l) {
                   "&regularite=" + std::to_string(RegulariteEffective(v.regularite, q.iter)) +
                   "&lumiere-azimut=" + std::to_string(v.lazimut) + "&lumiere-elevation=" + std::to_string(v.lelevation) +
                   "&taille=" + std::to_string(v.largeur) + "x" + std::to_string(v.hauteur);
-  if (l.affinage != 0) t += "&affinage=" + std::to_string(l.affinage);
-  if (l.socle != 0) t += "&socle=" + std::to_string(l.socle);
+  t += "&affinage=" + std::to_string(l.affinage) + "&socle=" + (l.socle == 0 ? "auto" : std::to_string(l.socle));
   if (v.graine) t += "&graine=" + std::to_string(*v.graine);
+  if (v.incomplet) t += "&incomplet=oui";
   return t;
 }

@@ -14,5 +14,6 @@
 // Anything else returns false with the reason in raison, l unchanged.
 bool LireFragment(const std::string& fragment, TLigneCommande& l, std::string& raison);
 
-// Every key in the files' order, '&' between the pairs, graine= where set.
+// Every key in the files' order, '&' between the pairs, graine= and
+// incomplet=oui where set: with ' ' for '&', the text a file records.
 std::string TexteFragment(const TLigneCommande& l);

@@ -64,7 +64,8 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_texte() {
 
 // Builds the landscape of the state when it is not the one in use (or when
 // asked to: Construction), then, given a graine in the state, starts the
-// random source there. Returns the iteration count (the regularity's bound).
+// random source there; the state then records where the random source
+// stands. Returns the iteration count (the regularity's bound).
 EMSCRIPTEN_KEEPALIVE int32_t quelvan_construire(int32_t toujours) {
   if (toujours || !Existe || !MemePaysage(Etat.quelvan, Construit)) {
     CommandeConstruction(Etat.quelvan);
@@ -72,6 +73,8 @@ EMSCRIPTEN_KEEPALIVE int32_t quelvan_construire(int32_t toujours) {
     Existe = true;
   }
   if (Etat.vue.graine) Graine = *Etat.vue.graine;
+  // Where the pass will begin: what its picture records.
+  Etat.vue.graine = Graine;
   return Construit.iter;
 }
 

@@ -26,10 +26,29 @@ onmessage = function (e) {
       postMessage({ type: 'refus', raison: raison });
       return;
     }
-    const iter = _quelvan_construire(m.construire ? 1 : 0);
     const debut = performance.now();
+    const iter = _quelvan_construire(m.construire ? 1 : 0);
+    postMessage({ type: 'debut', demande: demande, texte: ccall('quelvan_texte', 'string', [], []) });
     const erreur = ccall('quelvan_dessiner', 'string', [], []);
     postMessage({ type: 'fini', demande: demande, erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
                   graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
+  } else if (m.type === 'enregistrer') {
+    // The landscape of the picture (built again in a fresh worker), then its file.
+    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    if (raison) {
+      postMessage({ type: 'fichier', erreur: raison });
+      return;
+    }
+    _quelvan_construire(0);
+    const pixels = _malloc(m.rgba.byteLength);
+    const taille = _malloc(4);
+    HEAPU8.set(new Uint8Array(m.rgba), pixels);
+    const f = ccall('quelvan_png', 'number', ['number', 'number', 'number', 'string', 'number'],
+                    [pixels, m.l, m.h, m.texte, taille]);
+    _free(pixels);
+    const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
+    _free(taille);
+    if (!octets) postMessage({ type: 'fichier', erreur: 'mémoire insuffisante' });
+    else postMessage({ type: 'fichier', nom: m.nom, octets: octets }, [octets.buffer]);
   }
 };

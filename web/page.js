@@ -14,10 +14,11 @@ const TEXTES = {
     enregistrer: 'Save the picture…', ouvrir: 'Open…', format: 'Heights', exporter: 'Export',
     'aide-feuilleter': '← → ↑ ↓, Page ↑ Page ↓, Enter, Esc',
     dessin: 'Drawing…', interrompu: 'Stopped.', refus: 'Not drawn: ', erreur: 'Error: ', duree: 'Drawn in ',
+    enregistre: 'Saved: ', 'sans-image': 'No picture to save yet.',
   },
   fr: {
     dessin: 'Dessin…', interrompu: 'Interrompu.', refus: 'Rien n\'est dessiné : ', erreur: 'Erreur : ',
-    duree: 'Dessiné en ',
+    duree: 'Dessiné en ', enregistre: 'Enregistré : ', 'sans-image': 'Pas encore d\'image à enregistrer.',
   },
 };
 const LANGUE = (navigator.languages && navigator.languages[0] || navigator.language || 'fr').toLowerCase()
@@ -43,12 +44,20 @@ let enCours = false;
 let attente = null;      // the command asked for while a pass ran: only the latest is drawn
 let graine = null;       // where the random source stands: the next pass begins there
 let construit = null;    // the landscape in use: {numero, iterations, altitude}
+let affiche = null;      // the values of the picture on show, as the module wrote them
+const fileOuvrier = [];  // messages for a worker not ready yet
 
 function Etat(etat) { racine.dataset.etat = etat; }
 
 function Dire(texte, erreur) {
   message.textContent = texte;
   message.classList.toggle('erreur', !!erreur);
+}
+
+// To the worker once it is ready.
+function Envoyer(message, transferes) {
+  if (pret) ouvrier.postMessage(message, transferes || []);
+  else fileOuvrier.push([message, transferes || []]);
 }
 
 function CreerOuvrier() {
@@ -83,13 +92,17 @@ function Coder(v) {
 }
 function Texte(paires) { return paires.map(([c, v]) => c + '=' + Coder(v)).join('&'); }
 
-// A fragment the module wrote back (every key, checked): into the fields.
-function Remplir(texte) {
+// A fragment the module wrote back (every key, checked), and into the fields.
+function LirePaires(texte) {
   const v = {};
   for (const paire of texte.split('&')) {
     const i = paire.indexOf('=');
     v[paire.slice(0, i)] = decodeURIComponent(paire.slice(i + 1));
   }
+  return v;
+}
+
+function Remplir(v) {
   for (const cle of ORDRE_CHAMPS) $(cle).value = v[cle];
   document.querySelector(`input[name=mode][value=${v.mode}]`).checked = true;
   document.querySelector(`input[name=dessin][value=${v.dessin}]`).checked = true;
@@ -100,7 +113,6 @@ function Remplir(texte) {
   $('largeur').value = l;
   $('hauteur').value = h;
   Griser();
-  return v;
 }
 
 // The rows an automatic box governs are greyed, as in the dialog.
@@ -151,9 +163,16 @@ function Recevoir(m) {
       tailleMax = m.tailleMax;
       $('largeur').max = $('hauteur').max = tailleMax;
       pret = true;
+      for (const [message, transferes] of fileOuvrier.splice(0)) ouvrier.postMessage(message, transferes);
       if (attente) Demander(attente);
       break;
     }
+    case 'debut':
+      affiche = m.texte;
+      break;
+    case 'fichier':
+      RecevoirFichier(m);
+      break;
     case 'bloc': {
       if (image.width !== m.tl || image.height !== m.th) {
         image.width = m.tl;
@@ -172,8 +191,11 @@ function Recevoir(m) {
     case 'fini': {
       enCours = false;
       graine = m.graine;
-      const v = Remplir(m.texte);
+      // The fields take the values drawn, as the module wrote them, unless
+      // newer ones wait (a drag goes on while its last step is drawn).
+      const v = LirePaires(m.texte);
       construit = { numero: v.numero, iterations: v.iterations, altitude: v.altitude };
+      if (!attente) Remplir(v);
       $('regularite').max = m.iter;
       history.replaceState(null, '', '#' + m.texte);
       if (m.erreur) Dire(t('erreur') + m.erreur, true);
@@ -194,6 +216,7 @@ function Interrompre() {
   CreerOuvrier();
   enCours = false;
   attente = null;
+  if (affiche && !affiche.endsWith('&incomplet=oui')) affiche += '&incomplet=oui';
   Dire(t('interrompu'));
   Etat('fini');
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium against quelvan-render: pictures pixel for pixel, the address, the mouse, bad fragments.
-// node verifier_page.js PAGE.html QUELVAN_RENDER
+// node verifier_page.js PAGE.html QUELVAN_RENDER [CAPTURE.png]
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -8,7 +8,7 @@ const os = require('os');
 const path = require('path');
 const { Lancer, Ouvrir, Attendre, Pixels, LirePng, Differences, Options } = require('./navigateur');
 
-const [pageHtml, outil] = process.argv.slice(2);
+const [pageHtml, outil, capture] = process.argv.slice(2);
 const dossier = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvan-page-'));
 let echecs = 0;
 
@@ -61,11 +61,21 @@ async function Principal() {
 
     for (const [nom, fragment] of VUES) await Comparer(page, fragment, nom);
 
+    // The README's picture of the page.
+    if (capture) {
+      const vitrine = await navigateur.newPage();
+      await vitrine.setViewport({ width: 1060, height: 720 });
+      await vitrine.goto('file://' + path.resolve(pageHtml) + '#numero=42&iterations=8&azimut=60&elevation=25');
+      await Attendre(vitrine);
+      await vitrine.screenshot({ path: capture });
+      await vitrine.close();
+    }
+
     // The address after a drawing holds every value: opened again, it gives
     // the same fields and the same picture.
     await Ouvrir(page, 'numero=42&iterations=9&azimut=120&taille=800x600');
     const adresse = await page.evaluate(() => location.hash.slice(1));
-    Verifier(/^numero=42&iterations=9&altitude=70&mode=quelvan&dessin=auto&azimut=120&.*&taille=800x600&graine=\d+$/.test(adresse),
+    Verifier(/^numero=42&iterations=9&altitude=70&mode=quelvan&dessin=auto&azimut=120&.*&taille=800x600&affinage=0&socle=auto&graine=\d+$/.test(adresse),
       `adresse après le dessin : ${adresse}`);
     const premier = await Pixels(page);
     await Ouvrir(page, 'numero=1');
@@ -125,6 +135,31 @@ async function Principal() {
     const choisi = await page.evaluate(() => location.hash.slice(1));
     Verifier(/^numero=25&iterations=6&/.test(choisi) && Differences(await Pixels(page), PngOutil(choisi, 'choisi')) === 0,
       `feuilleter, ↓ → Entrée : ${choisi}`);
+
+    // Saving: the picture on screen as our PNG file, with the parameters the
+    // tool writes for the same values; --depuis redraws it pixel for pixel.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dossier });
+    await Ouvrir(page, 'numero=42&iterations=8&azimut=-60&niveau-mer=15');
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.click('#redessiner');
+    await Attendre(page);
+    const vue = await page.evaluate(() => location.hash.slice(1));
+    const ecranSauve = await Pixels(page);
+    await page.click('#enregistrer');
+    const sauve = path.join(dossier, 'quelvan-42.png');
+    for (let i = 0; i < 200 && !fs.existsSync(sauve); ++i) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 200));
+    const lu = LirePng(sauve);
+    const outilSauve = PngOutil(vue, 'sauve-outil');
+    Verifier(Differences(lu, ecranSauve) === 0, `enregistrer : le fichier est l'écran (#${vue})`);
+    Verifier(lu.textes['quelvan-parametres'] === outilSauve.textes['quelvan-parametres'] &&
+      lu.textes['quelvan-empreinte'] === outilSauve.textes['quelvan-empreinte'],
+      `enregistrer : paramètres et empreinte de quelvan-render (${lu.textes['quelvan-parametres']})`);
+    const redessine = path.join(dossier, 'redessine.png');
+    execFileSync(outil, ['--depuis', sauve, '--image', redessine]);
+    Verifier(Differences(LirePng(redessine), lu) === 0, 'enregistrer : quelvan-render --depuis le redessine');
+    fs.rmSync(sauve);
 
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
