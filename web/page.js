@@ -46,6 +46,7 @@ let graine = null;       // where the random source stands: the next pass begins
 let construit = null;    // the landscape in use: {numero, iterations, altitude}
 let affiche = null;      // the values of the picture on show, as the module wrote them
 const fileOuvrier = [];  // messages for a worker not ready yet
+let nomFichier = null;   // the file whose values are being drawn
 
 function Etat(etat) { racine.dataset.etat = etat; }
 
@@ -135,7 +136,9 @@ function Demander(commande) {
   if (commande.fragment !== undefined) {
     texte = commande.fragment;
     construire = true;
+    nomFichier = commande.nom || null;
   } else {
+    nomFichier = null;
     if (commande.construction) $('regularite').value = $('iterations').value;
     texte = Texte(Paires(commande.construction));
     construire = commande.construction;
@@ -184,7 +187,8 @@ function Recevoir(m) {
     }
     case 'refus':
       enCours = false;
-      Dire(t('refus') + m.raison, true);
+      Dire(nomFichier ? `${t('erreur')}impossible de lire ${nomFichier} : son texte quelvan-parametres est refusé : ${m.raison}`
+        : t('refus') + m.raison, true);
       Etat('refus');
       if (attente) Demander(attente);
       break;

@@ -159,6 +159,40 @@ async function Principal() {
     const redessine = path.join(dossier, 'redessine.png');
     execFileSync(outil, ['--depuis', sauve, '--image', redessine]);
     Verifier(Differences(LirePng(redessine), lu) === 0, 'enregistrer : quelvan-render --depuis le redessine');
+
+    // Opening it again (the file chooser) gives its values and its picture back;
+    // a file that is not ours or is damaged gets a message naming it, and
+    // nothing changes.
+    await Ouvrir(page, 'numero=3');
+    const choix = await page.$('#fichier');
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await choix.uploadFile(sauve);
+    await Attendre(page);
+    Verifier(Differences(await Pixels(page), lu) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === lu.textes['quelvan-parametres'].split(' ').join('&'),
+      'ouvrir : le fichier enregistré redonne ses valeurs et son image');
+    const octets = fs.readFileSync(sauve);
+    const abime = Buffer.from(octets);
+    abime[45] ^= 1;  // in the parameter text
+    const etranger = Buffer.from(octets.subarray(0, 33));
+    const pixelsEtranger = octets.indexOf('IDAT') - 4;
+    const etrangerComplet = Buffer.concat([etranger, octets.subarray(pixelsEtranger)]);
+    for (const [nom, contenu, raison] of [
+      ['abime.png', abime, 'impossible de lire abime.png : somme de contrôle (CRC) fausse dans le bloc '],
+      ['etranger.png', etrangerComplet, "impossible de lire etranger.png : il n'a pas de texte quelvan-parametres"],
+      ['texte.png', Buffer.from('pas un PNG'), "impossible de lire texte.png : ce n'est pas un fichier PNG"],
+    ]) {
+      const chemin = path.join(dossier, nom);
+      fs.writeFileSync(chemin, contenu);
+      const avantFichier = await Pixels(page);
+      const adresseAvant = await page.evaluate(() => location.hash);
+      await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+      await choix.uploadFile(chemin);
+      await Attendre(page);
+      const texte = await page.$eval('#message', (e) => e.textContent);
+      Verifier(texte.includes(raison) && Differences(avantFichier, await Pixels(page)) === 0 &&
+        adresseAvant === await page.evaluate(() => location.hash), `ouvrir ${nom} : ${texte}`);
+    }
     fs.rmSync(sauve);
 
     // A bad value: a clear message, nothing drawn.
