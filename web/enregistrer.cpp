@@ -36,7 +36,7 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_png(const uint32_t* rgba, int largeu
     if (c == '&') c = ' ';
   const std::vector<TexteFichier> textes = {{CleParametres, parametres},
                                             {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(CarreAltitudes()))},
-                                            {"Software", "quelvan-page " QUELVAN_VERSION}};
+                                            {"Software", "quelvan-render " QUELVAN_VERSION}};
   char* octets = nullptr;
   size_t n = 0;
   std::FILE* f = open_memstream(&octets, &n);

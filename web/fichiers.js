@@ -31,7 +31,7 @@ function RecevoirFichier(m) {
     Dire(t('erreur') + m.erreur, true);
     return;
   }
-  Telecharger(m.octets, m.nom, 'image/png');
+  Telecharger(m.octets, m.nom, m.nom.endsWith('.png') ? 'image/png' : 'application/octet-stream');
   Dire(t('enregistre') + m.nom);
 }
 
@@ -170,3 +170,31 @@ document.addEventListener('drop', (e) => {
   e.preventDefault();
   OuvrirFichier(e.dataTransfer.files[0]);
 });
+
+// The heights of the landscape on show in the format chosen, refined to the
+// side chosen (the landscape's own to 8 times it), as quelvan-render
+// --hauteurs writes them.
+function RemplirAffinage(iter) {
+  const choix = $('affinage');
+  const avant = choix.value;
+  choix.replaceChildren();
+  for (let k = 0; k <= 3; ++k) {
+    const cote = 2 ** (iter + k) + 1;
+    choix.append(new Option(`${cote} × ${cote}`, k));
+  }
+  choix.value = avant || '0';
+}
+
+function Exporter() {
+  if (!affiche) {
+    Dire(t('sans-image'), true);
+    return;
+  }
+  const v = LirePaires(affiche);
+  const paires = Object.entries(v).filter(([cle]) => cle !== 'graine' && cle !== 'incomplet')
+    .map(([cle, valeur]) => [cle, cle === 'affinage' ? $('affinage').value : valeur]);
+  const format = $('format').value;
+  Envoyer({ type: 'hauteurs', texte: Texte(paires), format: format, nom: `quelvan-${v.numero}.${format}` });
+}
+
+$('exporter').addEventListener('click', Exporter);

@@ -13,6 +13,7 @@
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
+#include "web/etat_page.h"
 #include "web/fragment.h"
 #include "web/hote_page.h"
 
@@ -28,6 +29,8 @@ bool MemePaysage(const ValeursQuelvan& a, const ValeursQuelvan& b) {
 }
 
 }  // namespace
+
+TLigneCommande& EtatPage() { return Etat; }
 
 extern "C" {
 

@@ -50,5 +50,18 @@ onmessage = function (e) {
     _free(taille);
     if (!octets) postMessage({ type: 'fichier', erreur: 'mémoire insuffisante' });
     else postMessage({ type: 'fichier', nom: m.nom, octets: octets }, [octets.buffer]);
+  } else if (m.type === 'hauteurs') {
+    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    if (raison) {
+      postMessage({ type: 'fichier', erreur: raison });
+      return;
+    }
+    _quelvan_construire(0);
+    const taille = _malloc(4);
+    const f = ccall('quelvan_hauteurs', 'number', ['string', 'number'], [m.format, taille]);
+    const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
+    _free(taille);
+    if (!octets) postMessage({ type: 'fichier', erreur: 'mémoire insuffisante' });
+    else postMessage({ type: 'fichier', nom: m.nom, octets: octets }, [octets.buffer]);
   }
 };

@@ -201,6 +201,7 @@ function Recevoir(m) {
       construit = { numero: v.numero, iterations: v.iterations, altitude: v.altitude };
       if (!attente) Remplir(v);
       $('regularite').max = m.iter;
+      RemplirAffinage(m.iter);
       history.replaceState(null, '', '#' + m.texte);
       if (m.erreur) Dire(t('erreur') + m.erreur, true);
       else Dire(t('duree') + m.duree.toFixed(1) + ' ms');

@@ -53,7 +53,8 @@ async function Pixels(page) {
   return { largeur: r.largeur, hauteur: r.hauteur, rgba: Buffer.from(r.octets, 'base64') };
 }
 
-// An 8-bit RGB or RGBA PNG file's pixels, RGBA, and its text chunks.
+// An 8-bit RGB or RGBA PNG file's pixels, RGBA, and its text chunks; of a
+// 16-bit greyscale one, the samples (big-endian, row by row) as rgba.
 function LirePng(chemin) {
   const o = fs.readFileSync(chemin);
   let p = 8;
@@ -68,7 +69,8 @@ function LirePng(chemin) {
       largeur = corps.readUInt32BE(0);
       hauteur = corps.readUInt32BE(4);
       type = corps[9];
-      if (corps[8] !== 8 || (type !== 2 && type !== 6)) throw new Error(`${chemin} : PNG non RGB 8 bits`);
+      const gris16 = corps[8] === 16 && type === 0;
+      if (!gris16 && (corps[8] !== 8 || (type !== 2 && type !== 6))) throw new Error(`${chemin} : PNG non RGB 8 bits`);
     } else if (genre === 'IDAT') {
       donnees.push(corps);
     } else if (genre === 'tEXt') {
@@ -78,7 +80,8 @@ function LirePng(chemin) {
     p += 12 + n;
   }
   const brut = zlib.inflateSync(Buffer.concat(donnees));
-  const bpp = type === 6 ? 4 : 3;
+  const bpp = type === 6 ? 4 : type === 0 ? 2 : 3;
+  const echantillons = [];
   const ligne = largeur * bpp;
   const rgba = Buffer.alloc(largeur * hauteur * 4);
   let avant = Buffer.alloc(ligne);
@@ -97,13 +100,14 @@ function LirePng(chemin) {
       }
       l[i] = (l[i] + x) & 255;
     }
-    for (let xi = 0; xi < largeur; ++xi) {
+    if (type === 0) echantillons.push(l);
+    for (let xi = 0; type !== 0 && xi < largeur; ++xi) {
       for (let k = 0; k < 3; ++k) rgba[(y * largeur + xi) * 4 + k] = l[xi * bpp + k];
       rgba[(y * largeur + xi) * 4 + 3] = bpp === 4 ? l[xi * bpp + 3] : 255;
     }
     avant = l;
   }
-  return { largeur, hauteur, rgba, textes };
+  return { largeur, hauteur, rgba: type === 0 ? Buffer.concat(echantillons) : rgba, textes };
 }
 
 // How many pixels differ between two RGBA pictures of one size (-1: not one size).

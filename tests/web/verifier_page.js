@@ -195,6 +195,33 @@ async function Principal() {
     }
     fs.rmSync(sauve);
 
+    // The heights in every format and a refined size, as quelvan-render
+    // --hauteurs writes them: byte for byte, the 16-bit PNG (written by
+    // bands here, by libpng below 1025 x 1025 there) sample for sample.
+    await Ouvrir(page, 'numero=42&iterations=6&socle=12');
+    for (const [format, affinage] of [['txt', 0], ['pgm', 0], ['r16', 0], ['obj', 0], ['stl', 0], ['png', 0],
+      ['r16', 2], ['stl', 1]]) {
+      await page.select('#format', format);
+      await page.select('#affinage', String(affinage));
+      const nomExport = `quelvan-42.${format}`;
+      const exporte = path.join(dossier, nomExport);
+      await page.click('#exporter');
+      for (let i = 0; i < 200 && !fs.existsSync(exporte); ++i) await new Promise((r) => setTimeout(r, 50));
+      await new Promise((r) => setTimeout(r, 200));
+      const deOutil = path.join(dossier, 'outil.' + format);
+      const valeurs = (await page.evaluate(() => location.hash.slice(1))).replace(/&graine=\d+/, '');
+      execFileSync(outil, [...Options(valeurs), '--affinage', String(affinage), '--hauteurs', deOutil]);
+      let pareil;
+      if (format === 'png') {
+        const a = LirePng(exporte), b = LirePng(deOutil);
+        pareil = a.rgba.equals(b.rgba) && JSON.stringify(a.textes) === JSON.stringify(b.textes);
+      } else {
+        pareil = fs.readFileSync(exporte).equals(fs.readFileSync(deOutil));
+      }
+      Verifier(pareil, `exporter ${format}, affinage ${affinage} : ce qu'écrit quelvan-render --hauteurs`);
+      fs.rmSync(exporte);
+    }
+
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
       ['iterations=12', 'iterations : « 12 » hors de 1 à 9'],
