@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ligne.h"
 #include "fichiers/lecture_png_parametres.h"
 #include "fichiers/parametres_fichier.h"
 #include "tests/cli/png_fabrique.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
@@ -166,7 +166,7 @@ static void BM_Feuilleter64Nu(benchmark::State& state) {
   const int n = 64;
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
-      const TLigneCommande l = LigneVignette(1000 + i, 9, 70, vue);
+      const TDescription l = DescriptionVignette(1000 + i, 9, 70, vue);
       HoteImage hote(l.vue.largeur, l.vue.hauteur);
       DessinerSeul(l, hote);
       benchmark::DoNotOptimize(hote.Pixels().data());

@@ -19,7 +19,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/png_bandes.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/parametres.h"
 
@@ -56,7 +56,7 @@ void Image(benchmark::State& state, const TLigneCommande& l) {
 
 // One height export.
 void Hauteurs(benchmark::State& state, const TLigneCommande& l) {
-  for (auto _ : state) EcrireHauteurs(l);
+  for (auto _ : state) EcrireHauteurs(l.hauteurs, l);
   state.SetLabel(std::to_string(fs::file_size(l.hauteurs)) + " octets");
   fs::remove(l.hauteurs);
 }
@@ -80,7 +80,7 @@ struct Dessin {
   int largeur = 0, hauteur = 0;
   const uint32_t* pixels = nullptr;
   explicit Dessin(TLigneCommande ligne) : l(std::move(ligne)), hote(l.vue.largeur, l.vue.hauteur) {
-    SourceLigne source(l);
+    SourceDescription source(l);
     TRendu(source, hote).Dessiner();
     textes = TextesImage(l);
     largeur = hote.LargeurImage();
@@ -97,16 +97,15 @@ void BM_PngPoster(benchmark::State& state) {
   fs::remove(d.l.image);
 }
 
-// The same file, its BandesPng bands on 1 to 8 threads, its filter chosen as
-// the tool chooses it: on one thread it costs what libpng's row-by-row writing
-// of the same deflate costs.
+// The same file, its kBandesPng bands on 1 to 8 threads, its filter chosen as
+// the tool chooses it.
 void BM_PngPosterFils(benchmark::State& state) {
   const Dessin d(Ligne(kPoster, {"--image", Fichier("pb.png")}));
   const int fils = static_cast<int>(state.range(0));
   for (auto _ : state)
     EcrireAtomique(d.l.image, [&](std::FILE* f) {
       const TFiltrePng filtre = ChoisirFiltre(d.largeur, d.hauteur, d.pixels);
-      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, BandesPng, fils))
+      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, kBandesPng, fils))
         state.SkipWithError("EcrirePngBandes a échoué");
     });
   state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
@@ -154,8 +153,8 @@ void BM_DeflatePoster(benchmark::State& state) {
   state.SetLabel(std::to_string(taille) + " octets");
 }
 
-// The default picture's writing (banded) and a picture just under the
-// size from which pictures are banded (libpng).
+// The default picture's writing and a smaller one (362 x 362, the size
+// below which libpng wrote the pictures when the program had two writers).
 void BM_PngDefaut(benchmark::State& state) {
   const Dessin d(Ligne(kDefaut, {"--image", Fichier("pd.png")}));
   for (auto _ : state) EcrirePngCouleur(d.l.image, d.largeur, d.hauteur, d.pixels, d.textes);

@@ -7,11 +7,7 @@
 
 void AppliquerDepuis(const std::string& chemin, TLigneCommande& l) {
   try {
-    const TLigneCommande lu = LireParametresPng(chemin);
-    l.quelvan = lu.quelvan;
-    l.vue = lu.vue;
-    l.affinage = lu.affinage;
-    l.socle = lu.socle;
+    static_cast<TDescription&>(l) = LireParametresPng(chemin);
   } catch (const EErreurLecture& e) {
     throw EErreurOption(std::string("--depuis : ") + e.what());
   }

@@ -6,7 +6,7 @@
 
 #include "cli/ligne.h"
 
-// Sets l.quelvan and l.vue from the parameter chunk of the PNG file (a
+// Sets the description of l from the parameter chunk of the PNG file (a
 // picture or a 16-bit heightmap); the outputs of l are left alone. Raises
 // EErreurOption naming --depuis when the file cannot be read, is not a PNG
 // file, holds no such chunk or a malformed one.

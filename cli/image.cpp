@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 
 namespace {
@@ -25,7 +25,7 @@ void EcrireJournal(const std::string& chemin, const TJournal& journal) {
 }  // namespace
 
 int EcrireImage(const TLigneCommande& l, const std::vector<TexteFichier>& textes) {
-  SourceLigne source(l);
+  SourceDescription source(l);
   HoteImage hote(l.vue.largeur, l.vue.hauteur);
   TRendu rendu(source, hote);
   TJournal journal;

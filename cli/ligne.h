@@ -1,54 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The headless tool's command line: landscape values, view values, outputs.
+// The headless tool's command line: a description of what to make, and the tool's outputs.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "render/champs.h"
-#include "render/source_vue.h"
-#include "terrain/parametres.h"
+#include "fichiers/description.h"
 
-// The tool's pictures are at most this many pixels a side.
-inline constexpr int32_t kTailleImageMax = 8192;
-
-// The view dialog's fields as the command line sets them; defaults are the
-// dialog's initial values, and bounded fields are cut as the dialog cuts them.
-struct OptionsVue {
-  bool modeQuelvan = true;                 // --mode quelvan|carte
-  TModeDessin dessin = TModeDessin::Auto;  // --dessin
-  int32_t azimut = champs::kAzimut.initial;
-  int32_t elevation = champs::kElevation.initial;
-  bool zoomAutomatique = true;             // --grossissement auto
-  std::string grossissement = "1";         // the zoom text otherwise
-  bool mer = true;
-  int32_t niveauMer = champs::kNiveauMer.initial;  // unbounded
-  int32_t regularite = 0;                  // 0: the iteration count; else cut to 1..iterations
-  int32_t lazimut = champs::kLazimut.initial;
-  int32_t lelevation = champs::kLelevation.initial;
-  int largeur = 591;                       // --taille LxH
-  int hauteur = 441;
-  // --graine: the state of the random source when the pass begins (the sea's
-  // colours are drawn from it); none: the state the construction leaves.
-  std::optional<uint32_t> graine;
-  // The picture is of a pass cut short (the program's pictures only; the
-  // tool always draws whole passes and redraws such a picture whole).
-  bool incomplet = false;
-};
-
-struct TLigneCommande {
-  ValeursQuelvan quelvan;
-  OptionsVue vue;
+struct TLigneCommande : TDescription {
   std::string hauteurs;  // --hauteurs FILE: .txt .pgm .png .r16 .obj .stl ("-" standard output)
   std::string image;     // --image FILE.png
   std::string journal;   // --journal FILE: the facets of the --image pass
   bool aide = false;
   bool version = false;
   bool empreinte = false;  // --empreinte: print the check value of the heights
-  int affinage = 0;        // --affinage K: finer levels of the exported heights, 0..AffinageMax
-  int32_t socle = 0;       // --socle N: STL base under the lowest point, in height units; 0: automatic
 };
 
 // Reads the arguments (without the program name). Raises EErreurOption.

@@ -75,7 +75,7 @@ int Executer(TLigneCommande l) {
         throw EErreurEcriture("impossible d'écrire les altitudes sur la sortie standard : " +
                               RaisonSysteme(errno ? errno : EIO));
     } else if (!l.hauteurs.empty()) {
-      EcrireHauteurs(l, h.Carre());
+      EcrireHauteurs(l.hauteurs, l, h.Carre());
     }
     if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
     if (!l.image.empty()) {

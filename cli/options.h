@@ -2,17 +2,11 @@
 // A small table-driven parser for long command-line options.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// A malformed command line; the tool prints the message and exits with 2.
-class EErreurOption : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "fichiers/lecture_valeurs.h"
 
 struct Option {
   std::string nom;          // without the leading "--"
@@ -28,14 +22,3 @@ void AnalyserOptions(const std::vector<std::string>& arguments, const std::vecto
 
 // The help text: one line per option.
 std::string AideOptions(const std::vector<Option>& table);
-
-// A 32-bit whole number in decimal ("+" or "-" allowed), or EErreurOption
-// naming the option.
-int32_t EntierOption(const std::string& nom, const std::string& texte);
-
-// An unsigned 32-bit whole number in decimal (no sign), or EErreurOption
-// naming the option.
-uint32_t NaturelOption(const std::string& nom, const std::string& texte);
-
-// One of the given words, or EErreurOption listing them.
-int ChoixOption(const std::string& nom, const std::string& texte, const std::vector<std::string>& mots);

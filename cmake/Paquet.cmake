@@ -91,13 +91,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (dpkg-dev) names the libraries the two programs link (Qt 6,
-# libpng, the C++ run-time) with the versions this machine built against;
+# zlib, the C++ run-time) with the versions this machine built against;
 # without it, the Debian 12 names by hand.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libpng16-16")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, zlib1g")
 endif()
 # Every time stamp in the package is the last commit's date.
 set(CPACK_QUELVAN_SOURCE_DIR ${PROJECT_SOURCE_DIR})

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int LiensMax = 40;  // as the system itself follows them
+constexpr int kLiensMax = 40;  // as the system itself follows them
 
 std::string NomDe(const std::string& chemin) {
   const auto barre = chemin.rfind('/');
@@ -55,7 +55,7 @@ CibleEcriture ResoudreCible(const std::string& chemin) {
   int liens = 0;
   std::string texte;
   while (lstat(c.chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
-    if (++liens > LiensMax)
+    if (++liens > kLiensMax)
       throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(ELOOP));
     if (!LireLien(c.chemin, texte)) break;
     c.chemin = texte[0] == '/' ? texte : DossierDe(c.chemin) + "/" + texte;

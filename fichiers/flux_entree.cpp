@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t TailleTampon = 64 * 1024;
+constexpr size_t kTailleTampon = 64 * 1024;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ FluxEntree::FluxEntree(const std::string& chemin, int attenteMs) : chemin_(chemi
   struct stat etat;
   if (fstat(fd_, &etat) != 0) Echec(RaisonSysteme(errno));
   if (S_ISDIR(etat.st_mode)) Echec("c'est un dossier");
-  tampon_.resize(TailleTampon);
+  tampon_.resize(kTailleTampon);
   if (S_ISFIFO(etat.st_mode)) AttendreEcrivain(attenteMs);
   const int drapeaux = fcntl(fd_, F_GETFL);
   if (drapeaux < 0 || fcntl(fd_, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) Echec(RaisonSysteme(errno));

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Height exports of the headless tool: the choice of format and the text one.
+// Height exports: the choice of format and the text one.
 #include "fichiers/hauteurs.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
-#include "cli/options.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/formats_16bits.h"
 #include "fichiers/formats_maillage.h"
+#include "fichiers/lecture_valeurs.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/raison_systeme.h"
@@ -32,9 +32,9 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
 
 // 80 bytes at most, whatever the number: the landscape values and the check
 // value; the view values do not shape a mesh.
-std::string EnteteStl(const TLigneCommande& l, const CarreHauteurs& g) {
-  return "quelvan numero=" + std::to_string(l.quelvan.numero) + " iterations=" + std::to_string(l.quelvan.iter) +
-         " altitude=" + std::to_string(l.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+std::string EnteteStl(const TDescription& d, const CarreHauteurs& g) {
+  return "quelvan numero=" + std::to_string(d.quelvan.numero) + " iterations=" + std::to_string(d.quelvan.iter) +
+         " altitude=" + std::to_string(d.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
 }
 
 }  // namespace
@@ -78,15 +78,14 @@ void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
   }
 }
 
-void EcrireHauteurs(const TLigneCommande& l) {
-  const HauteursExport h(l.affinage);
-  EcrireHauteurs(l, h.Carre());
+void EcrireHauteurs(const std::string& chemin, const TDescription& d) {
+  const HauteursExport h(d.affinage);
+  EcrireHauteurs(chemin, d, h.Carre());
 }
 
-void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
-  const std::string& chemin = l.hauteurs;
+void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& g) {
   const FormatHauteurs format = FormatDepuisNom(chemin);
-  std::vector<TexteFichier> textes = TextesImage(l, g);
+  std::vector<TexteFichier> textes = TextesImage(d, g);
   const int cote = g.taille + 1;
   switch (format) {
     case FormatHauteurs::Texte:
@@ -99,7 +98,7 @@ void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& g) {
       EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes)); });
       break;
     case FormatHauteurs::Stl:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(l, g), EpaisseurSocle(l.socle, g.taille)); });
+      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille)); });
       break;
     case FormatHauteurs::Pgm:
     case FormatHauteurs::Png:

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "terrain/affinage.h"
 #include "terrain/carre_hauteurs.h"
 
@@ -38,10 +38,10 @@ class HauteursExport {
 // space.
 void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
 
-// Writes the heights to l.hauteurs (not "-") in its format, carrying the
-// parameters of l and the check value of the heights as the format allows.
+// Writes the heights to chemin (not "-") in its format, carrying the
+// parameters of d and the check value of the heights as the format allows.
 // The file appears complete or not at all; raises EErreurEcriture.
-void EcrireHauteurs(const TLigneCommande& l, const CarreHauteurs& hauteurs);
+void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& hauteurs);
 
-// The same for the heights l asks for (refined by l.affinage levels).
-void EcrireHauteurs(const TLigneCommande& l);
+// The same for the heights d asks for (refined by d.affinage levels).
+void EcrireHauteurs(const std::string& chemin, const TDescription& d);

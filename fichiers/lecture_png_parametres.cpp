@@ -7,7 +7,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/raison_systeme.h"
 
-TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
+TDescription LireParametresPng(const std::string& chemin, int attenteMs) {
   const std::string nom = SansControle(chemin);
   std::optional<std::string> parametres;
   ParcourirTextesPng(chemin, [&](TexteFichier&& t) {
@@ -19,9 +19,9 @@ TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs) {
   if (!parametres)
     throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + CleParametres +
                          " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
-  TLigneCommande l;
+  TDescription d;
   std::string raison;
-  if (!LireTexteParametres(*parametres, l, &raison))
+  if (!LireTexteParametres(*parametres, d, &raison))
     throw EErreurLecture("impossible de lire " + nom + " : son texte " + CleParametres + " est refusé : " + raison);
-  return l;
+  return d;
 }

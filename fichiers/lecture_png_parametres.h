@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "fichiers/textes_png.h"
 
 // The values of the file's one parameter text, checked as the command line
-// checks them: a TLigneCommande whose quelvan and vue are the file's, its
-// outputs empty. Reads the file as ParcourirTextesPng does (never its
+// checks them. Reads the file as ParcourirTextesPng does (never its
 // pixels). Raises EErreurLecture naming the file and the reason: unreadable,
 // not a sound PNG file up to its pixels, no parameter text or several, or a
 // text the tool would not have written.
-TLigneCommande LireParametresPng(const std::string& chemin, int attenteMs = AttenteTubeMs);
+TDescription LireParametresPng(const std::string& chemin, int attenteMs = kAttenteTubeMs);

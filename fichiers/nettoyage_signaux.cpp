@@ -12,12 +12,12 @@ namespace {
 std::atomic<const char*> Temporaire{nullptr};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
-constexpr int Signaux[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP};
 
 sigset_t Ensemble() {
   sigset_t s;
   sigemptyset(&s);
-  for (const int n : Signaux) sigaddset(&s, n);
+  for (const int n : kSignaux) sigaddset(&s, n);
   return s;
 }
 
@@ -33,7 +33,7 @@ void InstallerNettoyageSignaux() {
   struct sigaction action {};
   action.sa_handler = Nettoyer;
   action.sa_mask = Ensemble();  // one handler at a time
-  for (const int n : Signaux) {
+  for (const int n : kSignaux) {
     struct sigaction avant;
     // A signal ignored when the tool started (nohup) stays ignored.
     if (sigaction(n, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) continue;

@@ -4,21 +4,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
-#include "cli/options.h"
+#include "fichiers/cles_description.h"
+#include "fichiers/lecture_valeurs.h"
 #include "fichiers/empreinte.h"
 #include "terrain/affinage.h"
 
 namespace {
-
-const char* const Cles[] = {"numero",        "iterations", "altitude",   "mode",           "dessin",
-                            "azimut",        "elevation",  "grossissement", "mer",         "niveau-mer",
-                            "regularite",    "lumiere-azimut", "lumiere-elevation", "taille",
-                            "affinage",      "socle"};
-constexpr size_t NbCles = sizeof Cles / sizeof Cles[0];
-// Files written before the export keys came end after "taille"; they read
-// back with no refinement and the automatic base.
-constexpr size_t NbClesAnciennes = NbCles - 2;
 
 bool Sur(unsigned char c) { return c > ' ' && c < 0x7F && c != '%' && c != '='; }
 
@@ -60,51 +54,50 @@ bool Decoder(const std::string& s, std::string& r) {
   return true;
 }
 
-const char* Mot(TModeDessin d) {
-  switch (d) {
-    case TModeDessin::Triangles: return "triangles";
-    case TModeDessin::Points: return "points";
-    case TModeDessin::Lignes: return "lignes";
-    case TModeDessin::Auto: break;
+// The fixed keys of a text of the given edition, in order.
+std::vector<const CleDescription*> ClesFixes(int edition) {
+  std::vector<const CleDescription*> cles;
+  for (const CleDescription& c : ClesDescription())
+    if (!c.facultative && c.edition <= edition) cles.push_back(&c);
+  return cles;
+}
+
+const CleDescription* Facultative(const std::string& nom, int edition) {
+  for (const CleDescription& c : ClesDescription())
+    if (c.facultative && c.edition <= edition && nom == c.nom) return &c;
+  return nullptr;
+}
+
+std::string Texte(const TDescription& d, int edition) {
+  std::string texte;
+  for (const CleDescription& c : ClesDescription()) {
+    if (c.edition > edition) continue;
+    const std::optional<std::string> valeur = c.ecrire(d);
+    if (!valeur) continue;
+    if (!texte.empty()) texte += ' ';
+    texte.append(c.nom).append(1, '=').append(Encoder(*valeur));
   }
-  return "auto";
+  return texte;
+}
+
+// The edition of a text: the latest whose first key stands where it comes.
+int EditionDe(const std::vector<std::string>& mots) {
+  int edition = 1;
+  for (int e = 2; e <= EditionTexte(); ++e) {
+    const size_t place = ClesFixes(e - 1).size();
+    const std::vector<const CleDescription*> cles = ClesFixes(e);
+    if (cles.size() == place) continue;  // an edition of facultative keys only
+    if (mots.size() <= place || mots[place].rfind(std::string(cles[place]->nom) + "=", 0) != 0) break;
+    edition = e;
+  }
+  return edition;
 }
 
 }  // namespace
 
-std::string TexteParametres(const TLigneCommande& l) {
-  const ValeursQuelvan& q = l.quelvan;
-  const OptionsVue& v = l.vue;
-  const int32_t reg = RegulariteEffective(v.regularite, q.iter);
-  const std::string valeurs[NbCles] = {
-      std::to_string(q.numero),
-      std::to_string(q.iter),
-      std::to_string(q.altitude),
-      v.modeQuelvan ? "quelvan" : "carte",
-      Mot(v.dessin),
-      std::to_string(v.azimut),
-      std::to_string(v.elevation),
-      v.zoomAutomatique ? "auto" : Encoder(v.grossissement),
-      v.mer ? "oui" : "non",
-      std::to_string(v.niveauMer),
-      std::to_string(reg),
-      std::to_string(v.lazimut),
-      std::to_string(v.lelevation),
-      std::to_string(v.largeur) + "x" + std::to_string(v.hauteur),
-      std::to_string(l.affinage),
-      l.socle == 0 ? "auto" : std::to_string(l.socle),
-  };
-  std::string texte;
-  for (size_t i = 0; i < NbCles; ++i) {
-    if (i) texte += ' ';
-    texte.append(Cles[i]).append(1, '=').append(valeurs[i]);
-  }
-  if (v.graine) texte += " graine=" + std::to_string(*v.graine);
-  if (v.incomplet) texte += " incomplet=oui";
-  return texte;
-}
+std::string TexteParametres(const TDescription& d) { return Texte(d, EditionTexte()); }
 
-bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::string* raison) {
+bool LireTexteParametres(const std::string& texte, TDescription& d, std::string* raison) {
   std::string pourquoi;
   try {
     std::vector<std::string> mots;
@@ -114,36 +107,35 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
       if (fin == std::string::npos) break;
       debut = fin + 1;
     }
-    // The fixed keys; then, in files with the export keys, the random state
-    // and the mark of a pass cut short, each only where it was written.
-    const bool anciennes = mots.size() <= NbClesAnciennes || mots[NbClesAnciennes].rfind("affinage=", 0) != 0;
-    const size_t nbCles = anciennes ? NbClesAnciennes : NbCles;
-    std::vector<std::string> arguments;
+    // The fixed keys of the text's edition; then the facultative ones (the
+    // random state, the mark of a pass cut short), each only where it was written.
+    const int edition = EditionDe(mots);
+    const std::vector<const CleDescription*> fixes = ClesFixes(edition);
+    const size_t nbCles = fixes.size();
+    std::vector<std::pair<const CleDescription*, std::string>> valeurs;
     for (size_t i = 0; i < std::max(mots.size(), nbCles) && pourquoi.empty(); ++i) {
       const std::string mot = i < mots.size() ? mots[i] : "";
-      const std::string cle = i < nbCles ? std::string(Cles[i]) + "=" : mot.substr(0, mot.find('=') + 1);
+      const std::string cle = i < nbCles ? std::string(fixes[i]->nom) + "=" : mot.substr(0, mot.find('=') + 1);
+      const CleDescription* c = i < nbCles ? fixes[i] : Facultative(cle.substr(0, cle.size() - 1), edition);
       std::string valeur;
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
-      else if (i >= nbCles && (anciennes || (cle != "graine=" && cle != "incomplet=")))
+      else if (!c || cle.empty())
         pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
-      else if (cle != "incomplet=")  // checked by the comparison below
-        arguments.push_back("--" + cle + valeur);
+      else
+        valeurs.emplace_back(c, valeur);
     }
     if (pourquoi.empty()) {
-      // The option table bounds and checks each value exactly as on the
-      // command line; a text that does not come back unchanged was not ours.
-      TLigneCommande lu = LireLigne(arguments);
-      lu.vue.incomplet = texte.size() >= 14 && texte.compare(texte.size() - 14, 14, " incomplet=oui") == 0;
-      std::string ecrit = TexteParametres(lu);
-      if (anciennes) ecrit.resize(ecrit.find(" affinage="));
-      if (ecrit == texte) {
-        l.quelvan = lu.quelvan;
-        l.vue = lu.vue;
-        l.affinage = lu.affinage;
-        l.socle = lu.socle;
+      // Each value bounded and checked exactly as on the command line; a text
+      // that does not come back unchanged was not ours.
+      TDescription lu;
+      for (const auto& [c, valeur] : valeurs) c->lire(lu, valeur);
+      // The regularity field is bounded by the iteration count, as after a construction.
+      lu.vue.regularite = RegulariteEffective(lu.vue.regularite, lu.quelvan.iter);
+      if (Texte(lu, edition) == texte) {
+        d = lu;
         return true;
       }
       pourquoi = "une valeur est hors de ses bornes ou n'est pas écrite comme quelvan-render l'écrit";
@@ -157,13 +149,13 @@ bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::strin
   return false;
 }
 
-std::vector<TexteFichier> TextesImage(const TLigneCommande& l, const CarreHauteurs& hauteurs) {
-  return {{CleParametres, TexteParametres(l)},
+std::vector<TexteFichier> TextesImage(const TDescription& d, const CarreHauteurs& hauteurs) {
+  return {{CleParametres, TexteParametres(d)},
           {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
           {"Software", "quelvan-render " QUELVAN_VERSION}};
 }
 
-std::vector<TexteFichier> TextesImage(const TLigneCommande& l) {
-  if (l.affinage == 0) return TextesImage(l, CarreAltitudes());
-  return TextesImage(l, Affiner(l.affinage).Carre());
+std::vector<TexteFichier> TextesImage(const TDescription& d) {
+  if (d.affinage == 0) return TextesImage(d, CarreAltitudes());
+  return TextesImage(d, Affiner(d.affinage).Carre());
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "fichiers/png.h"
 #include "terrain/carre_hauteurs.h"
 
@@ -22,22 +22,23 @@ inline constexpr const char* CleEmpreinte = "quelvan-empreinte";
 // began with; always in a picture) and "incomplet=oui" (a pass cut short).
 // Values are printable ASCII: any other byte, and any of space, '%' and '=',
 // is written %XX (upper-case hexadecimal). The regularity is the one in
-// effect (the iteration count when none was given).
-std::string TexteParametres(const TLigneCommande& l);
+// effect (the iteration count when none was given). The keys, their order
+// and their values are those of ClesDescription().
+std::string TexteParametres(const TDescription& d);
 
-// Reads such a text into l.quelvan, l.vue, l.affinage and l.socle (nothing
-// else is touched). Accepts exactly what TexteParametres writes: every key
-// once, in order, every value within its bounds and checked as the command
-// line checks it; the text of older files, which ends at taille=, reads as
-// affinage=0 socle=auto. Anything else returns false, leaves l as it was
-// and, given raison, says there what was refused, in French. Never throws.
-bool LireTexteParametres(const std::string& texte, TLigneCommande& l, std::string* raison = nullptr);
+// Reads such a text into d. Accepts exactly what TexteParametres writes:
+// every key once, in order, every value within its bounds and checked as the
+// command line checks it; the text of older files, which ends at taille=,
+// reads as affinage=0 socle=auto. Anything else returns false, leaves d as
+// it was and, given raison, says there what was refused, in French. Never
+// throws.
+bool LireTexteParametres(const std::string& texte, TDescription& d, std::string* raison = nullptr);
 
 // The text chunks of every PNG file the tool writes: the parameters, the
-// check value of the heights written or refined as l says (the landscape in
-// use when l.affinage is 0, else its refinement, so that --empreinte with the
+// check value of the heights written or refined as d says (the landscape in
+// use when d.affinage is 0, else its refinement, so that --empreinte with the
 // same parameters prints it) and the program that wrote it.
-std::vector<TexteFichier> TextesImage(const TLigneCommande& l, const CarreHauteurs& hauteurs);
+std::vector<TexteFichier> TextesImage(const TDescription& d, const CarreHauteurs& hauteurs);
 
 // The same, refining the landscape in use for the check value when asked.
-std::vector<TexteFichier> TextesImage(const TLigneCommande& l);
+std::vector<TexteFichier> TextesImage(const TDescription& d);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// PNG files of the headless tool, written with libpng.
+// PNG files: colour pictures and 16-bit heightmaps, with their text chunks.
 #pragma once
 
 #include <cstdint>

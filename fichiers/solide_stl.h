@@ -8,7 +8,7 @@
 
 #include "terrain/carre_hauteurs.h"
 
-inline constexpr int32_t SocleMax = 1000000;  // keeps every coordinate exact in single precision
+inline constexpr int32_t kSocleMax = 1000000;  // keeps every coordinate exact in single precision
 
 // The thickness of the base under the lowest point: socle itself, or for 0
 // (automatic) 1/32 of the side, at least 1.

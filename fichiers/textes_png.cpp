@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr uint32_t LongueurMax = 0x7FFFFFFFu;  // a chunk length is 31 bits
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr uint32_t kLongueurMax = 0x7FFFFFFFu;  // a chunk length is 31 bits
 
 uint32_t GrandBoutiste(const uint8_t* o) {
   return uint32_t{o[0]} << 24 | uint32_t{o[1]} << 16 | uint32_t{o[2]} << 8 | uint32_t{o[3]};
@@ -30,7 +30,7 @@ bool CleValide(const std::string& cle) {
   return true;
 }
 
-// The text of a compressed chunk, TexteMaxPng bytes at most whatever the
+// The text of a compressed chunk, kTexteMaxPng bytes at most whatever the
 // stream claims: a small chunk that inflates to gigabytes is refused early.
 std::string Decompresser(const FluxEntree& flux, const uint8_t* donnees, size_t taille, const std::string& type) {
   z_stream z{};
@@ -45,11 +45,11 @@ std::string Decompresser(const FluxEntree& flux, const uint8_t* donnees, size_t 
     z.avail_out = static_cast<uInt>(sortie.size());
     r = inflate(&z, Z_NO_FLUSH);
     texte.append(reinterpret_cast<const char*>(sortie.data()), sortie.size() - z.avail_out);
-    if (texte.size() > TexteMaxPng) break;
+    if (texte.size() > kTexteMaxPng) break;
   }
   inflateEnd(&z);
-  if (texte.size() > TexteMaxPng)
-    flux.Echec("le texte compressé du bloc " + type + " dépasse " + std::to_string(TexteMaxPng) + " octets");
+  if (texte.size() > kTexteMaxPng)
+    flux.Echec("le texte compressé du bloc " + type + " dépasse " + std::to_string(kTexteMaxPng) + " octets");
   if (r != Z_STREAM_END) flux.Echec("le texte compressé du bloc " + type + " est abîmé");
   return texte;
 }
@@ -87,7 +87,7 @@ TexteFichier LireTexte(const FluxEntree& flux, const std::string& type, const st
 
 void VerifierEntete(const FluxEntree& flux, const std::vector<uint8_t>& d) {
   const uint32_t largeur = GrandBoutiste(d.data()), hauteur = GrandBoutiste(d.data() + 4);
-  if (largeur == 0 || hauteur == 0 || largeur > LongueurMax || hauteur > LongueurMax)
+  if (largeur == 0 || hauteur == 0 || largeur > kLongueurMax || hauteur > kLongueurMax)
     flux.Echec("taille d'image " + std::to_string(largeur) + "x" + std::to_string(hauteur) + " invalide");
 }
 
@@ -99,7 +99,7 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
   uint8_t tete[8];
   const size_t lu = flux.LirePeu(tete, sizeof tete);
   if (lu == 0) flux.Echec("fichier vide");
-  if (lu < sizeof tete || std::memcmp(tete, Signature, sizeof tete) != 0)
+  if (lu < sizeof tete || std::memcmp(tete, kSignature, sizeof tete) != 0)
     flux.Echec("ce n'est pas un fichier PNG");
   for (bool premier = true;; premier = false) {
     flux.Lire(tete, sizeof tete, "en-tête de bloc");
@@ -107,14 +107,14 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
     const std::string type(reinterpret_cast<const char*>(tete + 4), 4);
     for (int k = 4; k < 8; ++k)
       if (!Lettre(tete[k])) flux.Echec("type de bloc invalide");
-    if (longueur > LongueurMax) flux.Echec("bloc " + type + " de longueur " + std::to_string(longueur) + " invalide");
+    if (longueur > kLongueurMax) flux.Echec("bloc " + type + " de longueur " + std::to_string(longueur) + " invalide");
     if (premier != (type == "IHDR") || (premier && longueur != 13)) flux.Echec("le premier bloc n'est pas un IHDR");
     if (type == "IDAT") return;  // the pixels: everything wanted came before them
     if (type == "IEND") flux.Echec("fichier PNG sans pixels");
     const bool estTexte = type == "tEXt" || type == "zTXt" || type == "iTXt";
-    if (estTexte && longueur > TexteMaxPng)
+    if (estTexte && longueur > kTexteMaxPng)
       flux.Echec("bloc " + type + " de " + std::to_string(longueur) + " octets, plus que les " +
-                 std::to_string(TexteMaxPng) + " permis");
+                 std::to_string(kTexteMaxPng) + " permis");
     // Only what is used is kept; any other chunk is read through for its CRC.
     uint32_t crc = static_cast<uint32_t>(crc32(0L, tete + 4, 4));
     std::vector<uint8_t> donnees;

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
                1 <= l.vue.regularite && l.vue.regularite <= l.quelvan.iter && -360 <= l.vue.azimut &&
                l.vue.azimut <= 360 && 0 <= l.vue.elevation && l.vue.elevation <= 90 && -360 <= l.vue.lazimut &&
                l.vue.lazimut <= 360 && 0 <= l.vue.lelevation && l.vue.lelevation <= 90 && 0 <= l.affinage &&
-               l.affinage <= AffinageMax && 0 <= l.socle && l.socle <= SocleMax,
+               l.affinage <= kAffinageMax && 0 <= l.socle && l.socle <= kSocleMax,
            "accepted a value out of bounds", texte);
   } else {
     Exiger(Pareil(l, Temoin()) && l.vue.grossissement == Temoin().vue.grossissement, "refusal changed l", texte);

@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string chemin = "/proc/self/fd/" + std::to_string(fd);
   try {
     ParcourirTextesPng(chemin, [](TexteFichier&& t) {
-      Exiger(!t.cle.empty() && t.cle.size() <= 79 && t.valeur.size() <= TexteMaxPng, "text beyond its bounds");
+      Exiger(!t.cle.empty() && t.cle.size() <= 79 && t.valeur.size() <= kTexteMaxPng, "text beyond its bounds");
     });
-    const TLigneCommande l = LireParametresPng(chemin);
+    const TDescription l = LireParametresPng(chemin);
     std::string ecrit = TexteParametres(l);
-    TLigneCommande relu;
+    TDescription relu;
     Exiger(LireTexteParametres(ecrit, relu) && TexteParametres(relu) == ecrit, "parameters that do not read back");
   } catch (const EErreurLecture& e) {
     Exiger(std::string(e.what()).rfind("impossible de lire " + chemin + " : ", 0) == 0, "message without the file");

@@ -18,11 +18,11 @@ struct Saut {
   Saut Puis(Saut s) const { return {s.multiple * multiple, s.multiple * ajout + s.ajout}; }
   uint32_t Depuis(uint32_t etat) const { return multiple * etat + ajout; }
 };
-constexpr Saut UnPas{MultiplicateurAlea, 1u};
+constexpr Saut kUnPas{kMultiplicateurAlea, 1u};
 
 Saut Pas(int k) {
   Saut s;
-  for (int i = 0; i < k; ++i) s = s.Puis(UnPas);
+  for (int i = 0; i < k; ++i) s = s.Puis(kUnPas);
   return s;
 }
 
@@ -52,18 +52,18 @@ void NiveauParLignes(float* grille, std::size_t cote, int t, int f, int32_t ampl
     uint32_t s = departs[j];
     for (int o = 0; o <= t; o += f) {
       Deplacer(cellule(l, o), cellule(l - h, o), cellule(l + h, o), amplitude, s);
-      s = UnPas.Depuis(s);  // [o][l]'s draw, taken below
+      s = kUnPas.Depuis(s);  // [o][l]'s draw, taken below
     }
     for (int o = h; o <= t - h; o += f) Deplacer(cellule(l, o), cellule(l - h, o - h), cellule(l + h, o + h), amplitude, s);
   }
-  Saut avant = UnPas;  // from a row's start to just before [o_i][l]'s draw: 2i + 1 steps
+  Saut avant = kUnPas;  // from a row's start to just before [o_i][l]'s draw: 2i + 1 steps
   for (int o = 0; o <= t; o += f) {
     for (int j = 0; j < lignes; ++j) {
       const int l = h + j * f;
       uint32_t s = avant.Depuis(departs[j]);
       Deplacer(cellule(o, l), cellule(o, l - h), cellule(o, l + h), amplitude, s);
     }
-    avant = avant.Puis(UnPas).Puis(UnPas);
+    avant = avant.Puis(kUnPas).Puis(kUnPas);
   }
 }
 

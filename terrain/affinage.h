@@ -6,7 +6,7 @@
 
 #include "terrain/carre_hauteurs.h"
 
-inline constexpr int AffinageMax = 3;  // 4097 points a side from 9 iterations
+inline constexpr int kAffinageMax = 3;  // 4097 points a side from 9 iterations
 
 // A grid of side Taille * 2^K, allocated for one export and released with it.
 struct GrilleAffinee {
@@ -16,7 +16,7 @@ struct GrilleAffinee {
   CarreHauteurs Carre() const { return {cellules.data(), taille, taille + 1}; }
 };
 
-// The landscape of Altitudes refined by niveaux (0..AffinageMax) levels:
+// The landscape of Altitudes refined by niveaux (0..kAffinageMax) levels:
 // cells 2^K times smaller, heights counted in units 2^K times smaller, so
 // every 2^K-th row and column holds the landscape's height times 2^K. The
 // finer levels follow the construction's rule (the same cell order, single

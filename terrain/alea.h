@@ -6,9 +6,9 @@
 
 extern uint32_t Graine;  // state; seeded only by Construire
 
-// The step of every draw: etat := etat * MultiplicateurAlea + 1 modulo 2^32.
-inline constexpr uint32_t MultiplicateurAlea = 134775813u;
-inline void PasAlea(uint32_t& etat) { etat = etat * MultiplicateurAlea + 1u; }
+// The step of every draw: etat := etat * kMultiplicateurAlea + 1 modulo 2^32.
+inline constexpr uint32_t kMultiplicateurAlea = 134775813u;
+inline void PasAlea(uint32_t& etat) { etat = etat * kMultiplicateurAlea + 1u; }
 
 // One step, then the new state times 2^-32: a value in [0, 1 - 2^-32].
 double AleaReel();

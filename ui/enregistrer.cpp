@@ -70,22 +70,21 @@ void TFprinc::Exporterlesaltitudes1Click() {
   const QStringList filtres = {QStringLiteral("PNG 16 bits (*.png)"),      QStringLiteral("PGM 16 bits (*.pgm)"),
                                QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
                                QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)")};
-  // The landscape itself, or refined 1 to AffinageMax times (513 to 4097
+  // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
-  for (int k = 0; k <= AffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
+  for (int k = 0; k <= kAffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
   int affinage = 0;
   const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
                                      NomPropose(Construction().valeurs.numero, ".png"),
                                      QStringLiteral("&Taille de la grille :"), tailles, &affinage);
   if (nom.isEmpty()) return;
   try {
-    TLigneCommande l = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
-    l.affinage = affinage;
-    l.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    l.hauteurs = nom.toStdString();
-    EcrireHauteurs(l);
+    TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
+    d.affinage = affinage;
+    d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
+    EcrireHauteurs(nom.toStdString(), d);
   } catch (const std::exception& e) {
     Echec(this, e);
   }

@@ -89,7 +89,7 @@ bool TFFeuilleter::CalculerSuivante() {
   QImage image;
   try {
     if (!garde_) garde_ = std::make_unique<TEtatGarde>(TailleDepuisIterations(static_cast<int16_t>(iter_)));
-    image = DessinerAPart(LigneVignette(numero, iter_, altitude_, vue_));
+    image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_));
   } catch (const EErreur&) {
     // A view the pass cannot draw (an extreme zoom): the place stays grey.
     image = QImage(LargeurVignette, HauteurVignette, QImage::Format_RGB32);

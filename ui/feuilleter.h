@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 
 // A page of Colonnes x Lignes thumbnails, each labelled with its number,
 // drawn one at a time between events so that the window answers throughout.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The window's reading of our files, through the tool's strict reader.
+// The window's reading of our files, through the files library's strict reader.
 #include "ui/lecture_fichier.h"
 
 #include "fichiers/lecture_png_parametres.h"
 
-TLigneCommande ParametresDuFichier(const std::string& chemin) {
+TDescription ParametresDuFichier(const std::string& chemin) {
   try {
     return LireParametresPng(chemin);
   } catch (const EErreurLecture& e) {

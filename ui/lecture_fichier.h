@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 
 // A file the window cannot take back; the message names the file and says
 // why, in French.
@@ -18,4 +18,4 @@ class EFichierRefuse : public std::runtime_error {
 // records, read as strictly and as boundedly as --depuis reads them (the
 // text chunks only, never the pixels). Raises EFichierRefuse for a missing,
 // unreadable, foreign or damaged file.
-TLigneCommande ParametresDuFichier(const std::string& chemin);
+TDescription ParametresDuFichier(const std::string& chemin);

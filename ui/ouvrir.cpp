@@ -40,7 +40,7 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 }  // namespace
 
 void TFprinc::Ouvrir(const QString& chemin) {
-  TLigneCommande l;
+  TDescription l;
   try {
     l = ParametresDuFichier(chemin.toStdString());
   } catch (const std::exception& e) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The parameters of the window's passes, in the tool's terms.
+// The parameters of the window's passes, as a description.
 #include "ui/parametres_passe.h"
 
 #include <charconv>
@@ -21,11 +21,11 @@ std::string TexteReel(float z, char separateur) {
   return s;
 }
 
-TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
+TDescription ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
                               int hauteur, uint32_t graine) {
-  TLigneCommande l;
-  l.quelvan = construction.valeurs;
-  OptionsVue& v = l.vue;
+  TDescription d;
+  d.quelvan = construction.valeurs;
+  OptionsVue& v = d.vue;
   v.modeQuelvan = source.ModeQuelvan();
   v.dessin = source.ModeDessin();
   v.azimut = source.Azimut();
@@ -61,5 +61,5 @@ TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& con
     const int16_t s = Maille(Taille, static_cast<int16_t>(v.regularite));
     v.dessin = TailleProjetee(h, s, z).d > 1 ? TModeDessin::Triangles : TModeDessin::Points;
   }
-  return l;
+  return d;
 }

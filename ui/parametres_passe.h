@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What made the picture on show: the construction and the pass, as the
-// parameters the tool's files carry, so that a saved picture can be redrawn.
+// description every file carries, so that a saved picture can be redrawn.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "terrain/parametres.h"
 
 class TSourceVue;
@@ -35,5 +35,5 @@ std::string TexteReel(float z, char separateur);
 // drawing mode becomes the renderer it chooses (that choice depends on the
 // heights the previous pass left). Never throws: a zoom text that is no
 // number is kept as typed (the pass then fails on it).
-TLigneCommande ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
+TDescription ParametresPasse(TSourceVue& source, const TConstructionFaite& construction, int largeur,
                               int hauteur, uint32_t graine);

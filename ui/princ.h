@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "render/hote_dessin.h"
 #include "render/source_vue.h"
 #include "ui/image_widget.h"
@@ -70,7 +70,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // any pass of this window has shown a frame.
   const TConstructionFaite& Construction() const { return construction_; }
   bool ImageDecrite() const { return imageDecrite_; }
-  const TLigneCommande& ParametresImage() const { return parametresImage_; }
+  const TDescription& ParametresImage() const { return parametresImage_; }
   uint64_t EmpreinteImage() const { return empreinteImage_; }
 
   // TSourceVue: every call reads the control as it stands now.
@@ -130,7 +130,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // check value of its landscape, and whether another pass ran inside it.
   struct TPasseEnCours {
     uint64_t numero;
-    TLigneCommande parametres;
+    TDescription parametres;
     uint64_t empreinte;
     bool troublee = false;
   };
@@ -143,7 +143,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   uint64_t prochainePasse_ = 1;
   uint64_t passeAffichee_ = 0;
   bool imageDecrite_ = false;
-  TLigneCommande parametresImage_;
+  TDescription parametresImage_;
   uint64_t empreinteImage_ = 0;
   bool passeEnAttente_ = false;
   // What a file being opened puts in place of the construction's own: the

@@ -5,17 +5,17 @@
 #include <algorithm>
 
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"
 #include "ui/etat_garde.h"
 #include "ui/parametres_passe.h"
 
-TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
-  TLigneCommande l;
-  l.quelvan = {numero, iter, altitude};
-  OptionsVue& v = l.vue;
+TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
+  TDescription d;
+  d.quelvan = {numero, iter, altitude};
+  OptionsVue& v = d.vue;
   v.azimut = vue.azimut;
   v.elevation = vue.elevation;
   v.mer = vue.mer;
@@ -30,19 +30,19 @@ TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, con
   v.regularite = std::min(iter, RegulariteVignette);
   v.largeur = LargeurVignette;
   v.hauteur = HauteurVignette;
-  return l;
+  return d;
 }
 
-QImage Vignette(const TLigneCommande& ligne) {
-  const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(ligne.quelvan.iter)));
-  return DessinerAPart(ligne);
+QImage Vignette(const TDescription& description) {
+  const TEtatGarde garde(TailleDepuisIterations(static_cast<int16_t>(description.quelvan.iter)));
+  return DessinerAPart(description);
 }
 
-QImage DessinerAPart(const TLigneCommande& ligne) {
-  CommandeConstruction(ligne.quelvan);
-  if (ligne.vue.graine) Graine = *ligne.vue.graine;
-  SourceLigne source(ligne);
-  HoteImage hote(ligne.vue.largeur, ligne.vue.hauteur);
+QImage DessinerAPart(const TDescription& description) {
+  CommandeConstruction(description.quelvan);
+  if (description.vue.graine) Graine = *description.vue.graine;
+  SourceDescription source(description);
+  HoteImage hote(description.vue.largeur, description.vue.hauteur);
   TRendu rendu(source, hote);
   rendu.Dessiner();
   QImage image(hote.LargeurImage(), hote.HauteurImage(), QImage::Format_RGB32);

@@ -5,23 +5,23 @@
 #include <QImage>
 #include <cstdint>
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 
 inline constexpr int LargeurVignette = 148;  // a quarter of the designed image, each way
 inline constexpr int HauteurVignette = 110;
 inline constexpr int32_t RegulariteVignette = 6;  // at most 64 cells a side: enough for 148 pixels
 
-// The command line of a thumbnail: the landscape numero with the iteration
+// The description of a thumbnail: the landscape numero with the iteration
 // count and altitude given, seen with the angles, sea and light of vue, in
 // shaded triangles at the automatic zoom scaled to the thumbnail.
-TLigneCommande LigneVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue);
+TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue);
 
-// Builds and draws the landscape of a command line (its pass starting from
+// Builds and draws the landscape of a description (its pass starting from
 // its random state when it gives one), then puts the shared state back as it was
 // (grids, parameters, random source, light, stop flag): the landscape in use
 // and its next pass are untouched. Raises the pass's EErreur.
-QImage Vignette(const TLigneCommande& ligne);
+QImage Vignette(const TDescription& description);
 
 // The same without putting anything back: for a caller that keeps the
 // shared state aside itself (TEtatGarde) over many pictures.
-QImage DessinerAPart(const TLigneCommande& ligne);
+QImage DessinerAPart(const TDescription& description);

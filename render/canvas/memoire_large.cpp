@@ -16,7 +16,7 @@ constexpr std::size_t kPageEnorme = std::size_t{2} << 20;
 }  // namespace
 
 void* AllouerLarge(std::size_t octets) {
-  if (octets < LargeMin) return ::operator new(octets);
+  if (octets < kLargeMin) return ::operator new(octets);
   // aligned_alloc wants a multiple of the alignment.
   const std::size_t arrondi = (octets + kPageEnorme - 1) / kPageEnorme * kPageEnorme;
   if (arrondi < octets) throw std::bad_alloc();
@@ -31,7 +31,7 @@ void* AllouerLarge(std::size_t octets) {
 
 void LibererLarge(void* p, std::size_t octets) noexcept {
   if (!p) return;
-  if (octets < LargeMin)
+  if (octets < kLargeMin)
     ::operator delete(p);
   else
     std::free(p);

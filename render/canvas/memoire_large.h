@@ -9,7 +9,7 @@
 #include <type_traits>
 
 // Room for `octets` bytes, left unwritten; std::bad_alloc when there is none.
-// From LargeMin bytes on (a 1024 x 1024 frame), on Linux, the room is aligned
+// From kLargeMin bytes on (a 1024 x 1024 frame), on Linux, the room is aligned
 // on 2 MiB and asked of the system as transparent huge pages: a 3840 x 2160
 // frame then takes its first writes in 17 page faults, not 8100, and on a
 // virtual machine each fault costs a few microseconds.
@@ -17,7 +17,7 @@ void* AllouerLarge(std::size_t octets);
 // Gives back what AllouerLarge gave for the same `octets`.
 void LibererLarge(void* p, std::size_t octets) noexcept;
 
-inline constexpr std::size_t LargeMin = std::size_t{4} << 20;
+inline constexpr std::size_t kLargeMin = std::size_t{4} << 20;
 
 // Room for n objects of T from AllouerLarge, left unwritten: T is an
 // aggregate or trivially constructible, and trivially destructible, so the

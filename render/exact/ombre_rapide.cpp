@@ -35,15 +35,15 @@
 
 namespace {
 
-constexpr int32_t LimitePlan = 1 << 19;     // |row|, |column|
-constexpr int32_t LimiteHauteur = 1 << 24;  // |height|
+constexpr int32_t kLimitePlan = 1 << 19;     // |row|, |column|
+constexpr int32_t kLimiteHauteur = 1 << 24;  // |height|
 
 bool Dans(int32_t x, int32_t limite) {
   return static_cast<uint64_t>(static_cast<int64_t>(x) + limite) <= 2 * static_cast<uint64_t>(limite);
 }
 
 bool DansDomaine(const TPointOmbre& P) {
-  return Dans(P.r, LimitePlan) && Dans(P.c, LimitePlan) && Dans(P.h, LimiteHauteur);
+  return Dans(P.r, kLimitePlan) && Dans(P.c, kLimitePlan) && Dans(P.h, kLimiteHauteur);
 }
 
 TVecteur Vecteur(const TPointOmbre& P) {

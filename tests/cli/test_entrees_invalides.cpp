@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ligne.h"
 #include "fichiers/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"
@@ -215,7 +216,7 @@ const CasHostile CasHostiles[] = {
      "[ -S s.txt ]"},
     {"full disk on a picture", "ln -s /dev/full plein.png", "\"$R\" --iterations 2 --image plein.png", 1,
      "impossible d'écrire plein.png : plus de place sur le disque", "! grep -q Error erreurs && [ -L plein.png ]"},
-    {"full disk on a picture small enough for libpng", "ln -s /dev/full plein.png",
+    {"full disk on a small picture", "ln -s /dev/full plein.png",
      "\"$R\" --iterations 2 --taille 160x120 --image plein.png", 1,
      "impossible d'écrire plein.png : plus de place sur le disque", "! grep -q Error erreurs && [ -L plein.png ]"},
     // Permissions and identity.

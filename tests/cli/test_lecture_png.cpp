@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Parametres = TexteParametres(TLigneCommande{});
+const std::string Parametres = TexteParametres(TDescription{});
 
 std::string Compresser(const std::string& texte) {
   uLongf taille = compressBound(static_cast<uLong>(texte.size()));
@@ -67,7 +67,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"key without its end", PngAvecBlocs(BlocPng("tEXt", "quelvan")), "bloc tEXt sans fin de clé"},
       {"key of 80 bytes", PngAvecBlocs(TextePng(std::string(80, 'k'), "x")), "clé n'est pas de 1 à 79"},
       {"NUL in a text", PngAvecBlocs(TextePng("Comment", std::string("a\0b", 3))), "contient un octet nul"},
-      {"compression bomb", PngAvecBlocs(Zt(Compresser(std::string(TexteMaxPng + 1, 'a')))),
+      {"compression bomb", PngAvecBlocs(Zt(Compresser(std::string(kTexteMaxPng + 1, 'a')))),
        "dépasse 1048576 octets"},
       {"broken compression", PngAvecBlocs(Zt(Compresser(Parametres).substr(0, 20))), "est abîmé"},
       {"unknown iTXt method", PngAvecBlocs(BlocPng("iTXt", std::string("k\0\1\7\0\0", 6))),
@@ -75,7 +75,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"two parameter texts", PngAvecBlocs(ours + ours), "plusieurs textes quelvan-parametres"},
       {"parameters after the pixels", PngAvecBlocs("") + ours, "pas de texte quelvan-parametres avant ses pixels"},
       {"no parameters", PngAvecBlocs(TextePng("Comment", "bonjour")), "pas de texte quelvan-parametres"},
-      {"text beyond the bound", PngAvecBlocs(TextePng(CleParametres, std::string(TexteMaxPng, 'x'))),
+      {"text beyond the bound", PngAvecBlocs(TextePng(CleParametres, std::string(kTexteMaxPng, 'x'))),
        "plus que les 1048576 permis"},
       {"parameters refused", PngAvecBlocs(TextePng(CleParametres, "numero=1")), "texte quelvan-parametres est refusé"},
   };
@@ -96,7 +96,7 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
 
 // Every form a text may take, before or among other chunks, gives the values.
 TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
-  TLigneCommande l;
+  TDescription l;
   l.quelvan.numero = 77;
   l.vue.grossissement = "2.5";
   l.vue.zoomAutomatique = false;
@@ -104,16 +104,15 @@ TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
   const std::string grand = BlocPng("zzZz", std::string(3 * 1024 * 1024, 'z'));  // read through for its CRC
   const std::string cas[] = {
       PngAvecBlocs(TextePng(CleParametres, texte)),
-      PngAvecBlocs(TextePng("Comment", std::string(TexteMaxPng - 8, 'c')) + Zt(Compresser(texte))),
+      PngAvecBlocs(TextePng("Comment", std::string(kTexteMaxPng - 8, 'c')) + Zt(Compresser(texte))),
       PngAvecBlocs(It(false, texte) + grand),
       PngAvecBlocs(grand + It(true, Compresser(texte))),
       PngAvecBlocs(TextePng(CleParametres, texte), 65535, 65535) + std::string(1000, '\xFF'),
   };
   for (const std::string& octets : cas) {
     std::ofstream(Chemin("f.png"), std::ios::binary) << octets;
-    const TLigneCommande lu = LireParametresPng(Chemin("f.png"));
+    const TDescription lu = LireParametresPng(Chemin("f.png"));
     EXPECT_EQ(TexteParametres(lu), texte);
-    EXPECT_TRUE(lu.image.empty() && lu.hauteurs.empty() && lu.journal.empty());
   }
 }
 

@@ -125,8 +125,8 @@ TEST(Ligne, HelpGivesTheFieldTablesBoundsAndDefaults) {
     std::string bornes;
   } propres[] = {
       {"taille", "1 à " + std::to_string(kTailleImageMax) + " chacune ; défaut 591x441"},
-      {"affinage", "0 à " + std::to_string(AffinageMax) + " : "},
-      {"socle", "1 à " + std::to_string(SocleMax) + " ; "},
+      {"affinage", "0 à " + std::to_string(kAffinageMax) + " : "},
+      {"socle", "1 à " + std::to_string(kSocleMax) + " ; "},
   };
   for (const auto& c : propres) {
     const size_t debut = aide.find(std::string("\n  --") + c.option + " ");

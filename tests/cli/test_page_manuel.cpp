@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/ligne.h"
+#include "fichiers/cles_description.h"
 #include "fichiers/solide_stl.h"
 #include "render/champs.h"
 #include "terrain/affinage.h"
@@ -56,9 +57,9 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       {"lumiere-elevation", champ(champs::kLelevation)},
       {"taille", "1 to " + Roff(kTailleImageMax) + " each. Default " + Roff(OptionsVue{}.largeur) + "x" +
                      Roff(OptionsVue{}.hauteur) + "."},
-      {"affinage", "0 to " + Roff(AffinageMax) + " (default 0"},
-      {"affinage", "outside 0 to " + Roff(AffinageMax) + " is refused"},
-      {"socle", "1 to " + Roff(SocleMax) + ";"},
+      {"affinage", "0 to " + Roff(kAffinageMax) + " (default 0"},
+      {"affinage", "outside 0 to " + Roff(kAffinageMax) + " is refused"},
+      {"socle", "1 to " + Roff(kSocleMax) + ";"},
   };
   for (const auto& c : cas) {
     const std::string paragraphe = Paragraphe(page, c.option);
@@ -69,5 +70,18 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       if (x == '\n') x = ' ';
     EXPECT_NE(texte.find(c.texte), std::string::npos) << "--" << c.option << " : « " << c.texte << " » absent de"
                                                         << paragraphe;
+  }
+}
+
+// A key added to the description's table is an option of the tool: the page
+// must say it too.
+TEST(PageManuel, HasAParagraphForEveryOptionOfTheDescription) {
+  std::ifstream f(QUELVAN_PAGE_MANUEL);
+  ASSERT_TRUE(f) << QUELVAN_PAGE_MANUEL;
+  const std::string page{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  for (const CleDescription& c : ClesDescription()) {
+    if (c.option) {
+      EXPECT_NE(Paragraphe(page, c.nom), "") << "--" << c.nom << " n'est pas dans la page";
+    }
   }
 }

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The tool's PNG files, by libpng or in bands: chunks and CRCs checked by pngcheck, parameters read by --depuis.
+# The tool's PNG files: chunks and CRCs checked by pngcheck, parameters read by --depuis.
 set -euo pipefail
 outil=$1
 command -v pngcheck >/dev/null || { echo "pngcheck manquant (outils/dependances.sh l'installe)" >&2; exit 1; }
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 echec=0
-# Pictures on either side of the size from which they are written in bands
-# (131072 pixels), with either filter (triangles: up; points: none), odd
-# sizes, one row, one column and a few of either; then heightmaps, plain (libpng) and refined
-# to 1025 points a side (in bands).
+# Pictures small and large (around 131072 pixels, where the program once
+# changed writers), with either filter (triangles: up; points: none), odd
+# sizes, one row, one column and a few of either; then heightmaps, plain and
+# refined to 1025 points a side.
 while read -r options; do
   case $options in *--hauteurs*) ;; *) options="$options --image $dossier/f.png" ;; esac
   # shellcheck disable=SC2086

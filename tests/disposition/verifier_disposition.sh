@@ -9,6 +9,15 @@ set -euo pipefail
 racine=$1
 echecs=0
 
+# Fails the check with a title and what was found, when anything was.
+signaler() {
+  if [ -n "$2" ]; then
+    echo "$1" >&2
+    echo "$2" >&2
+    echecs=1
+  fi
+}
+
 # The layers, lowest first: each folder and what its files may include of the
 # project. A folder's subfolders are layers of their own (render/ holds only
 # its own files here).
@@ -20,47 +29,36 @@ render/exact|9|render/exact/ terrain/
 render/canvas|9|render/canvas/ equipe/
 render/perspective|9|render/perspective/ render/exact/ render/canvas/ terrain/
 render|1|render/ terrain/
-fichiers|9|fichiers/ render/ terrain/ equipe/ cli/ligne.h cli/options.h
+fichiers|9|fichiers/ render/ terrain/ equipe/
 cli|9|cli/ fichiers/ render/ terrain/ equipe/
-ui|9|ui/ fichiers/ render/ terrain/ equipe/ cli/ligne.h
-web|9|web/ fichiers/ render/ terrain/ equipe/ cli/ligne.h
+ui|9|ui/ fichiers/ render/ terrain/ equipe/
+web|9|web/ fichiers/ render/ terrain/ equipe/
 '
 while IFS='|' read -r dossier profondeur permis; do
   [ -n "$dossier" ] || continue
   motif=$(printf '%s\n' $permis | sed 's/[.]/[.]/g; s/^/"/' | paste -sd'|')
   etrangers=$(find "$racine/$dossier" -maxdepth "$profondeur" \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 grep -Hn '#include "' | grep -vE "#include ($motif)" || true)
-  if [ -n "$etrangers" ]; then
-    echo "$dossier inclut hors de ses couches ($permis) :" >&2
-    echo "$etrangers" >&2
-    echecs=1
-  fi
+  signaler "$dossier inclut hors de ses couches ($permis) :" "$etrangers"
 done <<< "$couches"
+
+# The tool's command line stays the tool's: the others speak of a description.
+ligne=$(grep -rn 'TLigneCommande' --include='*.h' --include='*.cpp' \
+  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/ui || true)
+signaler "TLigneCommande hors de cli/ :" "$ligne"
 
 # Qt is the window's alone.
 qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/web || true)
-if [ -n "$qt" ]; then
-  echo "Qt inclus sous la fenêtre :" >&2
-  echo "$qt" >&2
-  echecs=1
-fi
+signaler "Qt inclus sous la fenêtre :" "$qt"
 
 # 1.5 * 2^52 (and its other widths) as a literal: only arrondi.h computes it.
 decalages=$(grep -rnE '0x1\.8p(23|52|63)|6755399441055744' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui || true)
-if [ -n "$decalages" ]; then
-  echo "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" >&2
-  echo "$decalages" >&2
-  echecs=1
-fi
+signaler "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" "$decalages"
 
 longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/web "$racine"/bench "$racine"/fuzz \
   \( -name '*.h' -o -name '*.cpp' \) -exec awk 'END { if (NR > 400) print FILENAME " : " NR " lignes" }' {} \;)
-if [ -n "$longs" ]; then
-  echo "fichiers sources de plus de 400 lignes :" >&2
-  echo "$longs" >&2
-  echecs=1
-fi
+signaler "fichiers sources de plus de 400 lignes :" "$longs"
 
 exit $echecs

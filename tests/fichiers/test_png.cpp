@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Colour pictures written with the row filter chosen for them, read back whole by libpng and chunk by chunk.
+// Colour pictures written with the row filter chosen for them, read back whole by libpng (an independent decoder) and chunk by chunk.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -45,9 +45,9 @@ TColor Bruit(int x, int y) {
 }
 TColor Blanc(int, int) { return clWhite; }
 
-// Pictures from this size on are compressed in bands on several threads, the
-// smaller ones by libpng: the cases below stand on either side.
-static_assert(362 * 362 < SeuilPngCouleurBandes && SeuilPngCouleurBandes == 512 * 256);
+// Every picture is compressed in bands on several threads, one pixel or a
+// poster: the cases below go from one to many rows a band, and from fewer
+// rows than bands on.
 
 const Cas kCas[] = {
     {"bandes", 120, 90, Bandes, TFiltrePng::Dessus},
@@ -93,13 +93,13 @@ std::vector<TColor> Pixels(const fs::path& chemin, int largeur, int hauteur) {
 
 // Every CRC sound, the text chunks between the header and the pixels, the
 // IDAT data one zlib stream (its Adler-32 checked) of the rows each behind
-// the filter byte chosen; the banded form begins with the zlib header in an
-// IDAT chunk of its own.
-void VerifierMorceaux(const fs::path& chemin, int largeur, int hauteur, TFiltrePng filtre, bool bandes) {
+// the filter byte chosen, beginning with the zlib header in an IDAT chunk of
+// its own.
+void VerifierMorceaux(const fs::path& chemin, int largeur, int hauteur, TFiltrePng filtre) {
   const Morceaux m = LireMorceaux(Lire(chemin));
   EXPECT_TRUE(m.crc);
   EXPECT_EQ(m.types, (std::vector<std::string>{"IHDR", "tEXt", "tEXt", "IDAT", "IEND"}));
-  EXPECT_EQ(m.premierIdat == 2, bandes) << m.premierIdat;
+  EXPECT_EQ(m.premierIdat, 2) << m.premierIdat;
   const size_t pas = 1 + 3 * static_cast<size_t>(largeur);
   ASSERT_EQ(m.inflate.size(), pas * static_cast<size_t>(hauteur)) << "zlib refused the stream or its check value";
   for (int y = 0; y < hauteur; ++y)
@@ -139,8 +139,7 @@ TEST_P(Png, TheFilterSuitsThePictureAndThePixelsComeBackWhole) {
     EXPECT_EQ(lus[i].cle, kTextes[i].cle);
     EXPECT_EQ(lus[i].valeur, kTextes[i].valeur);
   }
-  VerifierMorceaux(chemin, c.largeur, c.hauteur, filtre,
-                   static_cast<size_t>(c.largeur) * static_cast<size_t>(c.hauteur) >= SeuilPngCouleurBandes);
+  VerifierMorceaux(chemin, c.largeur, c.hauteur, filtre);
   EXPECT_EQ(Pixels(chemin, c.largeur, c.hauteur), pixels);
   fs::remove(chemin);
 }
@@ -166,7 +165,7 @@ TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhatev
             ASSERT_TRUE(
                 EcrirePngBandes(f, FormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
           });
-          VerifierMorceaux(chemin, largeur, hauteur, filtre, true);
+          VerifierMorceaux(chemin, largeur, hauteur, filtre);
           EXPECT_EQ(Pixels(chemin, largeur, hauteur), pixels);
           const std::string fichier = Lire(chemin);
           if (premier.empty()) premier = fichier;

@@ -18,9 +18,11 @@ controle=$(dpkg-deb -f "$deb" Package Version Depends)
 echo "$controle"
 grep -q '^Package: quelvan$' <<<"$controle"
 grep -qx "Version: $version" <<<"$controle" || { echo "package version is not $version" >&2; exit 1; }
-for lib in libqt6widgets6 libpng16-16; do
+for lib in libqt6widgets6 zlib1g; do
   grep -q "$lib" <<<"$controle" || { echo "Depends lacks $lib" >&2; exit 1; }
 done
+# The programs write their PNG files themselves: libpng is the tests' decoder only.
+if grep -q libpng <<<"$controle"; then echo "Depends names libpng" >&2; exit 1; fi
 contenu=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/quelvan ./usr/bin/quelvan-render ./usr/share/applications/quelvan.desktop \
          ./usr/share/metainfo/quelvan.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/quelvan.svg \

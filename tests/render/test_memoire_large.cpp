@@ -10,13 +10,13 @@
 #include "render/canvas/pixels.h"
 
 TEST(MemoireLarge, RoomOnEitherSideOfTheThresholdIsWholeAndLargeRoomIsAligned) {
-  for (const std::size_t octets : {std::size_t{1}, LargeMin - 1, LargeMin, LargeMin + 1, (std::size_t{9} << 20) + 3}) {
+  for (const std::size_t octets : {std::size_t{1}, kLargeMin - 1, kLargeMin, kLargeMin + 1, (std::size_t{9} << 20) + 3}) {
     void* p = AllouerLarge(octets);
     ASSERT_NE(p, nullptr);
     std::memset(p, 0xA5, octets);
     EXPECT_EQ(static_cast<unsigned char*>(p)[octets - 1], 0xA5);
 #if defined(__linux__)
-    if (octets >= LargeMin) {
+    if (octets >= kLargeMin) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (std::uintptr_t{2} << 20), 0u) << octets;
     }
 #endif
@@ -34,7 +34,7 @@ TEST(MemoireLarge, ACountBeyondTheAddressSpaceIsRefused) {
 
 TEST(MemoireLarge, APictureGrowsAndKeepsItsValues) {
   TPixels p(10, 7);
-  p.resize((LargeMin / sizeof(TColor)) + 100, 9);
+  p.resize((kLargeMin / sizeof(TColor)) + 100, 9);
   EXPECT_EQ(p.front(), 7u);
   EXPECT_EQ(p[9], 7u);
   EXPECT_EQ(p[10], 9u);

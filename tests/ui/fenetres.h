@@ -21,7 +21,7 @@
 
 #include "cli/ligne.h"
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
@@ -137,12 +137,12 @@ inline bool Lacher(const QString& chemin) {
   return true;
 }
 
-// The landscape and pass of a command line built and drawn as the headless
+// The landscape and pass of a description built and drawn as the headless
 // tool does it, into hote: no window is read, nothing is shown.
-inline void DessinerSeul(const TLigneCommande& ligne, HoteImage& hote) {
+inline void DessinerSeul(const TDescription& ligne, HoteImage& hote) {
   FinConstruction = nullptr;
   CommandeConstruction(ligne.quelvan);
-  SourceLigne source(ligne);
+  SourceDescription source(ligne);
   TRendu rendu(source, hote);
   rendu.Dessiner();
 }

@@ -16,7 +16,7 @@
 
 #include "cli/ligne.h"
 #include "fichiers/hote_image.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/source_description.h"
 #include "render/canvas/bitmap.h"
 #include "terrain/parametres.h"
 #include "tests/ui/fenetres.h"

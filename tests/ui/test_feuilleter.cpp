@@ -83,7 +83,7 @@ class TestFeuilleter : public QObject {
     QVERIFY(Etat::Lu() == avant);
     const QImage vignette = f.Image(9);
     QCOMPARE(vignette.size(), QSize(LargeurVignette, HauteurVignette));
-    QCOMPARE(vignette, Vignette(LigneVignette(9, 4, 200, OptionsVue{})));
+    QCOMPARE(vignette, Vignette(DescriptionVignette(9, 4, 200, OptionsVue{})));
     QVERIFY(vignette != f.Image(10));
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../terrain/depart.h"
+#include "cli/ligne.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/parametres_fichier.h"
 #include "terrain/parametres.h"

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The view and landscape settings of a render pass, read from the command line.
+// The view and landscape settings of a render pass, read from a description.
 #pragma once
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 #include "render/source_vue.h"
 
-// The command line stands for the two dialogs: every value as LireLigne
-// parsed and bounded it. The zoom text is read with '.' whatever the locale,
-// so one command line draws the same picture on every machine.
-class SourceLigne : public TSourceVue {
+// A description stands for the two dialogs: every value as it was read and
+// bounded. The zoom text is read with '.' whatever the locale, so one
+// description draws the same picture on every machine.
+class SourceDescription : public TSourceVue {
  public:
-  explicit SourceLigne(const TLigneCommande& ligne) : l_(ligne) {}
+  explicit SourceDescription(const TDescription& description) : d_(description) {}
 
   int32_t Iter() override;
   int32_t Reg() override;
@@ -27,5 +27,5 @@ class SourceLigne : public TSourceVue {
   TModeDessin ModeDessin() override;
 
  private:
-  const TLigneCommande& l_;
+  const TDescription& d_;
 };
