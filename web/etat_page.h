@@ -2,7 +2,7 @@
 // What the page asked for last: the values its worker draws and writes from.
 #pragma once
 
-#include "cli/ligne.h"
+#include "fichiers/description.h"
 
 // The landscape values are those of the landscape in use once built.
-TLigneCommande& EtatPage();
+TDescription& EtatPage();

@@ -27,7 +27,7 @@ function Telecharger(octets, nom, type) {
 }
 
 function RecevoirFichier(m) {
-  if (m.erreur) {
+  if (!m.octets) {
     Dire(t('erreur') + m.erreur, true);
     return;
   }

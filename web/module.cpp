@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/ligne.h"
-#include "fichiers/source_ligne.h"
+#include "fichiers/description.h"
+#include "fichiers/source_description.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
 #include "render/passe.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-TLigneCommande Etat;                 // what the page asked for last
+TDescription Etat;                 // what the page asked for last
 ValeursQuelvan Construit;            // the landscape in use
 bool Existe = false;                 // one has been built
 std::string Reponse;                 // the last text handed to the script
@@ -30,7 +30,7 @@ bool MemePaysage(const ValeursQuelvan& a, const ValeursQuelvan& b) {
 
 }  // namespace
 
-TLigneCommande& EtatPage() { return Etat; }
+TDescription& EtatPage() { return Etat; }
 
 extern "C" {
 
@@ -87,9 +87,9 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_dessiner() {
   Etat.vue.graine = Graine;
   Reponse.clear();
   try {
-    TLigneCommande l = Etat;
+    TDescription l = Etat;
     l.quelvan = Construit;
-    SourceLigne source(l);
+    SourceDescription source(l);
     HotePage hote(l.vue.largeur, l.vue.hauteur);
     TRendu(source, hote).Dessiner();
   } catch (const EErreur& e) {

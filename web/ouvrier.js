@@ -32,36 +32,28 @@ onmessage = function (e) {
     const erreur = ccall('quelvan_dessiner', 'string', [], []);
     postMessage({ type: 'fini', demande: demande, erreur: erreur, texte: ccall('quelvan_texte', 'string', [], []),
                   graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
-  } else if (m.type === 'enregistrer') {
-    // The landscape of the picture (built again in a fresh worker), then its file.
+  } else if (m.type === 'enregistrer' || m.type === 'hauteurs') {
+    // The values of the file (its landscape built again in a fresh worker), then the file.
     const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
     if (raison) {
       postMessage({ type: 'fichier', erreur: raison });
       return;
     }
     _quelvan_construire(0);
-    const pixels = _malloc(m.rgba.byteLength);
-    const taille = _malloc(4);
-    HEAPU8.set(new Uint8Array(m.rgba), pixels);
-    const f = ccall('quelvan_png', 'number', ['number', 'number', 'number', 'string', 'number'],
-                    [pixels, m.l, m.h, m.texte, taille]);
-    _free(pixels);
-    const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
-    _free(taille);
-    if (!octets) postMessage({ type: 'fichier', erreur: 'mémoire insuffisante' });
-    else postMessage({ type: 'fichier', nom: m.nom, octets: octets }, [octets.buffer]);
-  } else if (m.type === 'hauteurs') {
-    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
-    if (raison) {
-      postMessage({ type: 'fichier', erreur: raison });
-      return;
+    const taille = _malloc(8);
+    let f;
+    if (m.type === 'enregistrer') {
+      const pixels = _malloc(m.rgba.byteLength);
+      HEAPU8.set(new Uint8Array(m.rgba), pixels);
+      f = _quelvan_png(pixels, m.l, m.h, taille, taille + 4);
+      _free(pixels);
+    } else {
+      f = ccall('quelvan_hauteurs', 'number', ['string', 'number', 'number'], ['.' + m.format, taille, taille + 4]);
     }
-    _quelvan_construire(0);
-    const taille = _malloc(4);
-    const f = ccall('quelvan_hauteurs', 'number', ['string', 'number'], [m.format, taille]);
     const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
+    const erreur = f ? '' : UTF8ToString(HEAP32[(taille + 4) >> 2]);
     _free(taille);
-    if (!octets) postMessage({ type: 'fichier', erreur: 'mémoire insuffisante' });
+    if (!octets) postMessage({ type: 'fichier', erreur: erreur });
     else postMessage({ type: 'fichier', nom: m.nom, octets: octets }, [octets.buffer]);
   }
 };

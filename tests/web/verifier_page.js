@@ -224,13 +224,13 @@ async function Principal() {
 
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
-      ['iterations=12', 'iterations : « 12 » hors de 1 à 9'],
+      ['iterations=12', 'iterations : « 12 » hors de ses bornes'],
       ['azimut=abc', 'azimut : « abc » n\'est pas un nombre entier'],
-      ['taille=0x10', 'taille : « 0 » hors de 1 à 8192'],
+      ['taille=0x10', 'taille : « 0x10 » hors de 1x1 à 8192x8192'],
       ['grossissement=1,5', 'grossissement : « 1,5 » n\'est ni auto ni un nombre réel'],
       ['couleur=rouge', '« couleur » n\'est pas une valeur de quelvan'],
       ['numero=1&numero=2', 'numero : donnée deux fois'],
-      ['regularite=8', 'regularite : « 8 » hors de 1 à 7'],
+      ['regularite=8', 'regularite : « 8 » hors de ses bornes'],
     ]) {
       const fraiche = await navigateur.newPage();
       await fraiche.goto('file://' + path.resolve(pageHtml) + '#' + fragment);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // CRC-32 (the PNG chunks') and Adler-32 (the zlib stream's), with zlib's results.
-#include "zlib.h"
+#include "web/zlib/zlib.h"
 
 #include <array>
 
