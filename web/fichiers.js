@@ -46,8 +46,8 @@ document.addEventListener('keydown', (e) => {
 // Opening one of our PNG files (a picture or a heightmap): the chunks before
 // its pixels read as the tool's --depuis reads them (signature, IHDR first,
 // every length and CRC, text chunks of 1 MiB at most), its parameter text
-// drawn as an address would be. Anything else: a message naming the file, and
-// nothing changes.
+// read by the module as strictly, then drawn. Anything else: a message naming
+// the file, and nothing changes.
 const TEXTE_MAX_PNG = 1 << 20;
 const TABLE_CRC = Array.from({ length: 256 }, (_, n) => {
   let c = n;
@@ -152,12 +152,7 @@ async function OuvrirFichier(fichier) {
     Etat('refus');
     return;
   }
-  if (/[&#]/.test(texte)) {
-    Dire(`${t('erreur')}impossible de lire ${fichier.name} : son texte quelvan-parametres est refusé`, true);
-    Etat('refus');
-    return;
-  }
-  Demander({ fragment: texte.split(' ').join('&'), nom: fichier.name });
+  Demander({ parametres: texte, nom: fichier.name });
 }
 
 $('ouvrir').addEventListener('click', () => $('fichier').click());

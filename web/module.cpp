@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fichiers/description.h"
+#include "fichiers/parametres_fichier.h"
 #include "fichiers/source_description.h"
 #include "render/champs.h"
 #include "render/exact/erreur.h"
@@ -56,6 +57,15 @@ EMSCRIPTEN_KEEPALIVE int32_t quelvan_taille_max() { return kTailleImageMax; }
 EMSCRIPTEN_KEEPALIVE const char* quelvan_lire(const char* fragment) {
   std::string raison;
   Reponse = LireFragment(fragment, Etat, raison) ? "" : raison;
+  return Reponse.c_str();
+}
+
+// Reads the parameter text of one of our files into the state, as strictly
+// as the tool's --depuis reads it; "" or the reason it was refused.
+EMSCRIPTEN_KEEPALIVE const char* quelvan_lire_parametres(const char* texte) {
+  TDescription d;
+  Reponse.clear();
+  if (LireTexteParametres(texte, d, &Reponse)) Etat = d;
   return Reponse.c_str();
 }
 

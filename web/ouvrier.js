@@ -21,7 +21,7 @@ onmessage = function (e) {
   const m = e.data;
   if (m.type === 'dessiner') {
     demande = m.demande || 0;
-    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    const raison = ccall(m.fichier ? 'quelvan_lire_parametres' : 'quelvan_lire', 'string', ['string'], [m.texte]);
     if (raison) {
       postMessage({ type: 'refus', raison: raison });
       return;

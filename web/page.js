@@ -133,12 +133,15 @@ function Demander(commande) {
   }
   let texte;
   let construire = false;
-  if (commande.fragment !== undefined) {
+  nomFichier = null;
+  if (commande.parametres !== undefined) {
+    texte = commande.parametres;
+    construire = true;
+    nomFichier = commande.nom;
+  } else if (commande.fragment !== undefined) {
     texte = commande.fragment;
     construire = true;
-    nomFichier = commande.nom || null;
   } else {
-    nomFichier = null;
     if (commande.construction) $('regularite').value = $('iterations').value;
     texte = Texte(Paires(commande.construction));
     construire = commande.construction;
@@ -149,7 +152,7 @@ function Demander(commande) {
   attente = null;
   Etat('dessin');
   Dire(t('dessin'));
-  ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire });
+  ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire, fichier: nomFichier !== null });
 }
 
 function Recevoir(m) {

@@ -6,6 +6,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { Lancer, Ouvrir, Attendre, Pixels, LirePng, Differences, Options } = require('./navigateur');
 
 const [pageHtml, outil, capture] = process.argv.slice(2);
@@ -177,7 +178,16 @@ async function Principal() {
     const etranger = Buffer.from(octets.subarray(0, 33));
     const pixelsEtranger = octets.indexOf('IDAT') - 4;
     const etrangerComplet = Buffer.concat([etranger, octets.subarray(pixelsEtranger)]);
+    // Our file whose parameter text (its CRC right) holds a value out of bounds.
+    const texteAbime = Buffer.from('quelvan-parametres\0' + lu.textes['quelvan-parametres'].replace('iterations=8', 'iterations=12'), 'latin1');
+    const bloc = Buffer.concat([Buffer.from('tEXt'), texteAbime]);
+    const longueur = Buffer.alloc(4);
+    longueur.writeUInt32BE(texteAbime.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(zlib.crc32(bloc));
+    const horsBornes = Buffer.concat([octets.subarray(0, 33), longueur, bloc, crc, octets.subarray(pixelsEtranger)]);
     for (const [nom, contenu, raison] of [
+      ['bornes.png', horsBornes, 'impossible de lire bornes.png : son texte quelvan-parametres est refusé : '],
       ['abime.png', abime, 'impossible de lire abime.png : somme de contrôle (CRC) fausse dans le bloc '],
       ['etranger.png', etrangerComplet, "impossible de lire etranger.png : il n'a pas de texte quelvan-parametres"],
       ['texte.png', Buffer.from('pas un PNG'), "impossible de lire texte.png : ce n'est pas un fichier PNG"],
