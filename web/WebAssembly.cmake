@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 # The settings of the WebAssembly build (Debian's emscripten): exceptions, no threads, room that grows.
 # The core raises its errors (a zoom text that is no number) to the page:
-# exceptions on, in every object and at the link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# exceptions on, in every object and at the link, as WebAssembly's own
+# (emscripten's older ones call out to JavaScript around every call that may
+# throw, which made the pass several times slower). SIMD lets the compiler
+# use 128-bit lanes where the canvas's loops allow: the same results.
+add_compile_options(-fwasm-exceptions -msimd128)
+add_link_options(-fwasm-exceptions -msimd128 -sALLOW_MEMORY_GROWTH=1)
 # One thread: a page from disk or a plain static host cannot have the
 # headers that shared memory needs. The canvas's workers are then refused
 # and the calling thread does their share.

@@ -35,9 +35,10 @@ function Mediane(t) {
     console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)');
     for (const [nom, fragment] of VUES) {
       const t = [];
-      // A construction each time, as the native benchmark does: the number alternates.
+      // A construction each time, as the native benchmark does: every new
+      // address builds; the same values are written two ways in turn.
       for (let i = 0; i < FOIS; ++i) {
-        await Ouvrir(page, fragment + '&numero=' + (1 + (i % 2)));
+        await Ouvrir(page, fragment + (i % 2 ? '&numero=1' : ''));
         t.push(await page.evaluate(() => +document.documentElement.dataset.duree));
       }
       const p = Mediane(t);
