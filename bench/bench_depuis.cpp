@@ -58,7 +58,7 @@ std::string Fichier(const std::string& nom, const std::string& octets) {
 
 void BM_DepuisImage40000(benchmark::State& state) {
   const std::string pixels = PixelsNoirs();
-  std::string png = SignaturePng + IhdrPng(Cote, Cote) + TextePng(CleParametres, TexteParametres(TLigneCommande{}));
+  std::string png = SignaturePng + IhdrPng(Cote, Cote) + TextePng(kCleParametres, TexteParametres(TLigneCommande{}));
   for (size_t i = 0; i < pixels.size(); i += 1 << 20) png += BlocPng("IDAT", pixels.substr(i, 1 << 20));
   png += BlocPng("IEND", "");
   const std::string chemin = Fichier("40000.png", png);

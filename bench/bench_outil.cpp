@@ -105,7 +105,8 @@ void BM_PngPosterFils(benchmark::State& state) {
   for (auto _ : state)
     EcrireAtomique(d.l.image, [&](std::FILE* f) {
       const TFiltrePng filtre = ChoisirFiltre(d.largeur, d.hauteur, d.pixels);
-      if (!EcrirePngBandes(f, FormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, kBandesPng, fils))
+      PuitsFlux puits(f);
+      if (!EcrirePngBandes(puits, kFormatCouleur, d.largeur, d.hauteur, d.pixels, filtre, d.textes, kBandesPng, fils))
         state.SkipWithError("EcrirePngBandes a échoué");
     });
   state.SetLabel(std::to_string(fs::file_size(d.l.image)) + " octets");
@@ -122,7 +123,7 @@ void BM_DeflatePoster(benchmark::State& state) {
   for (int y = 0; y < d.hauteur; ++y) {
     uint8_t* l = lignes.data() + static_cast<std::size_t>(y) * (n + 1);
     l[0] = 2;
-    FormatCouleur.remplir(d.pixels, d.largeur, y, l + 1);
+    kFormatCouleur.remplir(d.pixels, d.largeur, y, l + 1);
     FiltrerDessus(l + 1, haut.data(), n);
   }
   std::size_t taille = 0;

@@ -70,7 +70,8 @@ int Executer(TLigneCommande l) {
     const HauteursExport h(l.affinage);
     if (l.hauteurs == "-") {
       errno = 0;
-      EcrireHauteursTexte(stdout, h.Carre());
+      PuitsFlux sortie(stdout);
+      EcrireHauteursTexte(sortie, h.Carre());
       if (std::ferror(stdout) || std::fflush(stdout) != 0)
         throw EErreurEcriture("impossible d'écrire les altitudes sur la sortie standard : " +
                               RaisonSysteme(errno ? errno : EIO));

@@ -7,9 +7,7 @@ namespace {
 // Heights are whole numbers far inside 32 bits: the conversion is exact.
 int32_t Hauteur(const CarreHauteurs& g, int r, int c) { return static_cast<int32_t>(g(r, c)); }
 
-void EcrireOctets(std::FILE* f, const std::vector<uint8_t>& octets) {
-  std::fwrite(octets.data(), 1, octets.size(), f);
-}
+void EcrireOctets(TPuits& f, const std::vector<uint8_t>& octets) { f.Ecrire(octets.data(), octets.size()); }
 
 }  // namespace
 
@@ -53,11 +51,11 @@ std::vector<uint16_t> Hauteurs16(const CarreHauteurs& g, Echelle e) {
   return v;
 }
 
-void EcrirePgm(std::FILE* f, int cote, const std::vector<uint16_t>& valeurs,
+void EcrirePgm(TPuits& f, int cote, const std::vector<uint16_t>& valeurs,
                const std::vector<std::string>& commentaires) {
-  std::fputs("P5\n", f);
-  for (const std::string& c : commentaires) std::fprintf(f, "# %s\n", c.c_str());
-  std::fprintf(f, "%d %d\n65535\n", cote, cote);
+  f.Ecrire("P5\n");
+  for (const std::string& c : commentaires) f.Ecrire("# " + c + "\n");
+  f.Ecrire(std::to_string(cote) + " " + std::to_string(cote) + "\n65535\n");
   std::vector<uint8_t> octets;
   octets.reserve(2 * valeurs.size());
   for (const uint16_t v : valeurs) {
@@ -67,7 +65,7 @@ void EcrirePgm(std::FILE* f, int cote, const std::vector<uint16_t>& valeurs,
   EcrireOctets(f, octets);
 }
 
-void EcrireR16(std::FILE* f, const std::vector<uint16_t>& valeurs) {
+void EcrireR16(TPuits& f, const std::vector<uint16_t>& valeurs) {
   std::vector<uint8_t> octets;
   octets.reserve(2 * valeurs.size());
   for (const uint16_t v : valeurs) {

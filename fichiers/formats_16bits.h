@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fichiers/puits.h"
 #include "terrain/carre_hauteurs.h"
 
 // The lowest and highest height of a square of heights.
@@ -26,8 +27,8 @@ std::vector<uint16_t> Hauteurs16(const CarreHauteurs& hauteurs, Echelle e);
 
 // Binary PGM (P5, maxval 65535, big-endian samples) of cote x cote samples,
 // each comment a "# " line after the magic number.
-void EcrirePgm(std::FILE* f, int cote, const std::vector<uint16_t>& valeurs,
+void EcrirePgm(TPuits& f, int cote, const std::vector<uint16_t>& valeurs,
                const std::vector<std::string>& commentaires);
 
 // Raw samples, little-endian, rows top to bottom, no header.
-void EcrireR16(std::FILE* f, const std::vector<uint16_t>& valeurs);
+void EcrireR16(TPuits& f, const std::vector<uint16_t>& valeurs);

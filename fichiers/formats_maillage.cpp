@@ -21,7 +21,7 @@ double Pente(const CarreHauteurs& g, int r0, int c0, int r1, int c1, int pas) {
 // rounds to zero).
 class Lignes {
  public:
-  explicit Lignes(std::FILE* f) : f_(f) {}
+  explicit Lignes(TPuits& f) : f_(f) {}
   Lignes(const Lignes&) = delete;
   Lignes& operator=(const Lignes&) = delete;
   ~Lignes() { Vider(); }
@@ -58,18 +58,18 @@ class Lignes {
     return bloc_ + fin_;
   }
   void Vider() {
-    std::fwrite(bloc_, 1, fin_, f_);
+    f_.Ecrire(bloc_, fin_);
     fin_ = 0;
   }
-  std::FILE* f_;
+  TPuits& f_;
   size_t fin_ = 0;
   char bloc_[kTaille];
 };
 
 }  // namespace
 
-void EcrireObj(std::FILE* f, const CarreHauteurs& g, const std::vector<std::string>& commentaires) {
-  for (const std::string& c : commentaires) std::fprintf(f, "# %s\n", c.c_str());
+void EcrireObj(TPuits& f, const CarreHauteurs& g, const std::vector<std::string>& commentaires) {
+  for (const std::string& c : commentaires) f.Ecrire("# " + c + "\n");
   const int t = g.taille;
   Lignes o(f);
   for (int r = 0; r <= t; ++r)

@@ -24,6 +24,13 @@ TexteFichier TexteEchelle(Echelle e) {
   return {"quelvan-echelle", "0=" + std::to_string(e.min) + " 65535=" + std::to_string(e.max)};
 }
 
+// The 16-bit samples of the heights, and their scale added to the texts.
+std::vector<uint16_t> Echantillons(const CarreHauteurs& g, std::vector<TexteFichier>& textes) {
+  const Echelle e = EchelleHauteurs(g);
+  textes.push_back(TexteEchelle(e));
+  return Hauteurs16(g, e);
+}
+
 std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
   std::vector<std::string> lignes;
   for (const TexteFichier& t : textes) lignes.push_back(t.cle + ": " + t.valeur);
@@ -63,7 +70,7 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin) {
 HauteursExport::HauteursExport(int affinage)
     : affinee_(affinage ? Affiner(affinage) : GrilleAffinee{}), carre_(affinage ? affinee_.Carre() : CarreAltitudes()) {}
 
-void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
+void EcrireHauteursTexte(TPuits& sortie, const CarreHauteurs& g) {
   std::string ligne;
   char nombre[16];
   for (int r = 0; r <= g.taille; ++r) {
@@ -74,7 +81,7 @@ void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& g) {
       ligne += nombre;
     }
     ligne += '\n';
-    std::fputs(ligne.c_str(), sortie);
+    sortie.Ecrire(ligne);
   }
 }
 
@@ -83,36 +90,49 @@ void EcrireHauteurs(const std::string& chemin, const TDescription& d) {
   EcrireHauteurs(chemin, d, h.Carre());
 }
 
-void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& g) {
-  const FormatHauteurs format = FormatDepuisNom(chemin);
+void EcrireHauteurs(TPuits& puits, FormatHauteurs format, const TDescription& d, const CarreHauteurs& g) {
   std::vector<TexteFichier> textes = TextesImage(d, g);
+  const auto commentaires = [&puits, &textes] {
+    for (const std::string& c : Commentaires(textes)) puits.Ecrire("# " + c + "\n");
+  };
   const int cote = g.taille + 1;
   switch (format) {
     case FormatHauteurs::Texte:
-      EcrireAtomique(chemin, [&](std::FILE* f) {
-        for (const std::string& c : Commentaires(textes)) std::fprintf(f, "# %s\n", c.c_str());
-        EcrireHauteursTexte(f, g);
-      });
+      commentaires();
+      EcrireHauteursTexte(puits, g);
       break;
     case FormatHauteurs::Obj:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireObj(f, g, Commentaires(textes)); });
+      EcrireObj(puits, g, Commentaires(textes));
       break;
     case FormatHauteurs::Stl:
-      EcrireAtomique(chemin, [&](std::FILE* f) { EcrireStl(f, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille)); });
+      EcrireStl(puits, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille));
       break;
     case FormatHauteurs::Pgm:
     case FormatHauteurs::Png:
     case FormatHauteurs::R16: {
-      const Echelle e = EchelleHauteurs(g);
-      const std::vector<uint16_t> valeurs = Hauteurs16(g, e);
-      textes.push_back(TexteEchelle(e));
+      const std::vector<uint16_t> valeurs = Echantillons(g, textes);
       if (format == FormatHauteurs::Png)
-        EcrirePngGris16(chemin, cote, cote, valeurs.data(), textes);
+        EcrirePngGris16(puits, cote, cote, valeurs.data(), textes);
       else if (format == FormatHauteurs::Pgm)
-        EcrireAtomique(chemin, [&](std::FILE* f) { EcrirePgm(f, cote, valeurs, Commentaires(textes)); });
+        EcrirePgm(puits, cote, valeurs, Commentaires(textes));
       else
-        EcrireAtomique(chemin, [&](std::FILE* f) { EcrireR16(f, valeurs); });
+        EcrireR16(puits, valeurs);
       break;
     }
   }
+}
+
+void EcrireHauteurs(const std::string& chemin, const TDescription& d, const CarreHauteurs& g) {
+  const FormatHauteurs format = FormatDepuisNom(chemin);
+  if (format != FormatHauteurs::Png) {
+    EcrireAtomique(chemin, [&](std::FILE* f) {
+      PuitsFlux puits(f);
+      EcrireHauteurs(puits, format, d, g);
+    });
+    return;
+  }
+  // The PNG writer tells its errors under the name given (see png.h).
+  std::vector<TexteFichier> textes = TextesImage(d, g);
+  const std::vector<uint16_t> valeurs = Echantillons(g, textes);
+  EcrirePngGris16(chemin, g.taille + 1, g.taille + 1, valeurs.data(), textes);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fichiers/description.h"
+#include "fichiers/puits.h"
 #include "terrain/affinage.h"
 #include "terrain/carre_hauteurs.h"
 
@@ -36,7 +37,12 @@ class HauteursExport {
 
 // The heights as plain text: one row a line, whole numbers separated by one
 // space.
-void EcrireHauteursTexte(std::FILE* sortie, const CarreHauteurs& hauteurs);
+void EcrireHauteursTexte(TPuits& sortie, const CarreHauteurs& hauteurs);
+
+// The file of the heights in the format given, carrying the parameters of d
+// and the check value of the heights as the format allows, into any sink (a
+// block of memory: a download without a file system).
+void EcrireHauteurs(TPuits& puits, FormatHauteurs format, const TDescription& d, const CarreHauteurs& hauteurs);
 
 // Writes the heights to chemin (not "-") in its format, carrying the
 // parameters of d and the check value of the heights as the format allows.

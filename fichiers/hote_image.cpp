@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The in-memory picture of the headless tool.
+// The in-memory picture of a pass drawn without a window (the tool's, the thumbnails').
 #include "fichiers/hote_image.h"
 
 #include <cstddef>

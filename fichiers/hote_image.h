@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where the headless tool's render pass shows its frames: a picture in memory.
+// Where a render pass drawn without a window shows its frames: a picture in memory.
 #pragma once
 
 #include <cstdint>

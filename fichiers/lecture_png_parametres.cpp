@@ -11,17 +11,17 @@ TDescription LireParametresPng(const std::string& chemin, int attenteMs) {
   const std::string nom = SansControle(chemin);
   std::optional<std::string> parametres;
   ParcourirTextesPng(chemin, [&](TexteFichier&& t) {
-    if (t.cle != CleParametres) return;
+    if (t.cle != kCleParametres) return;
     if (parametres)
-      throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + CleParametres);
+      throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + kCleParametres);
     parametres = std::move(t.valeur);
   }, attenteMs);
   if (!parametres)
-    throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + CleParametres +
+    throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + kCleParametres +
                          " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
   TDescription d;
   std::string raison;
   if (!LireTexteParametres(*parametres, d, &raison))
-    throw EErreurLecture("impossible de lire " + nom + " : son texte " + CleParametres + " est refusé : " + raison);
+    throw EErreurLecture("impossible de lire " + nom + " : son texte " + kCleParametres + " est refusé : " + raison);
   return d;
 }

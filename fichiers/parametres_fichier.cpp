@@ -150,8 +150,8 @@ bool LireTexteParametres(const std::string& texte, TDescription& d, std::string*
 }
 
 std::vector<TexteFichier> TextesImage(const TDescription& d, const CarreHauteurs& hauteurs) {
-  return {{CleParametres, TexteParametres(d)},
-          {CleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
+  return {{kCleParametres, TexteParametres(d)},
+          {kCleEmpreinte, TexteEmpreinte(EmpreinteHauteurs(hauteurs))},
           {"Software", "quelvan-render " QUELVAN_VERSION}};
 }
 

@@ -10,8 +10,8 @@
 #include "terrain/carre_hauteurs.h"
 
 // Keys of the text chunks (and of the comment lines of the other formats).
-inline constexpr const char* CleParametres = "quelvan-parametres";
-inline constexpr const char* CleEmpreinte = "quelvan-empreinte";
+inline constexpr const char* kCleParametres = "quelvan-parametres";
+inline constexpr const char* kCleEmpreinte = "quelvan-empreinte";
 
 // The landscape and view values as the options that give them, in a fixed
 // order, "nom=valeur" separated by one space:

@@ -10,6 +10,7 @@
 #include "fichiers/png_bandes.h"
 #include "fichiers/png_filtre.h"
 #include "fichiers/png_formats.h"
+#include "fichiers/puits.h"
 #include "fichiers/raison_systeme.h"
 
 namespace {
@@ -23,31 +24,48 @@ void VerifierEcrit(std::FILE* f, const std::string& chemin) {
     throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(errno ? errno : EIO));
 }
 
-// The rows filtered as given, compressed in kBandesPng bands on up to 8
-// threads (see png_bandes.h).
-void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const void* source, const FormatPng& format,
-                  TFiltrePng filtre, const std::vector<TexteFichier>& textes, const char* quoi) {
-  const int fils = std::min(FilsMachine(), 8);
-  EcrireAtomique(chemin, [&](std::FILE* f) {
-    if (!EcrirePngBandes(f, format, largeur, hauteur, source, filtre, textes, kBandesPng, fils))
-      throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : compression " + quoi +
-                            " impossible (mémoire insuffisante)");
-    VerifierEcrit(f, chemin);
-  });
+// What a failure's message begins with: the file's name, or nothing for
+// another sink.
+std::string Prefixe(const std::string& chemin) { return "impossible d'écrire " + SansControle(chemin) + " : "; }
+
+void VerifierTaille(const std::string& prefixe, int largeur, int hauteur) {
+  if (largeur < 1 || hauteur < 1 || largeur > 65535 || hauteur > 65535)
+    throw EErreurEcriture(prefixe + "taille d'image " + std::to_string(largeur) + "x" + std::to_string(hauteur) +
+                          " hors limites");
 }
 
-void VerifierTaille(const std::string& chemin, int largeur, int hauteur) {
-  if (largeur < 1 || hauteur < 1 || largeur > 65535 || hauteur > 65535)
-    throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : taille d'image " +
-                          std::to_string(largeur) + "x" + std::to_string(hauteur) + " hors limites");
+// The rows filtered as given, compressed in kBandesPng bands on up to 8
+// threads (see png_bandes.h).
+void EcrireBandes(TPuits& puits, const std::string& prefixe, int largeur, int hauteur, const void* source,
+                  const FormatPng& format, TFiltrePng filtre, const std::vector<TexteFichier>& textes,
+                  const char* quoi) {
+  if (!EcrirePngBandes(puits, format, largeur, hauteur, source, filtre, textes, kBandesPng, std::min(FilsMachine(), 8)))
+    throw EErreurEcriture(prefixe + "compression " + quoi + " impossible (mémoire insuffisante)");
+}
+
+// The same into the file chemin names, written safely.
+void EcrireBandes(const std::string& chemin, int largeur, int hauteur, const void* source, const FormatPng& format,
+                  TFiltrePng filtre, const std::vector<TexteFichier>& textes, const char* quoi) {
+  EcrireAtomique(chemin, [&](std::FILE* f) {
+    PuitsFlux puits(f);
+    EcrireBandes(puits, Prefixe(chemin), largeur, hauteur, source, format, filtre, textes, quoi);
+    VerifierEcrit(f, chemin);
+  });
 }
 
 }  // namespace
 
 void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes) {
-  VerifierTaille(chemin, largeur, hauteur);
-  EcrireBandes(chemin, largeur, hauteur, couleurs, FormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
+  VerifierTaille(Prefixe(chemin), largeur, hauteur);
+  EcrireBandes(chemin, largeur, hauteur, couleurs, kFormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
+               "de l'image");
+}
+
+void EcrirePngCouleur(TPuits& puits, int largeur, int hauteur, const uint32_t* couleurs,
+                      const std::vector<TexteFichier>& textes) {
+  VerifierTaille("", largeur, hauteur);
+  EcrireBandes(puits, "", largeur, hauteur, couleurs, kFormatCouleur, ChoisirFiltre(largeur, hauteur, couleurs), textes,
                "de l'image");
 }
 
@@ -56,6 +74,12 @@ void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const
 // from 129 points a side on, a few hundred bytes larger below).
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes) {
-  VerifierTaille(chemin, largeur, hauteur);
-  EcrireBandes(chemin, largeur, hauteur, valeurs, FormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
+  VerifierTaille(Prefixe(chemin), largeur, hauteur);
+  EcrireBandes(chemin, largeur, hauteur, valeurs, kFormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
+}
+
+void EcrirePngGris16(TPuits& puits, int largeur, int hauteur, const uint16_t* valeurs,
+                     const std::vector<TexteFichier>& textes) {
+  VerifierTaille("", largeur, hauteur);
+  EcrireBandes(puits, "", largeur, hauteur, valeurs, kFormatGris16, TFiltrePng::Dessus, textes, "des altitudes");
 }

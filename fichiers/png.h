@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fichiers/ecriture.h"
+#include "fichiers/puits.h"
 
 // A tEXt chunk: a key of 1 to 79 printable Latin-1 characters and its text.
 struct TexteFichier {
@@ -23,4 +24,12 @@ void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const
 
 // A 16-bit greyscale picture, row by row, with text chunks; as above.
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
+                     const std::vector<TexteFichier>& textes);
+
+// The same files into any sink (a block of memory: a picture handed back
+// without a file system). Raises EErreurEcriture, its message without a file
+// name, for a size beyond 1 to 65535 a side or when memory runs out.
+void EcrirePngCouleur(TPuits& puits, int largeur, int hauteur, const uint32_t* couleurs,
+                      const std::vector<TexteFichier>& textes);
+void EcrirePngGris16(TPuits& puits, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes);

@@ -22,16 +22,16 @@ void Poser32(uint8_t* o, uint32_t v) {
 }
 
 // Length, type, data, CRC of type and data.
-void EcrireChunk(std::FILE* f, const char* type, const uint8_t* donnees, std::size_t taille) {
+void EcrireChunk(TPuits& f, const char* type, const uint8_t* donnees, std::size_t taille) {
   uint8_t tete[8], queue[4];
   Poser32(tete, static_cast<uint32_t>(taille));
   std::memcpy(tete + 4, type, 4);
   uLong crc = crc32(0, tete + 4, 4);
   if (taille) crc = crc32_z(crc, donnees, taille);
   Poser32(queue, static_cast<uint32_t>(crc));
-  std::fwrite(tete, 1, sizeof tete, f);
-  if (taille) std::fwrite(donnees, 1, taille, f);
-  std::fwrite(queue, 1, sizeof queue, f);
+  f.Ecrire(tete, sizeof tete);
+  if (taille) f.Ecrire(donnees, taille);
+  f.Ecrire(queue, sizeof queue);
 }
 
 // What every band is cut from.
@@ -82,7 +82,7 @@ void Comprimer(Bande& b, const Image& im, bool derniere) noexcept {
 
 }  // namespace
 
-bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hauteur, const void* source,
+bool EcrirePngBandes(TPuits& f, const FormatPng& format, int largeur, int hauteur, const void* source,
                      TFiltrePng filtre, const std::vector<TexteFichier>& textes, int bandes, int fils) {
   const Image im{format, largeur, source, filtre};
   bandes = std::clamp(bandes, 1, hauteur);
@@ -101,7 +101,7 @@ bool EcrirePngBandes(std::FILE* f, const FormatPng& format, int largeur, int hau
   }
 
   static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::fwrite(signature, 1, sizeof signature, f);
+  f.Ecrire(signature, sizeof signature);
   // Then deflate, adaptive filters, no interlace.
   uint8_t ihdr[13] = {0, 0, 0, 0, 0, 0, 0, 0, format.profondeur, format.typeCouleur, 0, 0, 0};
   Poser32(ihdr, static_cast<uint32_t>(largeur));

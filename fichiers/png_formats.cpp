@@ -33,5 +33,5 @@ void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n) {
   }
 }
 
-const FormatPng FormatCouleur{8, 2, 3, LigneCouleur};
-const FormatPng FormatGris16{16, 0, 2, LigneGris16};
+const FormatPng kFormatCouleur{8, 2, 3, LigneCouleur};
+const FormatPng kFormatGris16{16, 0, 2, LigneGris16};

@@ -20,6 +20,6 @@ struct FormatPng {
 void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n);
 
 // 8-bit RGB from colour values (red + 256 green + 65536 blue).
-extern const FormatPng FormatCouleur;
+extern const FormatPng kFormatCouleur;
 // 16-bit greyscale, the samples big-endian as PNG holds them.
-extern const FormatPng FormatGris16;
+extern const FormatPng kFormatGris16;

@@ -59,13 +59,13 @@ double PlusBas(const CarreHauteurs& g) {
 
 int32_t EpaisseurSocle(int32_t socle, int taille) { return socle > 0 ? socle : std::max(1, taille / 32); }
 
-void EcrireStl(std::FILE* f, const CarreHauteurs& g, const std::string& entete, int32_t epaisseur) {
+void EcrireStl(TPuits& f, const CarreHauteurs& g, const std::string& entete, int32_t epaisseur) {
   const int t = g.taille;
   uint8_t tete[84] = {};
   std::memcpy(tete, entete.data(), entete.size() < 80 ? entete.size() : 80);
   const uint32_t nombre = 2u * static_cast<uint32_t>(t) * static_cast<uint32_t>(t) + 12u * static_cast<uint32_t>(t);
   for (int i = 0; i < 4; ++i) tete[80 + i] = static_cast<uint8_t>(nombre >> (8 * i));
-  std::fwrite(tete, 1, sizeof tete, f);
+  f.Ecrire(tete, sizeof tete);
   const auto point = [&g, t](int r, int c) { return Point{double(c), double(t - r), static_cast<double>(g(r, c))}; };
   std::vector<uint8_t> ligne;
   for (int r = 0; r < t; ++r) {
@@ -74,7 +74,7 @@ void EcrireStl(std::FILE* f, const CarreHauteurs& g, const std::string& entete, 
       AjouterTriangle(ligne, point(r, c), point(r + 1, c), point(r, c + 1));
       AjouterTriangle(ligne, point(r, c + 1), point(r + 1, c), point(r + 1, c + 1));
     }
-    std::fwrite(ligne.data(), 1, ligne.size(), f);
+    f.Ecrire(ligne.data(), ligne.size());
   }
 
   // The surface runs along its edge counter-clockwise from a to b; the wall
@@ -92,5 +92,5 @@ void EcrireStl(std::FILE* f, const CarreHauteurs& g, const std::string& entete, 
     AjouterTriangle(ligne, b, piedA, piedB);
     AjouterTriangle(ligne, centre, piedB, piedA);
   }
-  std::fwrite(ligne.data(), 1, ligne.size(), f);
+  f.Ecrire(ligne.data(), ligne.size());
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fichiers/puits.h"
 #include "terrain/carre_hauteurs.h"
 
 inline constexpr int32_t kSocleMax = 1000000;  // keeps every coordinate exact in single precision
@@ -24,4 +25,4 @@ int32_t EpaisseurSocle(int32_t socle, int taille);
 //   between the segment's foot and the base's centre.
 // Every edge belongs to exactly two facets, once in each direction; facets
 // turn counter-clockwise seen from outside and their normals point outwards.
-void EcrireStl(std::FILE* f, const CarreHauteurs& hauteurs, const std::string& entete, int32_t epaisseur);
+void EcrireStl(TPuits& f, const CarreHauteurs& hauteurs, const std::string& entete, int32_t epaisseur);

@@ -52,8 +52,8 @@ void TFprinc::Enregistrerlimage1Click() {
   try {
     std::vector<TexteFichier> textes;
     if (ImageDecrite()) {
-      textes.push_back({CleParametres, TexteParametres(ParametresImage())});
-      textes.push_back({CleEmpreinte, TexteEmpreinte(EmpreinteImage())});
+      textes.push_back({kCleParametres, TexteParametres(ParametresImage())});
+      textes.push_back({kCleEmpreinte, TexteEmpreinte(EmpreinteImage())});
     }
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);

@@ -298,7 +298,7 @@ TEST_F(OutilEntreesInvalides, HostileInputsAndOddOutputsLoseNothing) {
   const TLigneCommande defaut;
   std::string zoom = TexteParametres(defaut);
   zoom.replace(zoom.find("grossissement=auto"), 18, "grossissement=1%002");
-  std::ofstream(modeles / "zoom.png", std::ios::binary) << PngAvecBlocs(TextePng(CleParametres, zoom));
+  std::ofstream(modeles / "zoom.png", std::ios::binary) << PngAvecBlocs(TextePng(kCleParametres, zoom));
   std::ofstream(modeles / "h.txt") << "older";
 
   const bool racine = geteuid() == 0;

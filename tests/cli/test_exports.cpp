@@ -28,6 +28,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/png_bandes.h"
+#include "fichiers/puits.h"
 #include "terrain/affinage.h"
 #include "terrain/parametres.h"
 #include "tests/cli/png_fabrique.h"
@@ -155,7 +156,7 @@ float LeFloat(const std::string& s, size_t i) {
 // A sound header for 65535 x 65535 pixels, our parameters, and almost no
 // pixel data: refused, without the memory such a picture would need.
 std::string PngGeant(const std::string& parametres) {
-  return PngAvecBlocs(TextePng(CleParametres, parametres), 65535, 65535);
+  return PngAvecBlocs(TextePng(kCleParametres, parametres), 65535, 65535);
 }
 
 int Lancer(const std::string& arguments) {
@@ -242,7 +243,8 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   for (const int bandes : {1, 2, 3, 7, 50}) {
     const fs::path p = dossier_ / ("b" + std::to_string(bandes) + ".png");
     EcrireAtomique(p.string(), [&](std::FILE* f) {
-      ASSERT_TRUE(EcrirePngBandes(f, FormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
+      PuitsFlux puits(f);
+      ASSERT_TRUE(EcrirePngBandes(puits, kFormatGris16, 5, 7, v.data(), TFiltrePng::Dessus, textes, bandes, bandes));
     });
     const PngLu lu = LirePng(p);
     ASSERT_EQ(lu.largeur, 5u) << bandes;
@@ -267,6 +269,17 @@ TEST_F(Export, LargeHeightmapsCompressedInBandsReadBackAsWritten) {
   EXPECT_EQ(lu.textes.at("quelvan-empreinte"), TexteEmpreinte(EmpreinteHauteurs(g.Carre())));
   EXPECT_EQ(lu.textes.at("quelvan-parametres"), TexteParametres(l_));
   EXPECT_EQ(LireMorceaux(Lire(dossier_ / "grand.png")).inflate.size(), 1025u * (1 + 2 * 1025));
+}
+
+// A block of memory receives the very bytes of the file, in every format.
+TEST_F(Export, EveryFormatWritesTheSameBytesIntoMemory) {
+  for (const char* nom : {"m.txt", "m.pgm", "m.png", "m.r16", "m.obj", "m.stl"}) {
+    const std::string fichier = Lire(Ecrire(nom));
+    const HauteursExport h(l_.affinage);
+    PuitsMemoire memoire;
+    EcrireHauteurs(memoire, FormatDepuisNom(nom), l_, h.Carre());
+    EXPECT_EQ(std::string(memoire.Octets().begin(), memoire.Octets().end()), fichier) << nom;
+  }
 }
 
 TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
@@ -564,14 +577,14 @@ TEST_F(Export, DepuisRefusesFilesThatAreNotOursWithExitStatus2) {
   Poser(dossier_ / "texte.png", "P5 not a png\n");
   const uint32_t noir[4] = {};
   EcrirePngCouleur((dossier_ / "etranger.png").string(), 2, 2, noir, {{"Comment", "hello"}});
-  EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{CleParametres, "numero=1 iterations=99"}});
+  EcrirePngCouleur((dossier_ / "abime.png").string(), 2, 2, noir, {{kCleParametres, "numero=1 iterations=99"}});
   const auto remplacer = [](std::string s, const std::string& de, const std::string& par) {
     return s.replace(s.find(de), de.size(), par);
   };
   EcrirePngCouleur((dossier_ / "affinage.png").string(), 2, 2, noir,
-                   {{CleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
+                   {{kCleParametres, remplacer(TexteParametres(l_), "affinage=0", "affinage=4")}});
   EcrirePngCouleur((dossier_ / "socle.png").string(), 2, 2, noir,
-                   {{CleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
+                   {{kCleParametres, remplacer(TexteParametres(l_), "socle=auto", "socle=0")}});
   for (const char* nom : {"tronque.png", "texte.png", "etranger.png", "abime.png", "absent.png", "affinage.png",
                           "socle.png"}) {
     const std::string chemin = (dossier_ / nom).string();

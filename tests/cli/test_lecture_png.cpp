@@ -35,9 +35,9 @@ std::string Compresser(const std::string& texte) {
   return sortie;
 }
 
-std::string Zt(const std::string& texte) { return BlocPng("zTXt", std::string(CleParametres) + '\0' + '\0' + texte); }
+std::string Zt(const std::string& texte) { return BlocPng("zTXt", std::string(kCleParametres) + '\0' + '\0' + texte); }
 std::string It(bool compresse, const std::string& texte) {
-  return BlocPng("iTXt", std::string(CleParametres) + '\0' + (compresse ? '\1' : '\0') + '\0' + "fr" + '\0' + '\0' +
+  return BlocPng("iTXt", std::string(kCleParametres) + '\0' + (compresse ? '\1' : '\0') + '\0' + "fr" + '\0' + '\0' +
                              texte);
 }
 
@@ -45,7 +45,7 @@ using LecturePng = OutilEnDossier;
 
 // Files that are not sound up to their pixels, each refused with its reason.
 TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
-  const std::string ours = TextePng(CleParametres, Parametres);
+  const std::string ours = TextePng(kCleParametres, Parametres);
   std::string crc = PngAvecBlocs(ours);
   crc[crc.size() - 20] ^= 1;  // inside the IDAT chunk: never read, so still sound
   std::string crcTexte = PngAvecBlocs(ours);
@@ -75,9 +75,9 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"two parameter texts", PngAvecBlocs(ours + ours), "plusieurs textes quelvan-parametres"},
       {"parameters after the pixels", PngAvecBlocs("") + ours, "pas de texte quelvan-parametres avant ses pixels"},
       {"no parameters", PngAvecBlocs(TextePng("Comment", "bonjour")), "pas de texte quelvan-parametres"},
-      {"text beyond the bound", PngAvecBlocs(TextePng(CleParametres, std::string(kTexteMaxPng, 'x'))),
+      {"text beyond the bound", PngAvecBlocs(TextePng(kCleParametres, std::string(kTexteMaxPng, 'x'))),
        "plus que les 1048576 permis"},
-      {"parameters refused", PngAvecBlocs(TextePng(CleParametres, "numero=1")), "texte quelvan-parametres est refusé"},
+      {"parameters refused", PngAvecBlocs(TextePng(kCleParametres, "numero=1")), "texte quelvan-parametres est refusé"},
   };
   for (const auto& c : cas) {
     const std::string chemin = Chemin("f.png");
@@ -103,11 +103,11 @@ TEST_F(LecturePng, ParametersComeBackFromEveryTextForm) {
   const std::string texte = TexteParametres(l);
   const std::string grand = BlocPng("zzZz", std::string(3 * 1024 * 1024, 'z'));  // read through for its CRC
   const std::string cas[] = {
-      PngAvecBlocs(TextePng(CleParametres, texte)),
+      PngAvecBlocs(TextePng(kCleParametres, texte)),
       PngAvecBlocs(TextePng("Comment", std::string(kTexteMaxPng - 8, 'c')) + Zt(Compresser(texte))),
       PngAvecBlocs(It(false, texte) + grand),
       PngAvecBlocs(grand + It(true, Compresser(texte))),
-      PngAvecBlocs(TextePng(CleParametres, texte), 65535, 65535) + std::string(1000, '\xFF'),
+      PngAvecBlocs(TextePng(kCleParametres, texte), 65535, 65535) + std::string(1000, '\xFF'),
   };
   for (const std::string& octets : cas) {
     std::ofstream(Chemin("f.png"), std::ios::binary) << octets;
@@ -129,7 +129,7 @@ TEST_F(LecturePng, FifosAreReadWithoutWaitingForEver) {
     EXPECT_NE(std::string(e.what()).find("aucun programme n'écrit dans ce tube"), std::string::npos) << e.what();
   }
 
-  const std::string octets = PngAvecBlocs(TextePng(CleParametres, Parametres));
+  const std::string octets = PngAvecBlocs(TextePng(kCleParametres, Parametres));
   const std::string avantPixels = octets.substr(0, octets.find("IDAT") + 4);
   std::atomic<bool> lu{false};
   std::atomic<bool> fermeAvant{false};

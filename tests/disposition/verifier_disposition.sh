@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the layout rules of the tree: each layer includes only itself and
-# the layers below it, Qt stays in the window, the rounding shift is written
-# only in the rounding helper, and no source file outside the tests passes
-# 400 lines.
+# the layers below it, Qt stays in the window, the command line in the tool,
+# the system's interfaces in the few files that stand for them and files out
+# of the core, the rounding shift is written only in the rounding helper, and
+# no source file outside the tests passes 400 lines.
 # Usage: verifier_disposition.sh SOURCE_ROOT
 set -euo pipefail
 racine=$1
@@ -46,6 +47,20 @@ done <<< "$couches"
 ligne=$(grep -rn 'TLigneCommande' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/ui || true)
 signaler "TLigneCommande hors de cli/ :" "$ligne"
+
+# The system's interfaces (descriptors, links, modes, signals, FIFOs, poll,
+# memory mappings) in the few files that stand for them, so that another
+# system's twins could replace those alone.
+systeme=$(grep -rlE '#include <(unistd|fcntl|poll|signal|csignal|dirent|termios|sys/[a-z]+)(\.h)?>' \
+  --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers \
+  "$racine"/cli "$racine"/ui | sed "s|^$racine/||" | grep -vxE \
+  'fichiers/(ecriture|cible_ecriture|nettoyage_signaux|flux_entree)\.(h|cpp)|cli/main\.cpp|render/canvas/memoire_large\.cpp' || true)
+signaler "interfaces du système hors de leurs fichiers :" "$systeme"
+
+# No file system below the safe writers: the core reads and writes no file.
+fichiers=$(grep -rnE '#include <(filesystem|fstream)>|\<fopen *\(' --include='*.h' --include='*.cpp' \
+  "$racine"/terrain "$racine"/equipe "$racine"/render || true)
+signaler "système de fichiers sous les écritures sûres :" "$fichiers"
 
 # Qt is the window's alone.
 qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \

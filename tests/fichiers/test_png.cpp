@@ -15,6 +15,7 @@
 
 #include "fichiers/png.h"
 #include "fichiers/png_bandes.h"
+#include "fichiers/puits.h"
 #include "fichiers/png_filtre.h"
 #include "fichiers/textes_png.h"
 #include "tests/fichiers/png_morceaux.h"
@@ -141,6 +142,9 @@ TEST_P(Png, TheFilterSuitsThePictureAndThePixelsComeBackWhole) {
   }
   VerifierMorceaux(chemin, c.largeur, c.hauteur, filtre);
   EXPECT_EQ(Pixels(chemin, c.largeur, c.hauteur), pixels);
+  PuitsMemoire memoire;
+  EcrirePngCouleur(memoire, c.largeur, c.hauteur, pixels.data(), kTextes);
+  EXPECT_EQ(std::string(memoire.Octets().begin(), memoire.Octets().end()), Lire(chemin)) << "the memory's bytes";
   fs::remove(chemin);
 }
 
@@ -162,8 +166,9 @@ TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhatev
                                             << ", " << bandes << " bandes, " << fils << " fils");
           const fs::path chemin = Temporaire("bandes");
           EcrireAtomique(chemin.string(), [&](std::FILE* f) {
+            PuitsFlux puits(f);
             ASSERT_TRUE(
-                EcrirePngBandes(f, FormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
+                EcrirePngBandes(puits, kFormatCouleur, largeur, hauteur, pixels.data(), filtre, kTextes, bandes, fils));
           });
           VerifierMorceaux(chemin, largeur, hauteur, filtre);
           EXPECT_EQ(Pixels(chemin, largeur, hauteur), pixels);

@@ -65,7 +65,7 @@ inline QString TexteDe(const QString& chemin, const char* cle) {
 }
 
 inline bool ParametresDe(const QString& chemin, TLigneCommande& l) {
-  return LireTexteParametres(TexteDe(chemin, CleParametres).toStdString(), l);
+  return LireTexteParametres(TexteDe(chemin, kCleParametres).toStdString(), l);
 }
 
 // The headless tool, with its arguments; its exit status.

@@ -103,7 +103,7 @@ class TestAtelier : public QObject {
     QCOMPARE(l.vue.graine, std::optional<uint32_t>(graineAuDebut));
     QVERIFY(!l.vue.incomplet);
     QCOMPARE(l.quelvan.numero, 1);
-    QCOMPARE(TexteDe(image, CleEmpreinte), QString::fromStdString(TexteEmpreinte(Fprinc->Construction().empreinte)));
+    QCOMPARE(TexteDe(image, kCleEmpreinte), QString::fromStdString(TexteEmpreinte(Fprinc->Construction().empreinte)));
     const QString autre = Chemin(QStringLiteral("autre%1.png").arg(i));
     QCOMPARE(Outil({"--depuis", image, "--image", autre}), 0);
     QCOMPARE(Lue(autre), Lue(image));
@@ -203,7 +203,7 @@ class TestAtelier : public QObject {
     const QString avant = Chemin(QStringLiteral("avant%1.png").arg(affinage));
     QCOMPARE(exporter(avant), (QStringList{"9 × 9", "17 × 17", "33 × 33", "65 × 65"}));
     QCOMPARE(Lue(avant).width(), (8 << affinage) + 1);
-    QVERIFY(TexteDe(avant, CleParametres).contains(QStringLiteral(" affinage=%1 ").arg(affinage)));
+    QVERIFY(TexteDe(avant, kCleParametres).contains(QStringLiteral(" affinage=%1 ").arg(affinage)));
     const QString outil = Chemin(QStringLiteral("outil%1.png").arg(affinage));
     QCOMPARE(Outil({"--depuis", avant, "--hauteurs", outil}), 0);
     QCOMPARE(Octets(avant), Octets(outil));

@@ -125,7 +125,7 @@ class TestOuvrir : public QObject {
       QImage(8, 8, QImage::Format_RGB32).save(chemin);
     } else if (contenu == "mal") {
       const uint32_t pixels[4] = {};
-      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{CleParametres, "numero=1 iterations=7"}});
+      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{kCleParametres, "numero=1 iterations=7"}});
     } else if (contenu == "coupe" || contenu == "abime") {
       Fprinc->Construction1->trigger();
       const QString entier = Chemin("entier-" + nom);
