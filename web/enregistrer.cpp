@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page's files, made by the files library's own writers in the module's memory: a picture, the heights.
+// The page's files, made by the files library's own writers into memory: a picture, the heights.
 #include <emscripten.h>
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +10,7 @@
 #include "fichiers/hauteurs.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
-#include "fichiers/raison_systeme.h"
+#include "fichiers/puits.h"
 #include "render/canvas/couleur.h"
 #include "web/etat_page.h"
 
@@ -21,20 +18,8 @@ namespace {
 
 std::vector<uint8_t> Fichier;  // the last file made, until the next
 
-// The module's file system starts with a mask that leaves a new file
-// unreadable; the writers give new files 0666 less the mask, as on a desktop.
-[[maybe_unused]] const bool kMasque = (umask(022), true);
-
-// The writers write to a path: the module's file system is in its memory,
-// and the file, once read back, leaves it.
-const uint8_t* Lire(const std::string& chemin, int32_t* taille) {
-  Fichier.clear();
-  std::FILE* f = std::fopen(chemin.c_str(), "rb");
-  if (!f) throw std::runtime_error("impossible de relire " + chemin + " : " + RaisonSysteme(errno));
-  uint8_t bloc[1 << 16];
-  for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;) Fichier.insert(Fichier.end(), bloc, bloc + n);
-  std::fclose(f);
-  std::remove(chemin.c_str());
+const uint8_t* Rendre(const PuitsMemoire& puits, int32_t* taille) {
+  Fichier = puits.Octets();
   *taille = static_cast<int32_t>(Fichier.size());
   return Fichier.data();
 }
@@ -53,8 +38,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_png(const uint32_t* rgba, int largeu
   try {
     std::vector<TColor> couleurs(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur));
     for (size_t i = 0; i < couleurs.size(); ++i) couleurs[i] = rgba[i] & 0xFFFFFFu;
-    EcrirePngCouleur("/image.png", largeur, hauteur, couleurs.data(), TextesImage(EtatPage()));
-    return Lire("/image.png", taille);
+    PuitsMemoire puits;
+    EcrirePngCouleur(puits, largeur, hauteur, couleurs.data(), TextesImage(EtatPage()));
+    return Rendre(puits, taille);
   } catch (const std::exception& e) {
     pourquoi = e.what();
   }
@@ -71,9 +57,10 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_hauteurs(const char* fin, int32_t* t
     TDescription d = EtatPage();
     d.vue.graine.reset();
     d.vue.incomplet = false;
-    const std::string chemin = std::string("/hauteurs") + fin;
-    EcrireHauteurs(chemin, d);
-    return Lire(chemin, taille);
+    const HauteursExport h(d.affinage);
+    PuitsMemoire puits;
+    EcrireHauteurs(puits, FormatDepuisNom(std::string("hauteurs") + fin), d, h.Carre());
+    return Rendre(puits, taille);
   } catch (const std::exception& e) {
     pourquoi = e.what();
   }
