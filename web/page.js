@@ -45,6 +45,7 @@ let attente = null;      // the command asked for while a pass ran: only the lat
 let graine = null;       // where the random source stands: the next pass begins there
 let construit = null;    // the landscape in use: {numero, iterations, altitude}
 let affiche = null;      // the values of the picture on show, as the module wrote them
+let prochaine = null;    // those of the pass under way, until its first block shows
 const fileOuvrier = [];  // messages for a worker not ready yet
 let nomFichier = null;   // the file whose values are being drawn
 
@@ -174,7 +175,7 @@ function Recevoir(m) {
       break;
     }
     case 'debut':
-      affiche = m.texte;
+      prochaine = m.texte;
       break;
     case 'fichier':
       RecevoirFichier(m);
@@ -185,6 +186,11 @@ function Recevoir(m) {
         image.height = m.th;
       }
       contexte.putImageData(new ImageData(new Uint8ClampedArray(m.octets.buffer), m.l, m.h), m.x, m.y);
+      // From its first block on, the picture on show is the new pass's.
+      if (prochaine) {
+        affiche = prochaine;
+        prochaine = null;
+      }
       graine = m.graine;
       break;
     }
@@ -197,6 +203,7 @@ function Recevoir(m) {
       break;
     case 'fini': {
       enCours = false;
+      prochaine = null;
       graine = m.graine;
       // The fields take the values drawn, as the module wrote them, unless
       // newer ones wait (a drag goes on while its last step is drawn).
@@ -224,7 +231,9 @@ function Interrompre() {
   CreerOuvrier();
   enCours = false;
   attente = null;
-  if (affiche && !affiche.endsWith('&incomplet=oui')) affiche += '&incomplet=oui';
+  // A pass stopped before its first block leaves the picture before it whole.
+  if (!prochaine && affiche && !affiche.endsWith('&incomplet=oui')) affiche += '&incomplet=oui';
+  prochaine = null;
   Dire(t('interrompu'));
   Etat('fini');
 }

@@ -255,13 +255,33 @@ async function Principal() {
     // Escape stops a long pass; the next one is drawn whole by a new worker.
     await page.evaluate(() => {
       document.documentElement.dataset.etat = '';
-      location.hash = 'iterations=9&dessin=triangles&regularite=1&grossissement=12&taille=3000x3000';
+      location.hash = 'iterations=9&dessin=triangles&regularite=1&grossissement=24&taille=4000x4000';
     });
     await page.waitForFunction(() => document.documentElement.dataset.etat === 'dessin');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.documentElement.dataset.etat === 'fini');
-    Verifier((await page.$eval('#message', (e) => e.textContent)).length > 0, 'Échap interrompt le dessin');
+    const arret = await page.$eval('#message', (e) => e.textContent);
+    Verifier(['Stopped.', 'Interrompu.'].includes(arret), `Échap interrompt le dessin (${arret})`);
     await Comparer(page, 'numero=9&azimut=10', 'apres-interruption');
+
+    // Saving during a drawing stops it and saves the picture as shown, marked cut short.
+    await page.evaluate(() => {
+      document.documentElement.dataset.etat = '';
+      location.hash = 'numero=11&iterations=9&dessin=triangles&regularite=1&grossissement=24&taille=4000x4000';
+    });
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'dessin');
+    await page.waitForFunction(() => document.getElementById('image').width === 4000);
+    const enCours = await page.evaluate(() => document.documentElement.dataset.etat);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    const coupe = path.join(dossier, 'quelvan-11.png');
+    for (let i = 0; i < 400 && !fs.existsSync(coupe); ++i) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 300));
+    const luCoupe = LirePng(coupe);
+    Verifier(enCours === 'dessin' && / graine=\d+ incomplet=oui$/.test(luCoupe.textes['quelvan-parametres']) &&
+      Differences(luCoupe, await Pixels(page)) === 0,
+      `Ctrl+S pendant le dessin (${enCours}, ${Differences(luCoupe, await Pixels(page))}) : ${luCoupe.textes['quelvan-parametres']}`);
 
     Verifier(erreursPage.length === 0, `aucune erreur de script (${erreursPage.join(' ; ')})`);
   } finally {
