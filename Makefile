@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test build bench deps clean package web
+.PHONY: run test build bench tsan deps clean package web
 
 deps:
 	@./outils/dependances.sh
@@ -74,5 +74,17 @@ package: build
 bench: build
 	./$(BUILD)/bench/quelvan-bench
 
+# The threads of a pass under ThreadSanitizer: the canvas's bands of
+# held-back triangles and the columns placed ahead, in the core's own build
+# with the two test programs that drive them. Apart from `make test`: its
+# build costs as much as the core's again.
+TSAN_BUILD ?= build-tsan
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DQUELVAN_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		"-DCMAKE_CXX_FLAGS=-fsanitize=thread -DQUELVAN_SANITIZE=1" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test-canvas test-rendu
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/test-canvas
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/test-rendu
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD) $(TSAN_BUILD) $(WEB_BUILD)

@@ -10,6 +10,7 @@
 
 #include "fichiers/hote_image.h"
 #include "fichiers/source_description.h"
+#include "render/canvas/file_triangles.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
 #include "terrain/grille.h"
@@ -99,13 +100,25 @@ void GrandeVue(int zoom) {
 
 // Zoom 3: a window's mesh, drawn at once; zoom 6: large triangles, held
 // back and drawn on the workers between repaints.
+// The second argument is the threads a pass may use (the workers and its
+// own), as the machine's count gives them: 8 where it has 8 or more.
 static void BM_FenetreGrande(benchmark::State& state) {
-  Fenetres fenetres(true, kGrande);
-  GrandeVue(static_cast<int>(state.range(0)));
-  if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG n'a pas la taille voulue");
-  for (auto _ : state) Fprinc->Dessiner();
+  const TFileTriangles::TReglages avant = TFileTriangles::Reglages();
+  TFileTriangles::Reglages().fils = static_cast<int>(state.range(1));
+  {
+    Fenetres fenetres(true, kGrande);
+    GrandeVue(static_cast<int>(state.range(0)));
+    if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG n'a pas la taille voulue");
+    for (auto _ : state) Fprinc->Dessiner();
+  }
+  TFileTriangles::Reglages() = avant;
 }
-BENCHMARK(BM_FenetreGrande)->ArgName("zoom")->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FenetreGrande)
+    ->ArgNames({"zoom", "fils"})
+    ->ArgsProduct({{3}, {1, 2, 4, 8}})
+    ->Args({6, 1})
+    ->Args({6, 8})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_SansFenetreGrande(benchmark::State& state) {
   Fenetres fenetres(true, kGrande);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "render/canvas/file_triangles.h"
 #include "render/exact/lumiere.h"
 #include "render/passe.h"
 #include "render/perspective/ombres.h"
@@ -75,8 +76,17 @@ void Passe(benchmark::State& state, bool quelvan, TModeDessin mode) {
   for (auto _ : state) rendu.Dessiner();
 }
 
-void BM_Triangles512(benchmark::State& state) { Passe(state, true, TModeDessin::Triangles); }
-void BM_Points512(benchmark::State& state) { Passe(state, true, TModeDessin::Points); }
+// The argument is the threads a pass may use, as the machine's count gives
+// them (8 where it has 8 or more): with one, no column is placed ahead.
+void PasseSurFils(benchmark::State& state, TModeDessin mode) {
+  const TFileTriangles::TReglages avant = TFileTriangles::Reglages();
+  TFileTriangles::Reglages().fils = static_cast<int>(state.range(0));
+  Passe(state, true, mode);
+  TFileTriangles::Reglages() = avant;
+}
+
+void BM_Triangles512(benchmark::State& state) { PasseSurFils(state, TModeDessin::Triangles); }
+void BM_Points512(benchmark::State& state) { PasseSurFils(state, TModeDessin::Points); }
 void BM_Lignes512(benchmark::State& state) { Passe(state, true, TModeDessin::Lignes); }
 void BM_Carte512(benchmark::State& state) { Passe(state, false, TModeDessin::Auto); }
 
@@ -107,9 +117,9 @@ void BM_Ombre512(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Triangles512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Triangles512)->ArgName("fils")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ombre512)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Points512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Points512)->ArgName("fils")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lignes512)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Carte512)->Unit(benchmark::kMillisecond);
 

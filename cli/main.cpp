@@ -13,6 +13,7 @@
 #include "cli/image.h"
 #include "cli/ligne.h"
 #include "cli/options.h"
+#include "cli/progression.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
@@ -21,6 +22,7 @@
 #include "fichiers/raison_systeme.h"
 #include "render/exact/erreur.h"
 #include "terrain/alea.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/parametres.h"
 
 namespace {
@@ -64,10 +66,17 @@ int Executer(TLigneCommande l) {
   // The pass starts from the state asked for; a picture always records the
   // state its pass started from, so that --depuis redraws its sea exactly.
   if (l.vue.graine) Graine = *l.vue.graine;
+  // The landscape itself is eroded for its picture and for exports at its
+  // own size; a refinement starts from the heights as built and is eroded
+  // on its own grid.
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  if (l.affinage == 0 || !l.image.empty())
+    EroderAltitudes(l.erosion, ExecuteurEquipe(), ProgressionTerminal("érosion", l.erosion.pas, terminal));
   std::vector<TexteFichier> textesImage;
   {
     // The refined grid, when asked for, lives for the exports only.
-    const HauteursExport h(l.affinage);
+    const HauteursExport h(l.affinage, l.erosion,
+                           ProgressionTerminal("érosion des altitudes affinées", l.affinage ? l.erosion.pas : 0, terminal));
     if (l.hauteurs == "-") {
       errno = 0;
       PuitsFlux sortie(stdout);

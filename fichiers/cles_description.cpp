@@ -77,6 +77,7 @@ void LireSocle(TDescription& d, const std::string& s) {
 
 using Texte = std::optional<std::string>;
 std::string Nombre(int32_t n) { return std::to_string(n); }
+bool Erode(const TDescription& d) { return d.erosion.pas > 0; }
 
 }  // namespace
 
@@ -171,6 +172,27 @@ const std::vector<CleDescription>& ClesDescription() {
        },
        LireSocle, [](const TDescription& d) -> Texte { return d.socle == 0 ? "auto" : Nombre(d.socle); }, 2, false,
        true},
+      // The erosion's keys are written only for an eroded landscape, so that
+      // every other file keeps its text byte for byte.
+      {"erosion", "N",
+       [] {
+         return "pas d'érosion du quelvan construit (pluie, ruissellement, éboulis), appliqués après l'affinage aux "
+                "altitudes exportées, à l'empreinte et au quelvan que dessine --image, " +
+                Bornes(champs::kErosion);
+       },
+       [](TDescription& d, const std::string& s) { d.erosion.pas = champs::kErosion.Couper(EntierOption("erosion", s)); },
+       [](const TDescription& d) -> Texte { return Erode(d) ? Texte(Nombre(d.erosion.pas)) : std::nullopt; }, 2, true},
+      {"pluie", "N",
+       [] { return "avec --erosion : pluie à chaque pas, en millièmes d'unité d'altitude, " + Bornes(champs::kPluie); },
+       [](TDescription& d, const std::string& s) { d.erosion.pluie = champs::kPluie.Couper(EntierOption("pluie", s)); },
+       [](const TDescription& d) -> Texte { return Erode(d) ? Texte(Nombre(d.erosion.pluie)) : std::nullopt; }, 2, true},
+      {"talus", "N",
+       [] {
+         return "avec --erosion : plus forte pente où les éboulis tiennent, en unités d'altitude par pas de grille, " +
+                Bornes(champs::kTalus);
+       },
+       [](TDescription& d, const std::string& s) { d.erosion.talus = champs::kTalus.Couper(EntierOption("talus", s)); },
+       [](const TDescription& d) -> Texte { return Erode(d) ? Texte(Nombre(d.erosion.talus)) : std::nullopt; }, 2, true},
       {"graine", "N",
        [] {
          return std::string(

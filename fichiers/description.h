@@ -8,6 +8,7 @@
 
 #include "render/champs.h"
 #include "render/source_vue.h"
+#include "terrain/erosion.h"
 #include "terrain/parametres.h"
 
 // Pictures are at most this many pixels a side.
@@ -45,4 +46,5 @@ struct TDescription {
   OptionsVue vue;
   int affinage = 0;   // finer levels of the exported heights, 0..kAffinageMax
   int32_t socle = 0;  // STL base under the lowest point, in height units; 0: automatic
+  TErosion erosion;   // after the construction (and the refinement); none by default
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "equipe/equipe.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/formats_16bits.h"
@@ -67,8 +68,16 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin) {
                      " : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
 }
 
-HauteursExport::HauteursExport(int affinage)
-    : affinee_(affinage ? Affiner(affinage) : GrilleAffinee{}), carre_(affinage ? affinee_.Carre() : CarreAltitudes()) {}
+TExecuteur ExecuteurEquipe() {
+  return [](int n, const std::function<void(int)>& tache) { Executer(n, FilsMachine(), tache); };
+}
+
+HauteursExport::HauteursExport(int affinage, const TErosion& erosion, const std::function<bool(int)>& suivre)
+    : affinee_(affinage ? Affiner(affinage) : GrilleAffinee{}), carre_(affinage ? affinee_.Carre() : CarreAltitudes()) {
+  if (affinage)
+    Eroder({affinee_.cellules.data(), affinee_.taille, affinee_.taille + 1}, erosion, 1 << affinage, ExecuteurEquipe(),
+           suivre);
+}
 
 void EcrireHauteursTexte(TPuits& sortie, const CarreHauteurs& g) {
   std::string ligne;
@@ -86,7 +95,7 @@ void EcrireHauteursTexte(TPuits& sortie, const CarreHauteurs& g) {
 }
 
 void EcrireHauteurs(const std::string& chemin, const TDescription& d) {
-  const HauteursExport h(d.affinage);
+  const HauteursExport h(d.affinage, d.erosion);
   EcrireHauteurs(chemin, d, h.Carre());
 }
 

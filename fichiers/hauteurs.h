@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "fichiers/description.h"
 #include "fichiers/puits.h"
 #include "terrain/affinage.h"
 #include "terrain/carre_hauteurs.h"
+#include "terrain/erosion.h"
 
 enum class FormatHauteurs { Texte, Pgm, Png, R16, Obj, Stl };
 
@@ -21,11 +23,17 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin);
 // name has none, or is nothing else).
 std::string FinDeNom(const std::string& chemin);
 
-// The heights an export writes: Altitudes itself when affinage is 0, else
-// its refinement, allocated here and released with this object.
+// The erosion's bands of rows on the process's workers, on every core.
+TExecuteur ExecuteurEquipe();
+
+// The heights an export writes: Altitudes itself when affinage is 0 (eroded
+// already, if at all, by whoever built it), else its refinement, allocated
+// here and released with this object, and eroded here by `erosion` at the
+// refinement's scale (suivre as for Eroder; when it stops the erosion, the
+// refinement is left as built).
 class HauteursExport {
  public:
-  explicit HauteursExport(int affinage);
+  explicit HauteursExport(int affinage, const TErosion& erosion = {}, const std::function<bool(int)>& suivre = {});
   HauteursExport(const HauteursExport&) = delete;  // the square points into this object
   HauteursExport& operator=(const HauteursExport&) = delete;
   const CarreHauteurs& Carre() const { return carre_; }

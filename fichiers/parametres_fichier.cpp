@@ -10,6 +10,7 @@
 #include "fichiers/cles_description.h"
 #include "fichiers/lecture_valeurs.h"
 #include "fichiers/empreinte.h"
+#include "fichiers/hauteurs.h"
 #include "terrain/affinage.h"
 
 namespace {
@@ -157,5 +158,6 @@ std::vector<TexteFichier> TextesImage(const TDescription& d, const CarreHauteurs
 
 std::vector<TexteFichier> TextesImage(const TDescription& d) {
   if (d.affinage == 0) return TextesImage(d, CarreAltitudes());
-  return TextesImage(d, Affiner(d.affinage).Carre());
+  const HauteursExport h(d.affinage, d.erosion);
+  return TextesImage(d, h.Carre());
 }

@@ -18,7 +18,8 @@ inline constexpr const char* kCleEmpreinte = "quelvan-empreinte";
 //   numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30
 //   elevation=30 grossissement=auto mer=oui niveau-mer=0 regularite=7
 //   lumiere-azimut=0 lumiere-elevation=35 taille=591x441 affinage=0 socle=auto
-// then, where the values hold them, "graine=N" (the random state the pass
+// then, for an eroded landscape only, "erosion=N pluie=P talus=T", and
+// where the values hold them, "graine=N" (the random state the pass
 // began with; always in a picture) and "incomplet=oui" (a pass cut short).
 // Values are printable ASCII: any other byte, and any of space, '%' and '=',
 // is written %XX (upper-case hexadecimal). The regularity is the one in

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "terrain/erosion.h"
 #include "terrain/parametres.h"
 
 // A spin field: its bounds (min = max = 0: unbounded), its step and the value
@@ -23,6 +24,11 @@ namespace champs {
 inline constexpr TChamp kNumero{0, 0, 1, 1};
 inline constexpr TChamp kIter{1, 9, 1, 7};
 inline constexpr TChamp kAltitude{10, 1000, 10, 70};
+// The landscape's erosion (in the landscape dialog): steps, rain in
+// thousandths of a height unit a step, talus in height units a grid step.
+inline constexpr TChamp kErosion{0, 2000, 10, 0};
+inline constexpr TChamp kPluie{0, 1000, 10, 50};
+inline constexpr TChamp kTalus{1, 100, 1, 24};
 // The view dialog.
 inline constexpr TChamp kAzimut{-360, 360, 10, 30};
 inline constexpr TChamp kElevation{0, 90, 10, 30};
@@ -32,6 +38,9 @@ inline constexpr TChamp kLazimut{-360, 360, 90, 0};
 inline constexpr TChamp kLelevation{0, 90, 10, 35};
 }  // namespace champs
 
+static_assert(TErosion{}.pas == champs::kErosion.initial && TErosion{}.pluie == champs::kPluie.initial &&
+                  TErosion{}.talus == champs::kTalus.initial,
+              "the erosion's default values are the dialog's");
 static_assert(ValeursQuelvan{}.numero == champs::kNumero.initial && ValeursQuelvan{}.iter == champs::kIter.initial &&
                   ValeursQuelvan{}.altitude == champs::kAltitude.initial,
               "the landscape's default values are the dialog's");

@@ -2,6 +2,7 @@
 // The point renderer: one pixel per cell, at its corner P1, in the colour of
 // the cell's first triangle.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "render/parcours.h"
@@ -30,7 +31,8 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
     constexpr int kParZone = 64;
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
-      TRect zone = kRectRien;
+      // The drawn points' bounds, both included.
+      int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
       for (int k = debut; k <= fin; ++k) {
         // The test corner is P2, not the drawn P1.
         const TColor couleur = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Triangle1(bord, milieu, k));
@@ -38,11 +40,15 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
         const int32_t y = bord.ecran[k - 1].Y;
         if (static_cast<uint32_t>(x) < largeur && static_cast<uint32_t>(y) < hauteur) {
           pixels[static_cast<size_t>(y) * largeur + static_cast<size_t>(x)] = couleur;
-          zone = Union(zone, {x, y, x + 1, y + 1});
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+          haut = std::min(haut, y);
+          bas = std::max(bas, y);
         }
         if (journal) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
       }
-      if (!zone.Vide()) trame.Marquer(zone);
+      // x and y lie inside the frame: the + 1 cannot overflow.
+      if (gauche <= droite) trame.Marquer({gauche, haut, droite + 1, bas + 1});
     }
   });
 }

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The triangle renderer: two flat-shaded triangles per cell, with or without sea.
+#include <cstddef>
+#include <memory>
+
+#include "render/canvas/file_triangles.h"
 #include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
@@ -15,13 +19,32 @@ void EchelleVerte(TCanvas& canvas) {
   }
 }
 
-inline void Triangle(TCanvas& canvas, TJournal* journal, TColor couleur, TEcran a, TEcran b, TEcran c) {
-  canvas.Pen.Color = couleur;
-  canvas.Brush.Color = couleur;
-  const TPoint points[3] = {{a.X, a.Y}, {b.X, b.Y}, {c.X, c.Y}};
-  canvas.Polygon(points, 3);
-  if (journal) journal->push_back({couleur, 3, {points[0], points[1], points[2]}});
-}
+// A strip's triangles, drawn in one call once the strip's last one is known.
+class TTrianglesBande {
+ public:
+  TTrianglesBande(TCanvas& canvas, TJournal* journal) : canvas_(canvas), journal_(journal) {}
+
+  void Ajouter(TColor couleur, TEcran a, TEcran b, TEcran c) {
+    triangles_[n_++] = {{{a.X, a.Y}, {b.X, b.Y}, {c.X, c.Y}}, couleur};
+  }
+  // Draws and forgets them, in the order they came.
+  void Dessiner() {
+    canvas_.Triangles(triangles_, n_);
+    if (journal_) {
+      for (size_t i = 0; i < n_; ++i) {
+        const TTriangleUni& t = triangles_[i];
+        journal_->push_back({t.couleur, 3, {t.p[0], t.p[1], t.p[2]}});
+      }
+    }
+    n_ = 0;
+  }
+
+ private:
+  TCanvas& canvas_;
+  TJournal* journal_;
+  TTriangleUni triangles_[2 * kCoteGrille];  // two a cell
+  size_t n_ = 0;
+};
 
 // The sea test of a triangle reads its test corner's Surface value.
 template <bool AvecMer>
@@ -33,25 +56,38 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
   EchelleVerte(canvas);
   const float plan = -niveauMer;
   TOmbres ombres(vue.S);
+  // The columns ahead on a thread where the frame is large enough for its
+  // triangles to be held back: the pass's thread then only hands them on.
+  const bool anticiper = int64_t{trame.Bitmap().Width()} * trame.Bitmap().Height() >=
+                         TFileTriangles::Reglages().pixelsMin;
+  const auto place = std::make_unique<TTrianglesBande>(canvas, journal);
+  TTrianglesBande* const bande = place.get();
   // The cell (I, J) has corners P1 = (J - S, I - D), P2 = (J, I - D),
   // P3 = (J - S, I), P4 = (J, I): k - 1 and k of the old edge and the new.
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
-    for (int k = 1; k <= n; ++k) {
-      TColor couleur;
-      if (AvecMer && bord.surface[k] >= plan) {
-        couleur = CouleurMer();
-      } else {
-        couleur = Vert(ombres.Triangle1(bord, milieu, k));
+    // A fault in a shade leaves the triangles before it drawn, as one by one.
+    try {
+      for (int k = 1; k <= n; ++k) {
+        TColor couleur;
+        if (AvecMer && bord.surface[k] >= plan) {
+          couleur = CouleurMer();
+        } else {
+          couleur = Vert(ombres.Triangle1(bord, milieu, k));
+        }
+        bande->Ajouter(couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
+        if (AvecMer && milieu.surface[k - 1] >= plan) {
+          couleur = CouleurMer();
+        } else {
+          couleur = Vert(ombres.Triangle2(bord, milieu, k));
+        }
+        bande->Ajouter(couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
       }
-      Triangle(canvas, journal, couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
-      if (AvecMer && milieu.surface[k - 1] >= plan) {
-        couleur = CouleurMer();
-      } else {
-        couleur = Vert(ombres.Triangle2(bord, milieu, k));
-      }
-      Triangle(canvas, journal, couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
+    } catch (...) {
+      bande->Dessiner();
+      throw;
     }
-  });
+    bande->Dessiner();
+  }, anticiper);
 }
 
 }  // namespace

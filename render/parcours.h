@@ -9,6 +9,7 @@
 
 #include "render/passe.h"
 #include "render/perspective/colonne.h"
+#include "render/colonnes_anticipees.h"
 #include "render/perspective/ombres.h"
 #include "render/perspective/vue.h"
 #include "render/trame.h"
@@ -43,25 +44,55 @@ inline int CellulesBandeDirect(int16_t S) {
 // bord, milieu, n) draws the strip's n cells, both columns placed down to
 // row n S; then come the frame protocol and the checks of what was kept of
 // the grid (a column's Oublier when a nested pass rewrote Surface) and of the
-// light (ombres.Verifier).
+// light (ombres.Verifier). With `anticiper`, the columns are placed ahead on
+// a thread of their own while the strips are drawn (see TColonnesAnticipees
+// for when it starts); once the messages between two strips have changed
+// Surface or Taille, the pass places its own, as it does without it.
 template <class Bande>
-void ParcourirBandes(const TVue& vue, TTrame& trame, TOmbres& ombres, Bande&& bande) {
+void ParcourirBandes(const TVue& vue, TTrame& trame, TOmbres& ombres, Bande&& bande, bool anticiper = false) {
   if (!TraverseePossible(vue)) return;
   const int16_t D = vue.D;
   TColonne colonnes[2];
   TColonne* ancienne = &colonnes[0];
   TColonne* nouvelle = &colonnes[1];
+  TColonnesAnticipees anticipees(vue, anticiper);
   uint32_t generation = GenerationSurface;
+  const int16_t taille = Taille;
   int16_t I = vue.I0;
-  ancienne->Viser(I - D);
+  int bandes = 0;  // strips drawn
+  if (!anticipees.Actif()) ancienne->Viser(I - D);
   do {
     // Nothing runs within a strip: Taille and Surface hold still until its end.
     const int n = CellulesBandeDirect(vue.S);
-    nouvelle->Viser(I);
-    ancienne->Jusqua(vue, n);
-    nouvelle->Jusqua(vue, n);
-    bande(static_cast<const TColonne&>(*ancienne), static_cast<const TColonne&>(*nouvelle), n);
+    TColonne* bord = ancienne;
+    TColonne* milieu = nouvelle;
+    if (anticipees.Actif()) {
+      // Columns bandes and bandes + 1; one that raised is placed here again.
+      bord = anticipees.Colonne(bandes);
+      milieu = anticipees.Colonne(bandes + 1);
+      if (!bord || !milieu) {
+        if (bord) *ancienne = *bord;
+        anticipees.Arreter();
+        if (!bord) ancienne->Viser(I - D);
+        bord = ancienne;
+        milieu = nouvelle;
+      }
+    }
+    if (milieu == nouvelle) nouvelle->Viser(I);
+    bord->Jusqua(vue, n);
+    milieu->Jusqua(vue, n);
+    bande(static_cast<const TColonne&>(*bord), static_cast<const TColonne&>(*milieu), n);
     trame.FinRangee();
+    ++bandes;
+    if (anticipees.Actif()) {
+      if (GenerationSurface != generation || Taille != taille || Interrompu) {
+        // Keeps the new edge as the pass would have it, and places the rest here.
+        *nouvelle = *milieu;
+        anticipees.Arreter();
+      } else {
+        anticipees.Liberer(bandes);
+      }
+    }
     if (GenerationSurface != generation) {
       generation = GenerationSurface;
       nouvelle->Oublier();

@@ -7,6 +7,7 @@
 
 #include "terrain/alea.h"
 #include "terrain/construire.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/grille.h"
 
 namespace {
@@ -78,8 +79,9 @@ GrilleAffinee Affiner(int niveaux) {
   const auto cellule = [a, cote](int r, int c) -> float& { return a[static_cast<std::size_t>(r) * cote + c]; };
 
   // Exact: a whole number below 2^17 times a power of two up to 8.
+  const CarreHauteurs construit = CarreConstruit();
   for (int i = 0; i <= Taille; ++i)
-    for (int j = 0; j <= Taille; ++j) cellule(echelle * i, echelle * j) = static_cast<float>(echelle) * Altitudes[i][j];
+    for (int j = 0; j <= Taille; ++j) cellule(echelle * i, echelle * j) = static_cast<float>(echelle) * construit(i, j);
 
   uint32_t etat = GraineConstruction;
   for (int d = 1; d <= niveaux; ++d) {

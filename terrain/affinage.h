@@ -16,7 +16,8 @@ struct GrilleAffinee {
   CarreHauteurs Carre() const { return {cellules.data(), taille, taille + 1}; }
 };
 
-// The landscape of Altitudes refined by niveaux (0..kAffinageMax) levels:
+// The landscape as built (CarreConstruit: Altitudes before any erosion)
+// refined by niveaux (0..kAffinageMax) levels:
 // cells 2^K times smaller, heights counted in units 2^K times smaller, so
 // every 2^K-th row and column holds the landscape's height times 2^K. The
 // finer levels follow the construction's rule (the same cell order, single

@@ -3,6 +3,7 @@
 #include "terrain/construire.h"
 
 #include "terrain/alea.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/grille.h"
 
 std::function<void()> FinConstruction;
@@ -39,6 +40,7 @@ void Construire(int16_t nbIterations, int16_t numero, int16_t taille) {
     Niveau(&Altitudes[0][0], kCoteGrille, t, f, amplitude, Graine);
   }
   GraineConstruction = Graine;
+  OublierAltitudesConstruites();
 
   if (FinConstruction) FinConstruction();
 }

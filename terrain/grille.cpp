@@ -7,6 +7,7 @@
 #include "terrain/alea.h"
 #include "terrain/carre_hauteurs.h"
 #include "terrain/construire.h"
+#include "terrain/erosion_altitudes.h"
 
 TGrille Altitudes;
 TGrille Surface;
@@ -23,6 +24,7 @@ void ReinitialiserTerrain() {
   Relief = 0;
   Graine = 0;
   GraineConstruction = 0;
+  OublierAltitudesConstruites();
   ++GenerationSurface;
 }
 

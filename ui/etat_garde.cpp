@@ -13,7 +13,8 @@
 TEtatGarde::TEtatGarde(int16_t cote)
     : cote_(std::min<int>(std::max<int>(cote, Taille) + 1, kCoteGrille)),
       taille_(Taille), nbIterations_(NbIterations), relief_(Relief), graine_(Graine), graineConstruction_(GraineConstruction), lumiere_(Lumiere),
-      interrompu_(Interrompu), finConstruction_(std::move(FinConstruction)) {
+      interrompu_(Interrompu), finConstruction_(std::move(FinConstruction)),
+      construites_(GarderAltitudesConstruites()) {
   FinConstruction = nullptr;
   const size_t n = static_cast<size_t>(cote_);
   altitudes_.resize(n * n);
@@ -41,4 +42,5 @@ TEtatGarde::~TEtatGarde() {
   Lumiere = lumiere_;
   Interrompu = interrompu_;
   FinConstruction = std::move(finConstruction_);
+  RendreAltitudesConstruites(construites_);
 }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "render/exact/lumiere.h"
+#include "terrain/erosion_altitudes.h"
 
 // While it lives, constructions and passes may run on the process-wide state
-// (Altitudes, Surface, Taille, NbIterations, Relief, Graine and the state
-// the last construction left, Lumiere, Interrompu, FinConstruction); its end puts every one of them back as it
+// (Altitudes and the heights it was built with, Surface, Taille, NbIterations,
+// Relief, Graine and the state the last construction left, Lumiere, Interrompu, FinConstruction); its end puts every one of them back as it
 // was. cote is the largest landscape side that will be built meanwhile: the
 // grids are kept over the square that the current landscape and those ones
 // touch, which is all that a construction or a pass writes.
@@ -31,4 +32,5 @@ class TEtatGarde {
   TVecteur lumiere_;
   bool interrompu_;
   std::function<void()> finConstruction_;
+  TAltitudesConstruites construites_;
 };

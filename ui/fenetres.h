@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The program's three windows: created in the program block's order, kept
+// The program's windows: created in the program block's order, kept
 // until the end, destroyed in the reverse order.
 #pragma once
 
-// Fprinc (the main window), then FOPTvue, then FOPTquelvan; all hidden.
+// Fprinc (the main window), then FOPTvue, then FOPTquelvan, then
+// FOPTerosion; all hidden.
 void CreerFenetres();
 
-// FOPTquelvan, FOPTvue, then Fprinc; every pointer back to null.
+// FOPTerosion, FOPTquelvan, FOPTvue, then Fprinc; every pointer back to null.
 void DetruireFenetres();

@@ -12,6 +12,7 @@
 #include "render/exact/erreur.h"
 #include "terrain/parametres.h"
 #include "ui/etat_garde.h"
+#include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/princ.h"
 #include "ui/vignette.h"
@@ -31,13 +32,15 @@ int32_t Borner(int64_t n) {
 
 }  // namespace
 
-TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent)
+TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent,
+                           const TErosion& erosion)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       selection_(numero),
       debut_(Borner(std::min<int64_t>(numero, int64_t{std::numeric_limits<int32_t>::max()} - ParPage + 1))),
       iter_(iter),
       altitude_(altitude),
-      vue_(vue) {
+      vue_(vue),
+      erosion_(erosion) {
   setWindowTitle(QStringLiteral("Feuilleter les quelvans"));
   setFixedSize(Colonnes * LargeurCase + Marge, Lignes * HauteurCase + Marge);
   setFocusPolicy(Qt::StrongFocus);
@@ -89,7 +92,7 @@ bool TFFeuilleter::CalculerSuivante() {
   QImage image;
   try {
     if (!garde_) garde_ = std::make_unique<TEtatGarde>(TailleDepuisIterations(static_cast<int16_t>(iter_)));
-    image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_));
+    image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_, erosion_));
   } catch (const EErreur&) {
     // A view the pass cannot draw (an extreme zoom): the place stays grey.
     image = QImage(LargeurVignette, HauteurVignette, QImage::Format_RGB32);
@@ -180,7 +183,8 @@ void TFFeuilleter::mouseDoubleClickEvent(QMouseEvent* e) {
 // "Reconstruire" would; giving up changes nothing.
 void TFprinc::Feuilleter1Click() {
   const OptionsVue vue = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0).vue;
-  TFFeuilleter f(FOPTquelvan->Numero->Value(), FOPTquelvan->Iter->Value(), FOPTquelvan->Altitude->Value(), vue, this);
+  TFFeuilleter f(FOPTquelvan->Numero->Value(), FOPTquelvan->Iter->Value(), FOPTquelvan->Altitude->Value(), vue, this,
+                 FOPTerosion->Valeurs());
   if (QScreen* ecran = screen()) f.move(ecran->availableGeometry().center() - f.rect().center());
   if (f.exec() != QDialog::Accepted) return;
   FOPTquelvan->Numero->SetValue(f.Selection());

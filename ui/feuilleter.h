@@ -26,9 +26,10 @@ class TFFeuilleter : public QDialog {
   static constexpr int Lignes = 4;
   static constexpr int ParPage = Colonnes * Lignes;
 
-  // Opens on numero, selected, with the iteration count, altitude and view
-  // values given for every thumbnail.
-  TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent = nullptr);
+  // Opens on numero, selected, with the iteration count, altitude, view
+  // values and erosion given for every thumbnail.
+  TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue, QWidget* parent = nullptr,
+               const TErosion& erosion = {});
   ~TFFeuilleter() override;
 
   int32_t Selection() const { return selection_; }
@@ -57,6 +58,7 @@ class TFFeuilleter : public QDialog {
   int32_t iter_;
   int32_t altitude_;
   OptionsVue vue_;
+  TErosion erosion_;
   std::map<int32_t, QImage> images_;
   QTimer prochaine_;
   // The landscape in use, kept aside from the first thumbnail until the

@@ -14,6 +14,7 @@
 #include "render/exact/str_to_float.h"
 #include "ui/choix_fichier.h"
 #include "ui/lecture_fichier.h"
+#include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/parametres_passe.h"
@@ -54,6 +55,7 @@ void TFprinc::Ouvrir(const QString& chemin) {
   FOPTquelvan->Numero->SetValue(q.numero);
   FOPTquelvan->Iter->SetValue(q.iter);
   FOPTquelvan->Altitude->SetValue(q.altitude);
+  FOPTerosion->SetValeurs(l.erosion);
   // The view azimuth first: an automatic light follows it, then takes the
   // light azimuth the file records.
   FOPTvue->Azimut->SetValue(v.azimut);

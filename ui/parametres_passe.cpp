@@ -25,6 +25,7 @@ TDescription ParametresPasse(TSourceVue& source, const TConstructionFaite& const
                               int hauteur, uint32_t graine) {
   TDescription d;
   d.quelvan = construction.valeurs;
+  d.erosion = construction.erosion;
   OptionsVue& v = d.vue;
   v.modeQuelvan = source.ModeQuelvan();
   v.dessin = source.ModeDessin();

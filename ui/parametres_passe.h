@@ -12,12 +12,13 @@
 class TSourceVue;
 
 // The last construction: the three values it was given, the check value of
-// the heights it grew and the random state it left.
+// the heights it grew (eroded) and the random state it left.
 struct TConstructionFaite {
   bool faite = false;
   ValeursQuelvan valeurs;
   uint64_t empreinte = 0;
   uint32_t graineApres = 0;
+  TErosion erosion;  // as done: none when it was stopped
 };
 
 // A single-precision value as the shortest decimal text that reads back to

@@ -20,6 +20,7 @@
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
+#include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
 #include "ui/orbite.h"
@@ -74,7 +75,14 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   move(GaucheFenetre, HautFenetre);
 
   FinConstruction = [this] {
-    construction_ = {true, enConstruction_, EmpreinteAltitudes(), Graine};
+    const uint64_t numero = ++constructions_;
+    const uint32_t graine = Graine;
+    const TErosion erosion = EroderConstruction(erosionEnConstruction_);
+    // A construction chosen while this one eroded has built, eroded and
+    // drawn its own landscape: this one's is gone.
+    if (numero != constructions_) return;
+    construction_ = {true, enConstruction_, EmpreinteAltitudes(), graine, erosion};
+    Graine = graine;
     ActiverVue();
     if (graineAReprendre_) Graine = *graineAReprendre_;
     Dessiner();
@@ -98,6 +106,7 @@ void TFprinc::CreerMenu() {
   Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
   Construction1 = Element(Quelvan1, "&Construction", "");
   Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
+  Erosion1 = Element(Quelvan1, "É&rosion…", "Éroder chaque quelvan construit par la pluie et les éboulis");
   Ouvrir1 = Element(Quelvan1, "&Ouvrir…", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées");
   Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
@@ -135,6 +144,7 @@ void TFprinc::CreerMenu() {
 
   connect(Construction1, &QAction::triggered, this, &TFprinc::Construction1Click);
   connect(Paramtres1, &QAction::triggered, this, &TFprinc::Paramtres1Click);
+  connect(Erosion1, &QAction::triggered, this, &TFprinc::Erosion1Click);
   connect(Interrompre1, &QAction::triggered, this, &TFprinc::Interrompre1Click);
   connect(Quitter1, &QAction::triggered, this, &TFprinc::Quitter1Click);
   connect(ModeQuelvan1, &QAction::triggered, this, &TFprinc::MNUChangementMode);
@@ -215,6 +225,7 @@ void TFprinc::Construction1Click() {
     valeurs.numero = FOPTquelvan->Numero->Value();
     valeurs.iter = FOPTquelvan->Iter->Value();
     enConstruction_ = valeurs;
+    erosionEnConstruction_ = FOPTerosion->Valeurs();
     CommandeConstruction(valeurs, [this](int16_t nbIterations) {
       // Bound first, so the new value is never cut to the previous bound.
       FOPTvue->Reg->SetMaxValue(nbIterations);
@@ -226,6 +237,12 @@ void TFprinc::Construction1Click() {
 void TFprinc::Paramtres1Click() {
   Commande([this] {
     if (FOPTquelvan->ShowModal() == mrOk) Construction1Click();
+  });
+}
+
+void TFprinc::Erosion1Click() {
+  Commande([this] {
+    if (FOPTerosion->ShowModal() == mrOk) Construction1Click();
   });
 }
 

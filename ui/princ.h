@@ -36,6 +36,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   QMenu* Vue1 = nullptr;
   QAction* Pointdevue1 = nullptr;
   QAction* Paramtres1 = nullptr;
+  QAction* Erosion1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Quitter1 = nullptr;
   QAction* N2 = nullptr;
@@ -98,6 +99,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
  public slots:
   void Construction1Click();
   void Paramtres1Click();
+  void Erosion1Click();
   void Pointdevue1Click();
   void Quitter1Click();
   void Rafrachir1Click();
@@ -137,7 +139,14 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
 
   QActionGroup* modes_ = nullptr;
   TOrbite* orbite_ = nullptr;
+  // Erodes the landscape just built as e asks, showing the steps in the
+  // title; Del (or a construction chosen meanwhile) stops it and leaves the
+  // landscape as built. Returns the erosion the landscape then has.
+  TErosion EroderConstruction(const TErosion& e);
+
   ValeursQuelvan enConstruction_;
+  TErosion erosionEnConstruction_;
+  uint64_t constructions_ = 0;  // constructions finished, nested ones included
   TConstructionFaite construction_;
   std::vector<TPasseEnCours*> passes_;  // innermost last
   uint64_t prochainePasse_ = 1;

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
+#include "fichiers/hauteurs.h"
 #include "fichiers/hote_image.h"
 #include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/alea.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/parametres.h"
 #include "ui/etat_garde.h"
 #include "ui/parametres_passe.h"
 
-TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue) {
+TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue,
+                                 const TErosion& erosion) {
   TDescription d;
   d.quelvan = {numero, iter, altitude};
+  d.erosion = erosion;
   OptionsVue& v = d.vue;
   v.azimut = vue.azimut;
   v.elevation = vue.elevation;
@@ -40,6 +44,7 @@ QImage Vignette(const TDescription& description) {
 
 QImage DessinerAPart(const TDescription& description) {
   CommandeConstruction(description.quelvan);
+  EroderAltitudes(description.erosion, ExecuteurEquipe());
   if (description.vue.graine) Graine = *description.vue.graine;
   SourceDescription source(description);
   HoteImage hote(description.vue.largeur, description.vue.hauteur);

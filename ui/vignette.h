@@ -13,8 +13,10 @@ inline constexpr int32_t RegulariteVignette = 6;  // at most 64 cells a side: en
 
 // The description of a thumbnail: the landscape numero with the iteration
 // count and altitude given, seen with the angles, sea and light of vue, in
-// shaded triangles at the automatic zoom scaled to the thumbnail.
-TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue);
+// shaded triangles at the automatic zoom scaled to the thumbnail, eroded as
+// erosion says.
+TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude, const OptionsVue& vue,
+                                 const TErosion& erosion = {});
 
 // Builds and draws the landscape of a description (its pass starting from
 // its random state when it gives one), then puts the shared state back as it was

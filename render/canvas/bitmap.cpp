@@ -132,6 +132,25 @@ void TCanvas::Polygon(const TPoint* points, int n) {
   TracerContour(c, points, n, Pen.Color);
 }
 
+void TCanvas::Triangles(const TTriangleUni* triangles, size_t n) {
+  if (n == 0) return;
+  TBitmap& b = bitmap_;
+  size_t i = 0;
+  // Held back while the bitmap takes them; one it refuses is drawn at once,
+  // and once it refuses them all the rest are drawn in one run.
+  while (i < n && !b.file_.Refuse()) {
+    TRect zone = kRectRien;
+    i += b.file_.RetenirUnis(b.pixels_.data(), b.largeur_, b.hauteur_, triangles + i, n - i, &zone);
+    if (!zone.Vide()) modifie_ = Union(modifie_, zone);
+    if (i == n) break;
+    DessinerTriangle(Cible(b, modifie_), triangles[i].p, triangles[i].couleur, triangles[i].couleur);
+    ++i;
+  }
+  if (i < n) DessinerTrianglesUnis(Cible(b, modifie_), triangles + i, n - i);
+  Pen.Color = triangles[n - 1].couleur;
+  Brush.Color = triangles[n - 1].couleur;
+}
+
 void TCanvas::MoveTo(int32_t x, int32_t y) { pen_ = {x, y}; }
 
 void TCanvas::LineTo(int32_t x, int32_t y) {

@@ -10,6 +10,7 @@
 #include "render/canvas/file_triangles.h"
 #include "render/canvas/pixels.h"
 #include "render/canvas/rectangle.h"
+#include "render/canvas/triangle_uni.h"
 
 class TBitmap;
 
@@ -49,6 +50,9 @@ class TCanvas {
   void FillRect(const TRect& r);
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Polygon(const TPoint* points, int n);
+  // Exactly, for each in order: Pen.Color = Brush.Color = couleur, then
+  // Polygon(p, 3); the pen and the brush keep the last colour.
+  void Triangles(const TTriangleUni* triangles, size_t n);
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);
   inline void SetPixel(int32_t x, int32_t y, TColor c);  // Pixels[x, y] := c

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Moving a point up by a band's first row (below 2^16) keeps it in int32.
-constexpr int64_t kPlage = int64_t{1} << 30;
-
-// The workers are woken every so many triangles: often enough to keep up,
-// seldom enough that waking costs nothing. A multiple of the block.
-constexpr size_t kPublication = 4096;
-
 // Two bands a thread: the triangles of a landscape seldom spread evenly over
 // the picture's rows, and the threads take whichever band has work. Every
 // triangle across a band's edge is drawn once for each band it meets, so
@@ -30,10 +23,12 @@ int32_t HauteurBande(int32_t hauteur, int fils) {
 }  // namespace
 
 TFileTriangles::TReglages TFileTriangles::Defaut() {
-  // The mean box from which holding back pays: a landscape's mesh seen
-  // small, a few pixels a triangle, draws in about the time it takes the
-  // pass's thread to hold it back while the workers draw.
-  return {int64_t{1} << 20, std::min(FilsMachine(), 8), 1 << 19, 0, 4096, 24};
+  // The mean box from which holding back pays: a strip's triangles are held
+  // back in one run (TCanvas::Triangles) for a few instructions each, while
+  // drawing one that the tiny triangles' tables do not cover costs hundreds;
+  // from about 6 pixels on (a large window's mesh at zoom 2) most are such.
+  // A mesh seen smaller is drawn at once from the tables.
+  return {int64_t{1} << 20, std::min(FilsMachine(), 8), 1 << 19, 0, 4096, 6};
 }
 
 TFileTriangles::TReglages& TFileTriangles::Reglages() {
@@ -83,18 +78,12 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
     aireEssais_ = 0;
     if (etat_ == TEtat::Refus) return false;
   }
-  for (int k = 0; k < 3; ++k) {
-    if (p[k].x < -kPlage || p[k].x > kPlage || p[k].y < -kPlage || p[k].y > kPlage) return false;
-  }
-  const int32_t xMin = std::max({std::min({p[0].x, p[1].x, p[2].x}), 0});
-  const int32_t yMin = std::max({std::min({p[0].y, p[1].y, p[2].y}), 0});
-  const int32_t xMax = std::min(std::max({p[0].x, p[1].x, p[2].x}), largeur - 1);
-  const int32_t yMax = std::min(std::max({p[0].y, p[1].y, p[2].y}), hauteur - 1);
-  *zone = {xMin, yMin, xMax + 1, yMax + 1};
+  if (!DansPlage(p)) return false;
+  *zone = Boite(p, largeur, hauteur);
   if (zone->Vide()) return true;
   if (etat_ == TEtat::Essai) {
     if (essais_ < r.essais) {
-      aireEssais_ += int64_t{xMax - xMin + 1} * (yMax - yMin + 1);
+      aireEssais_ += int64_t{zone->Right - zone->Left} * (zone->Bottom - zone->Top);
       ++essais_;
       return false;
     }
@@ -107,16 +96,27 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
     etat_ = TEtat::Refus;
     return false;
   }
-  const size_t n = nombre_;
-  TBloc& bloc = blocs_[n / kBloc];
-  if (n % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};
-  bloc.haut = std::min(bloc.haut, yMin);
-  bloc.bas = std::max(bloc.bas, yMax);
-  triangles_[n] = {{p[0], p[1], p[2]}, brosse, plume};
-  nombre_ = n + 1;
-  if ((n + 1) % kPublication == 0) Publier(false);
-  if (n + 1 == capacite_) Dessiner();
+  Ajouter(p, brosse, plume, *zone);
   return true;
+}
+
+size_t TFileTriangles::RetenirUnis(TColor* pixels, int32_t largeur, int32_t hauteur, const TTriangleUni* t,
+                                   size_t n, TRect* zone) {
+  for (size_t i = 0; i < n; ++i) {
+    const TPoint* p = t[i].p;
+    TRect boite;
+    if (etat_ != TEtat::Retenu || !travail_.EnCours()) {
+      // The first ones, their measure, a refusal and a fresh start: one by one.
+      if (!Retenir(pixels, largeur, hauteur, p, t[i].couleur, t[i].couleur, &boite)) return i;
+    } else {
+      // Retenir once it holds back, without looking at the state again.
+      if (!DansPlage(p)) return i;
+      boite = Boite(p, largeur, hauteur);
+      if (!boite.Vide()) Ajouter(p, t[i].couleur, t[i].couleur, boite);
+    }
+    if (!boite.Vide()) *zone = Union(*zone, boite);
+  }
+  return n;
 }
 
 void TFileTriangles::Publier(bool dernier) {
@@ -127,7 +127,10 @@ void TFileTriangles::Publier(bool dernier) {
     if (dernier) complet_ = true;
     reveiller = attente_ > 0;
   }
-  if (reveiller) nouveaux_.notify_all();
+  // One worker woken by the caller, the others by that one: the caller's
+  // thread does not pay for waking them all.
+  if (reveiller && dernier) nouveaux_.notify_all();
+  if (reveiller && !dernier) nouveaux_.notify_one();
 }
 
 void TFileTriangles::Dessiner() {
@@ -158,7 +161,9 @@ void TFileTriangles::Ouvrier() {
       std::unique_lock<std::mutex> verrou(mutex_);
       ++attente_;
       nouveaux_.wait(verrou, [&] { return complet_ || publies_.load(std::memory_order_relaxed) != vus; });
-      --attente_;
+      const bool autres = --attente_ > 0;
+      verrou.unlock();
+      if (autres) nouveaux_.notify_all();
     }
     vus = publies;
   }

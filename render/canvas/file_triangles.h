@@ -2,6 +2,7 @@
 // Triangles held back on a large bitmap, drawn band by band on worker threads while the pass goes on.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "render/canvas/couleur.h"
 #include "render/canvas/memoire_large.h"
 #include "render/canvas/rectangle.h"
+#include "render/canvas/triangle_uni.h"
 
 // A large picture's triangles are drawn on several threads: held back as
 // they come, and drawn band of rows by band of rows, each band by one thread
@@ -54,6 +56,12 @@ class TFileTriangles {
   // itself once `capacite` are held.
   bool Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, const TPoint* p, TColor brosse, TColor plume,
                TRect* zone);
+  // Retenir(pixels, largeur, hauteur, t[i].p, t[i].couleur, t[i].couleur)
+  // for i = 0, 1, ... until one is refused: returns how many were taken (the
+  // next, if any, was refused and must be drawn now), their boxes widening
+  // *zone.
+  size_t RetenirUnis(TColor* pixels, int32_t largeur, int32_t hauteur, const TTriangleUni* t, size_t n,
+                     TRect* zone);
   // Waits until every triangle held back is drawn, then forgets them; raises
   // the first error of the drawing.
   void Dessiner();
@@ -71,6 +79,9 @@ class TFileTriangles {
   // The rows that the triangles of a block meet, first and last: a band
   // looks only at the blocks that meet it.
   static constexpr size_t kBloc = 256;
+  // The workers are woken every so many triangles: often enough to keep up,
+  // seldom enough that waking costs nothing. A multiple of the block.
+  static constexpr size_t kPublication = 4096;
   struct TBloc {
     int32_t haut;  // the rows its triangles meet, clipped to the bitmap
     int32_t bas;
@@ -82,6 +93,30 @@ class TFileTriangles {
     size_t bloc = 0;
   };
 
+  // Each coordinate within +-2^30: a band's first row (below 2^16) can move it.
+  static bool DansPlage(const TPoint* p) {
+    constexpr int64_t kPlage = int64_t{1} << 30;
+    const auto dedans = [](int32_t v) { return static_cast<uint64_t>(int64_t{v} + kPlage) <= 2 * kPlage; };
+    return dedans(p[0].x) & dedans(p[0].y) & dedans(p[1].x) & dedans(p[1].y) & dedans(p[2].x) & dedans(p[2].y);
+  }
+  // The box of p clipped to the bitmap, possibly empty.
+  static TRect Boite(const TPoint* p, int32_t largeur, int32_t hauteur) {
+    return {std::max({std::min({p[0].x, p[1].x, p[2].x}), 0}), std::max({std::min({p[0].y, p[1].y, p[2].y}), 0}),
+            std::min(std::max({p[0].x, p[1].x, p[2].x}), largeur - 1) + 1,
+            std::min(std::max({p[0].y, p[1].y, p[2].y}), hauteur - 1) + 1};
+  }
+  // Holds p back, its box not empty.
+  void Ajouter(const TPoint* p, TColor brosse, TColor plume, const TRect& boite) {
+    const size_t n = nombre_;
+    TBloc& bloc = blocs_[n / kBloc];
+    if (n % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};
+    bloc.haut = std::min(bloc.haut, boite.Top);
+    bloc.bas = std::max(bloc.bas, boite.Bottom - 1);
+    triangles_[n] = {{p[0], p[1], p[2]}, brosse, plume};
+    nombre_ = n + 1;
+    if ((n + 1) % kPublication == 0) Publier(false);
+    if (n + 1 == capacite_) Dessiner();
+  }
   bool Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r);
   void Publier(bool dernier);
   void Ouvrier();

@@ -3,6 +3,7 @@
 #include "render/canvas/raster_minuscule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -85,7 +86,69 @@ void Dessiner(const TRasterCible& c, const TPoint* p, int32_t x, int32_t y, TCol
   }
 }
 
+// One colour for pen and brush: a pixel is written when either draws it,
+// so each case keeps one mask, the union of the two.
+template <int H>
+const uint16_t* TableUnie() {
+  static const std::vector<uint16_t> ecrits = [] {
+    static const TTableMinuscules<H> table;
+    std::vector<uint16_t> e(table.cas.size());
+    for (size_t i = 0; i < e.size(); ++i) e[i] = table.cas[i].contour | table.cas[i].remplissage;
+    return e;
+  }();
+  return ecrits.data();
+}
+
+template <int H>
+inline void DessinerUni(const uint16_t* table, const TRasterCible& c, const TPoint* p, int32_t x, int32_t y,
+                        TColor couleur) {
+  constexpr int n = 3 * H;
+  const int indice = (p[0].x - x) + 3 * (p[0].y - y) +
+                     n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
+  const unsigned ecrits = table[indice];
+  const int64_t l = c.largeur;
+  TColor* ligne = c.pixels + y * l + x;
+  const TQuatrePixels vCouleur = {couleur, couleur, couleur, couleur};
+  for (int r = 0; r < H; ++r, ligne += l) {
+    const TQuatrePixels ecrit = kVoies.v[(ecrits >> (3 * r)) & 7u];
+    TQuatrePixels pixels;
+    std::memcpy(&pixels, ligne, sizeof pixels);
+    pixels = (pixels & ~ecrit) | (vCouleur & ecrit);
+    std::memcpy(ligne, &pixels, sizeof pixels);
+  }
+}
+
 }  // namespace
+
+void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+                            void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
+  const uint16_t* const table3 = TableUnie<3>();
+  const uint16_t* const table5 = TableUnie<5>();
+  // The tiny ones' boxes, both bounds included.
+  int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
+  for (size_t i = 0; i < n; ++i) {
+    const TPoint* p = t[i].p;
+    const int32_t xMin = std::min({p[0].x, p[1].x, p[2].x}), xMax = std::max({p[0].x, p[1].x, p[2].x});
+    const int32_t yMin = std::min({p[0].y, p[1].y, p[2].y}), yMax = std::max({p[0].y, p[1].y, p[2].y});
+    // The bounds of DessinerMinuscule, below.
+    const bool etroit = int64_t{xMax} - xMin <= 2 && xMin >= 0 && yMin >= 0 && xMin < c.largeur - 3;
+    const int64_t hauteur = int64_t{yMax} - yMin;
+    if (etroit && hauteur <= 2 && yMin < c.hauteur - 2) {
+      DessinerUni<3>(table3, c, p, xMin, yMin, t[i].couleur);
+    } else if (etroit && hauteur <= 4 && yMin < c.hauteur - 4) {
+      DessinerUni<5>(table5, c, p, xMin, yMin, t[i].couleur);
+    } else {
+      autre(c, p, t[i].couleur);
+      continue;
+    }
+    gauche = std::min(gauche, xMin);
+    droite = std::max(droite, xMax);
+    haut = std::min(haut, yMin);
+    bas = std::max(bas, yMax);
+  }
+  // Inside the bitmap: the + 1 cannot overflow.
+  if (gauche <= droite) *zone = Union(*zone, {gauche, haut, droite + 1, bas + 1});
+}
 
 bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,
                        int32_t xMax, int32_t yMax, TColor brosse, TColor plume) {

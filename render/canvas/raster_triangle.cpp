@@ -180,13 +180,11 @@ bool RemplirTriangleSur(const TRasterCible& c, const TPoint* p, TColor couleur) 
   return true;
 }
 
-void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
-  const TBoite boite(p);
-  // The hot path first: a few pixels inside the bitmap (so also in range).
-  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
-    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
-    return;
-  }
+namespace {
+
+// DessinerTriangle past its tiny case.
+void DessinerPasMinuscule(const TRasterCible& c, const TPoint* p, const TBoite& boite, TColor brosse,
+                          TColor plume) {
   if (!RemplirTriangleSur(c, p, brosse)) {
     RemplirPolygone(c, p, 3, brosse);
     TracerContour(c, p, 3, plume);
@@ -204,4 +202,24 @@ void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TCo
     TracerContour(c, p, 3, plume);
     c.ElargirBornes(boite.xMin, boite.yMin, boite.xMax, boite.yMax);
   }
+}
+
+}  // namespace
+
+void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TColor plume) {
+  const TBoite boite(p);
+  // The hot path first: a few pixels inside the bitmap (so also in range).
+  if (DessinerMinuscule(c, p, boite.xMin, boite.yMin, boite.xMax, boite.yMax, brosse, plume)) {
+    c.Elargir(boite.xMin, boite.yMin, boite.xMax + 1, boite.yMax + 1);
+    return;
+  }
+  DessinerPasMinuscule(c, p, boite, brosse, plume);
+}
+
+void DessinerTrianglesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n) {
+  TRect zone = kRectRien;
+  DessinerMinusculesUnis(c, t, n, &zone, [](const TRasterCible& cible, const TPoint* p, TColor couleur) {
+    DessinerPasMinuscule(cible, p, TBoite(p), couleur, couleur);
+  });
+  if (!zone.Vide()) c.Elargir(zone.Left, zone.Top, zone.Right, zone.Bottom);
 }

@@ -13,4 +13,7 @@ void DessinerTriangle(const TRasterCible& c, const TPoint* p, TColor brosse, TCo
 // when every point lies within the range its edge functions hold (then
 // true), nothing otherwise (false: the general path must fill). It leaves
 // the changed area to the caller.
+// DessinerTriangle(c, t[i].p, t[i].couleur, t[i].couleur) for each in order.
+void DessinerTrianglesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n);
+
 bool RemplirTriangleSur(const TRasterCible& c, const TPoint* p, TColor couleur);

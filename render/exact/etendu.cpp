@@ -10,21 +10,23 @@
 #include "render/exact/mots.h"
 
 #ifdef QUELVAN_COMPTER_ETENDU
+#include <atomic>
 #include <cstdio>
 namespace {
-uint64_t operations = 0;
-uint64_t appels = 0;
+// Counted from every thread: a pass places its columns on two.
+std::atomic<uint64_t> operations{0};
+std::atomic<uint64_t> appels{0};
 struct Bilan {
   ~Bilan() {
-    std::fprintf(stderr, "type étendu : %llu appels, %llu opérations\n", static_cast<unsigned long long>(appels),
-                 static_cast<unsigned long long>(operations));
+    std::fprintf(stderr, "type étendu : %llu appels, %llu opérations\n", static_cast<unsigned long long>(appels.load()),
+                 static_cast<unsigned long long>(operations.load()));
   }
 } bilan;
 }  // namespace
-#define COMPTER() (++operations)
+#define COMPTER() (operations.fetch_add(1, std::memory_order_relaxed))
 uint64_t Etendu::Operations() { return operations; }
 uint64_t Etendu::Appels() { return appels; }
-void Etendu::CompterAppel() { ++appels; }
+void Etendu::CompterAppel() { appels.fetch_add(1, std::memory_order_relaxed); }
 #else
 #define COMPTER() ((void)0)
 uint64_t Etendu::Operations() { return 0; }

@@ -13,8 +13,10 @@
 
 // The extended-precision form as written: the screen position of grid point
 // (r, c), r and c in 0..512, formed in extended precision in the written
-// order, Surface / 10 included; reads Surface.
-TEcran ProjeterEtendu(const TVue& vue, int r, int c);
+// order, grille / 10 included; the grid is Surface, or a copy of it that a
+// thread other than the pass's reads.
+TEcran ProjeterEtendu(const TVue& vue, int r, int c, const TGrille& grille);
+inline TEcran ProjeterEtendu(const TVue& vue, int r, int c) { return ProjeterEtendu(vue, r, c, Surface); }
 
 namespace projection {
 

@@ -38,10 +38,10 @@ class TProjectionPaire {
   }
 
   // Rows 0, S, ..., n S of the column: ecran[k] the screen position of row
-  // k S, and poser(k, Surface[k S][c]) for each, in order. Starts at row 0
-  // whatever was done before.
+  // k S, and poser(k, grille[k S][c]) for each, in order. Starts at row 0
+  // whatever was done before. The grid is Surface or a copy of it.
   template <class Poser>
-  void Colonne(const TVue& vue, int n, TEcran* ecran, Poser&& poser) const {
+  void Colonne(const TVue& vue, int n, TEcran* ecran, Poser&& poser, const TGrille& grille = Surface) const {
     using namespace deux_voies;
     const int S = vue.S;
     const TDeux projetable = Tous(kHauteurProjetable);
@@ -52,10 +52,10 @@ class TProjectionPaire {
     for (int k = 0; k <= n; k += 2) {
       const bool deux = k < n;
       const int avance = (k + 16) * S;
-      if (avance < kCoteGrille) Prelire(&Surface[avance][c_]);
-      if (avance + S < kCoteGrille) Prelire(&Surface[avance + S][c_]);
-      const float h0 = Surface[k * S][c_];
-      const float h1 = deux ? Surface[(k + 1) * S][c_] : 0.0f;
+      if (avance < kCoteGrille) Prelire(&grille[avance][c_]);
+      if (avance + S < kCoteGrille) Prelire(&grille[avance + S][c_]);
+      const float h0 = grille[k * S][c_];
+      const float h1 = deux ? grille[(k + 1) * S][c_] : 0.0f;
       poser(k, h0);
       if (deux) poser(k + 1, h1);
       const TDeux h = Paire(static_cast<double>(h0), static_cast<double>(h1));
@@ -74,7 +74,7 @@ class TProjectionPaire {
       x = Plus(x, pasX_);
       y = Plus(y, pasY_);
     }
-    for (int i = 0; i < nRates; ++i) ecran[rates[i]] = ProjeterEtendu(vue, rates[i] * S, c_);
+    for (int i = 0; i < nRates; ++i) ecran[rates[i]] = ProjeterEtendu(vue, rates[i] * S, c_, grille);
   }
 
  private:

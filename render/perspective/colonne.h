@@ -38,17 +38,21 @@ class TColonne {
   // column two rows at a time; rows a nested construction added (Taille
   // grown) are projected one by one.
   void Jusqua(const TVue& vue, int n) {
-    if (valides_ == 0 && n >= 0) {
-      TProjectionPaire projection;
-      projection.Viser(vue, colonne_);
-      projection.Colonne(vue, n, ecran, [this](int k, float s) { Poser(k, s); });
-      valides_ = n + 1;
-    }
+    if (valides_ == 0 && n >= 0) Placer(vue, n, Surface);
     for (; valides_ <= n; ++valides_) {
       const int r = valides_ * vue.S;
       ecran[valides_] = Projeter(vue, r, colonne_);
       Poser(valides_, Surface[r][colonne_]);
     }
+  }
+
+  // Rows 0 to n * S placed afresh from grille: Surface, or a copy of it
+  // that another thread reads.
+  void Placer(const TVue& vue, int n, const TGrille& grille) {
+    TProjectionPaire projection;
+    projection.Viser(vue, colonne_);
+    projection.Colonne(vue, n, ecran, [this](int k, float s) { Poser(k, s); }, grille);
+    valides_ = n + 1;
   }
 
   int Indice() const { return colonne_; }  // the grid column

@@ -30,6 +30,7 @@
 #include "fichiers/png_bandes.h"
 #include "fichiers/puits.h"
 #include "terrain/affinage.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/parametres.h"
 #include "tests/cli/png_fabrique.h"
 #include "tests/fichiers/png_morceaux.h"
@@ -139,6 +140,25 @@ PngLu LirePng(const fs::path& p) {
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(f);
   return lu;
+}
+
+// Every byte of every row, all channels: what two pictures must share to be the same.
+std::string OctetsPixels(const fs::path& p) {
+  std::string octets;
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return octets;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_bytepp lignes = png_get_rows(png, info);
+    for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y)
+      octets.append(reinterpret_cast<const char*>(lignes[y]), png_get_rowbytes(png, info));
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return octets;
 }
 
 uint32_t Le32(const std::string& s, size_t i) {
@@ -552,6 +572,74 @@ TEST_F(Export, RefinedHeightsAreWrittenHashedAndTakenBackByDepuis) {
         }
       }
   }
+}
+
+// The erosion reaches every output: the heights written and hashed, the
+// picture, the parameters; --depuis takes it back; 0 steps change no byte.
+TEST_F(Export, ErodedHeightsAreWrittenHashedDrawnAndTakenBackByDepuis) {
+  const std::string options = "--numero 5 --iterations 5 --altitude 200 --taille 60x40 ";
+  const std::string erosion = "--erosion 30 --pluie 200 --talus 10 ";
+  const std::string nu = Sortie(options + "--empreinte");
+  const std::string png = (dossier_ / "h.png").string(), image = (dossier_ / "i.png").string();
+  const std::string plain = (dossier_ / "plain.png").string(), h0 = (dossier_ / "h0.png").string();
+  ASSERT_EQ(Lancer(options + "--hauteurs " + h0 + " --image " + plain), 0);
+  std::string images[2];
+  for (const int k : {0, 2}) {
+    const std::string affinage = "--affinage " + std::to_string(k) + " ";
+    const std::string empreinte = Sortie(options + affinage + erosion + "--empreinte");
+    ASSERT_EQ(empreinte.size(), 17u);
+    EXPECT_NE(empreinte, Sortie(options + affinage + "--empreinte"));
+    ASSERT_EQ(Lancer(options + affinage + erosion + "--hauteurs " + png + " --image " + image), 0);
+    const PngLu lu = LirePng(png);
+    EXPECT_EQ(lu.textes.at("quelvan-empreinte") + "\n", empreinte);
+    EXPECT_EQ(LirePng(image).textes.at("quelvan-empreinte") + "\n", empreinte);
+    EXPECT_NE(lu.textes.at("quelvan-parametres").find(" socle=auto erosion=30 pluie=200 talus=10"), std::string::npos);
+    for (const std::string& source : {png, image}) {
+      EXPECT_EQ(Sortie("--depuis " + source + " --empreinte"), empreinte) << source;
+      EXPECT_EQ(Sortie("--depuis " + source + " --erosion 0 --affinage 0 --empreinte"), nu) << source;
+    }
+    // The picture draws the landscape eroded at its own size, refined exports or not.
+    images[k / 2] = OctetsPixels(image);
+  }
+  EXPECT_EQ(images[0], images[1]);
+  EXPECT_NE(images[0], OctetsPixels(plain));
+  EXPECT_EQ(images[0].size(), 60u * 40 * 3);
+  // The heights the tool writes are the core's erosion of the landscape.
+  std::istringstream texte(Sortie(options + erosion + "--hauteurs -"));
+  ReinitialiserTerrain();
+  CommandeConstruction({5, 5, 200});
+  TErosion e;
+  e.pas = 30;
+  e.pluie = 200;
+  e.talus = 10;
+  ASSERT_TRUE(EroderAltitudes(e));
+  for (int r = 0; r <= 32; ++r)
+    for (int c = 0, v; c <= 32; ++c) {
+      ASSERT_TRUE(texte >> v);
+      ASSERT_EQ(v, H(r, c)) << r << "," << c;
+    }
+  // No steps: the same files, byte for byte, whatever the knobs say.
+  ASSERT_EQ(Lancer(options + "--erosion 0 --pluie 900 --talus 3 --hauteurs " + png + " --image " + image), 0);
+  EXPECT_EQ(Lire(png), Lire(h0));
+  EXPECT_EQ(Lire(image), Lire(plain));
+}
+
+// Conformance values: the check values of eroded landscapes, the same on
+// every processor and compiler the suite runs on (the README's picture,
+// heavy rain on steep ground, scree alone, a refined grid, the bounds).
+TEST(ExportsErodes, CheckValuesAreTheSameEverywhere) {
+  const struct {
+    const char* options;
+    const char* empreinte;
+  } cas[] = {
+      {"--iterations 7 --erosion 200 --pluie 100 --talus 20", "af0157a4261efd02"},
+      {"--numero 7 --iterations 9 --altitude 1000 --erosion 20", "8925a3e7faeaf76b"},
+      {"--numero 7 --iterations 8 --erosion 30 --pluie 0 --talus 5", "7b28a6d24cd782f7"},
+      {"--numero -32768 --iterations 7 --affinage 2 --erosion 20 --pluie 1000 --talus 3", "4f7bdf6deb025265"},
+      {"--numero 3 --iterations 5 --erosion 2000 --pluie 1000 --talus 1", "9bcc5b9ad04ddc70"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Sortie(std::string(c.options) + " --empreinte"), std::string(c.empreinte) + "\n") << c.options;
 }
 
 TEST_F(Export, DepuisRedrawsAPictureByteForByte) {

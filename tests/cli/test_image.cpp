@@ -192,3 +192,22 @@ TEST_F(Outil, GraineSetsTheSeaAndEveryPictureRecordsIt) {
 }
 
 }  // namespace
+
+// The erosion's progress goes to standard error on a terminal only: a file
+// or a pipe gets nothing but what was asked for.
+TEST_F(Outil, ErosionShowsItsStepsOnATerminalOnly) {
+  const Issue fichier = Lancer({"--erosion", "3", "--empreinte"});
+  ASSERT_EQ(fichier.code, 0) << fichier.erreurs;
+  EXPECT_EQ(fichier.erreurs, "");
+  EXPECT_EQ(fichier.sortie.size(), 17u);
+  // script(1) gives the tool a terminal for both outputs.
+  const std::string commande = "script -qec \"'" QUELVAN_RENDER "' --erosion 3 --empreinte\" /dev/null >'" +
+                               Chemin("terminal") + "' 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0);
+  const std::string terminal = LireFichier(Chemin("terminal"));
+  EXPECT_NE(terminal.find("\rquelvan-render : érosion 1/3\rquelvan-render : érosion 2/3\r"
+                          "quelvan-render : érosion 3/3\r\n"),
+            std::string::npos)
+      << terminal;
+  EXPECT_NE(terminal.find(fichier.sortie.substr(0, 16)), std::string::npos) << terminal;
+}

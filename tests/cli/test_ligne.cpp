@@ -43,6 +43,21 @@ TEST(Ligne, ValuesBeyondBoundsReadAsTheDialogReadsThem) {
   }
 }
 
+TEST(Ligne, ErosionValuesBeyondBoundsReadAsTheDialogReadsThem) {
+  struct { std::vector<std::string> args; int32_t pas, pluie, talus; } const cas[] = {
+      {{}, 0, 50, 24},
+      {{"--erosion", "5000"}, 2000, 50, 24},
+      {{"--erosion", "-3", "--pluie", "1001", "--talus", "0"}, 0, 1000, 1},
+      {{"--erosion=7", "--pluie", "-1", "--talus", "101"}, 7, 0, 100},
+  };
+  for (const auto& c : cas) {
+    const TLigneCommande l = Lire(c.args);
+    EXPECT_EQ(l.erosion.pas, c.pas);
+    EXPECT_EQ(l.erosion.pluie, c.pluie);
+    EXPECT_EQ(l.erosion.talus, c.talus);
+  }
+}
+
 TEST(Ligne, GraineTakesTheWholeUnsigned32BitRange) {
   EXPECT_FALSE(Lire({}).vue.graine.has_value());  // the construction's state
   EXPECT_EQ(Lire({"--graine", "0"}).vue.graine, 0u);
@@ -69,6 +84,9 @@ TEST(Ligne, MalformedInputNamesTheOption) {
       {{"--graine", "4294967296"}, "--graine"},
       {{"--graine", ""}, "--graine"},
       {{"--graine", "0x10"}, "--graine"},
+      {{"--erosion", "1.5"}, "--erosion"},
+      {{"--pluie", "x"}, "--pluie"},
+      {{"--talus", ""}, "--talus"},
   };
   for (const auto& c : cas) {
     try {
@@ -101,6 +119,9 @@ TEST(Ligne, HelpGivesTheFieldTablesBoundsAndDefaults) {
       {"regularite", champs::kRegularite, " au nombre d'itérations ; défaut le nombre d'itérations"},
       {"lumiere-azimut", champs::kLazimut, ""},
       {"lumiere-elevation", champs::kLelevation, ""},
+      {"erosion", champs::kErosion, ""},
+      {"pluie", champs::kPluie, ""},
+      {"talus", champs::kTalus, ""},
   };
   const std::string aide = AideLigne();
   for (const auto& c : cas) {

@@ -60,6 +60,10 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       {"affinage", "0 to " + Roff(kAffinageMax) + " (default 0"},
       {"affinage", "outside 0 to " + Roff(kAffinageMax) + " is refused"},
       {"socle", "1 to " + Roff(kSocleMax) + ";"},
+      {"erosion", Roff(champs::kErosion.min) + " to " + Roff(champs::kErosion.max) + ". Default " +
+                      Roff(champs::kErosion.initial) + ":"},
+      {"pluie", champ(champs::kPluie)},
+      {"talus", champ(champs::kTalus)},
   };
   for (const auto& c : cas) {
     const std::string paragraphe = Paragraphe(page, c.option);

@@ -34,6 +34,8 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
       {"--affinage", "1", "--socle", "1", "--socle", "auto"},
       {"--graine", "0"},
       {"--graine", "4294967295", "--mer", "non"},
+      {"--erosion", "1"},
+      {"--erosion", "2000", "--pluie", "0", "--talus", "100", "--graine", "7"},
   };
   EXPECT_EQ(TexteParametres(LireLigne({})), Defaut);
   for (const auto& a : lignes) {
@@ -49,7 +51,13 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
     EXPECT_EQ(lu.affinage, l.affinage);
     EXPECT_EQ(lu.socle, l.socle);
     EXPECT_EQ(lu.vue.graine, l.vue.graine);
+    EXPECT_EQ(lu.erosion.pas, l.erosion.pas);
+    EXPECT_EQ(lu.erosion.pluie, l.erosion.pluie);
+    EXPECT_EQ(lu.erosion.talus, l.erosion.talus);
   }
+  // Without erosion its knobs are not recorded: the text is as it always was.
+  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "0", "--pluie", "300", "--talus", "2"})), Defaut);
+  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "40"})), Defaut + " erosion=40 pluie=50 talus=24");
 }
 
 TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase) {
@@ -140,6 +148,14 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Defaut + " graine=1 ",
       Defaut + " autre=1",
       Ancien + " graine=1",
+      Defaut + " erosion=0 pluie=50 talus=24",  // no steps: never written
+      Defaut + " pluie=50 talus=24",
+      Defaut + " erosion=10",
+      Defaut + " erosion=10 talus=24 pluie=50",
+      Defaut + " erosion=2001 pluie=50 talus=24",  // out of bounds
+      Defaut + " erosion=10 pluie=50 talus=0",
+      Defaut + " graine=1 erosion=10 pluie=50 talus=24",
+      Ancien + " erosion=10 pluie=50 talus=24",
   };
   for (const std::string& texte : cas) {
     TLigneCommande l;

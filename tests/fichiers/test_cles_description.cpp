@@ -43,10 +43,12 @@ TEST(ClesDescription, EveryWrittenValueReadsBackTheSame) {
   d.vue.grossissement = "2.5";
   d.affinage = 2;
   d.socle = 7;
+  d.erosion = {30, 200, 12};
   for (const CleDescription& c : ClesDescription()) {
     const auto valeur = c.ecrire(d);
     ASSERT_TRUE(valeur) << c.nom;
     TDescription lu;
+    lu.erosion.pas = d.erosion.pas;  // the erosion's knobs are written only with its steps
     ASSERT_NO_THROW(c.lire(lu, *valeur)) << c.nom << "=" << *valeur;
     lu.vue.regularite = RegulariteEffective(lu.vue.regularite, d.quelvan.iter);
     EXPECT_EQ(c.ecrire(lu), valeur) << c.nom;

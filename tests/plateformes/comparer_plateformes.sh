@@ -5,7 +5,8 @@
 #   comparer_plateformes.sh NATIVE AUTRE...   (each a command running quelvan-render)
 # The set is heavy on the views where the extended rounding meets exact
 # halves: elevation 0 with zooms 5.625 to 45, azimuths of +-90 and multiples
-# of 45, landscape 7 of 9 iterations at azimuth 30, elevation 0, zoom 11.25.
+# of 45, landscape 7 of 9 iterations at azimuth 30, elevation 0, zoom 11.25;
+# then eroded landscapes, drawn and written, refined and not.
 set -euo pipefail
 if [ $# -lt 2 ]; then
   echo "usage : $0 OUTIL_NATIF OUTIL_AUTRE..." >&2
@@ -32,6 +33,8 @@ vues+=("--numero 5 --iterations 7 --mode carte --grossissement 2.3 --niveau-mer 
 vues+=("--numero 9 --iterations 6 --dessin lignes --azimut 45")
 vues+=("--numero 2 --iterations 9 --lumiere-azimut -360 --lumiere-elevation 0 --grossissement 1.1")
 vues+=("--numero 2 --iterations 9 --lumiere-azimut 359 --elevation 90 --niveau-mer -15")
+# An eroded landscape, drawn.
+vues+=("--numero 4 --iterations 8 --erosion 30 --pluie 300 --talus 12")
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
@@ -50,10 +53,15 @@ produire() {
     $outil --numero "$n" --iterations 9 --altitude 1000 --hauteurs "$sortie/hauteurs$n.txt"
     $outil --numero "$n" --iterations 9 --empreinte > "$sortie/empreinte$n.txt"
   done
+  # Eroded heights at the landscape's size and refined (water and scree,
+  # scree alone, heavy rain on steep ground).
+  $outil --numero 7 --iterations 9 --altitude 1000 --erosion 20 --hauteurs "$sortie/erodees.txt"
+  $outil --numero 7 --iterations 8 --erosion 30 --pluie 0 --talus 5 --hauteurs "$sortie/eboulis.txt"
+  $outil --numero -32768 --iterations 7 --affinage 2 --erosion 20 --pluie 1000 --talus 3 --hauteurs "$sortie/erodees-affinees.txt"
 }
 
 produire "$1" "$dossier/0"
-echo "${#vues[@]} vues et 3 quelvans par $1"
+echo "${#vues[@]} vues, 3 quelvans et 3 érodés par $1"
 k=1
 ecarts=0
 for outil in "${@:2}"; do

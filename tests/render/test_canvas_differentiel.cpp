@@ -487,3 +487,66 @@ TEST(Differential, ABitmapDrawnWhileAnotherHoldsTheWorkers) {
   EXPECT_TRUE(std::equal(refSecond.pixels.begin(), refSecond.pixels.end(), second.Pixels()));
   EXPECT_TRUE(std::equal(refPremier.pixels.begin(), refPremier.pixels.end(), premier.Pixels()));
 }
+
+// A strip's triangles given in one call against the same triangles given one
+// by one, at once, with the pen and the brush set to their colour: the same
+// pixels and colours left, and the same changed area (held back: at least
+// that, within the bitmap), on bitmaps as narrow and as low as the tiny
+// triangles' tables allow.
+TEST(Differential, TrianglesOfOneColourInOneCall) {
+  struct Cas {
+    const char* nom;
+    TFileTriangles::TReglages reglages;
+  };
+  const Cas cas[] = {
+      {"drawn at once", kSansFile},
+      {"held back after 20 drawn, three threads", {0, 3, 1 << 19, 2, 20, 1}},
+      {"held back at once, 7 at most, four threads", {0, 4, 7, 3, 0, 0}},
+  };
+  struct Taille {
+    int largeur, hauteur;
+  };
+  const Taille tailles[] = {{23, 17}, {4, 6}, {5, 3}, {6, 40}, {64, 5}};
+  uint64_t graine = 70;
+  for (const Cas& c : cas) {
+    for (const Taille& t : tailles) {
+      SCOPED_TRACE(testing::Message() << c.nom << ", " << t.largeur << " x " << t.hauteur);
+      Hasard hasard(++graine);
+      TBitmap un, lot;
+      Noircir(un, t.largeur, t.hauteur);
+      Noircir(lot, t.largeur, t.hauteur);
+      un.Canvas.TakeChanged();
+      lot.Canvas.TakeChanged();
+      for (int essai = 0; essai < 300; ++essai) {
+        std::vector<TTriangleUni> triangles(static_cast<size_t>(hasard.Entre(0, 40)));
+        for (TTriangleUni& tri : triangles) {
+          const Polygone q = PolygoneAuHasard(hasard, 3, t.largeur, t.hauteur);
+          tri = {{q.p[0], q.p[1], q.p[2]}, q.brosse};
+        }
+        {
+          ReglagesFile r(kSansFile);
+          for (const TTriangleUni& tri : triangles) {
+            un.Canvas.Pen.Color = tri.couleur;
+            un.Canvas.Brush.Color = tri.couleur;
+            un.Canvas.Polygon(tri.p, 3);
+          }
+        }
+        {
+          ReglagesFile r(c.reglages);
+          lot.Canvas.Triangles(triangles.data(), triangles.size());
+        }
+        const TRect a = un.Canvas.TakeChanged(), b = lot.Canvas.TakeChanged();
+        if (c.reglages.fils <= 1) {
+          ASSERT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom)
+              << "batch " << essai;
+        } else {
+          ASSERT_TRUE(Contient(b, a) && Contient({0, 0, t.largeur, t.hauteur}, b)) << "batch " << essai;
+        }
+        ASSERT_EQ(un.Canvas.Pen.Color, lot.Canvas.Pen.Color);
+        ASSERT_EQ(un.Canvas.Brush.Color, lot.Canvas.Brush.Color);
+        const int n = t.largeur * t.hauteur;
+        ASSERT_TRUE(std::equal(un.Pixels(), un.Pixels() + n, lot.Pixels())) << "batch " << essai;
+      }
+    }
+  }
+}

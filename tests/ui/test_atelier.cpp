@@ -387,6 +387,7 @@ class TestAtelier : public QObject {
 
 int ExecuterTestsFeuilleter(int argc, char** argv);
 int ExecuterTestsOuvrir(int argc, char** argv);
+int ExecuterTestsErosionFenetre(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -394,7 +395,8 @@ int main(int argc, char** argv) {
   const int a = QTest::qExec(&atelier, argc, argv);
   const int b = ExecuterTestsFeuilleter(argc, argv);
   const int c = ExecuterTestsOuvrir(argc, argv);
-  return a != 0 ? a : b != 0 ? b : c;
+  const int d = ExecuterTestsErosionFenetre(argc, argv);
+  return a != 0 ? a : b != 0 ? b : c != 0 ? c : d;
 }
 
 #include "test_atelier.moc"

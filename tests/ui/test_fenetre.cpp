@@ -122,8 +122,9 @@ class TestFenetre : public QObject {
     QCOMPARE(Fprinc->MainMenu1->actions().at(1), Fprinc->Vue1->menuAction());
     QCOMPARE(Fprinc->Quelvan1->title(), QStringLiteral("&Quelvan"));
     QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&Vue"));
-    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1, Fprinc->Ouvrir1, Fprinc->Feuilleter1,
-                                  Fprinc->Exporterlesaltitudes1, Fprinc->Interrompre1, Fprinc->N1, Fprinc->Quitter1};
+    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1,  Fprinc->Erosion1,
+                                  Fprinc->Ouvrir1,       Fprinc->Feuilleter1, Fprinc->Exporterlesaltitudes1,
+                                  Fprinc->Interrompre1,  Fprinc->N1,          Fprinc->Quitter1};
     QCOMPARE(Fprinc->Quelvan1->actions(), quelvan);
     const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1, Fprinc->N3, Fprinc->Rafrachir1, Fprinc->N2,
                               Fprinc->Pointdevue1, Fprinc->Enregistrerlimage1};
@@ -140,6 +141,7 @@ class TestFenetre : public QObject {
         {Fprinc->Quelvan1->menuAction(), "&Quelvan", "", "Construire le quelvan et le dessiner"},
         {Fprinc->Construction1, "&Construction", "", ""},
         {Fprinc->Paramtres1, "&Paramètres", "", "Changer les paramètres de construction"},
+        {Fprinc->Erosion1, "É&rosion…", "", "Éroder chaque quelvan construit par la pluie et les éboulis"},
         {Fprinc->Interrompre1, "&Interrompre", "Del", "Interrompre le dessin en cours d'affichage"},
         {Fprinc->Quitter1, "&Quitter", "Ctrl+Q", "Quitter le programme"},
         {Fprinc->ModeQuelvan1, "Mode &Quelvan", "", "Affichage en perspective cavalière avec effets d'ombre"},

@@ -10,6 +10,25 @@ namespace {
 
 TFFeuilleter* Ouvert() { return qobject_cast<TFFeuilleter*>(QApplication::activeModalWidget()); }
 
+// Counts the thumbnails a browser holds when it is shown: the moment it can
+// first answer, whatever the machine's load does to the timers after it.
+class PretsAuDebut : public QObject {
+ public:
+  PretsAuDebut() { qApp->installEventFilter(this); }
+  ~PretsAuDebut() override { qApp->removeEventFilter(this); }
+  int prets = -1;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    TFFeuilleter* f = qobject_cast<TFFeuilleter*>(o);
+    if (f != nullptr && e->type() == QEvent::Show && prets < 0) {
+      prets = 0;
+      for (int32_t n = f->Debut(); n < f->Debut() + TFFeuilleter::ParPage; ++n) prets += !f->Image(n).isNull();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 class TestFeuilleter : public QObject {
@@ -40,13 +59,11 @@ class TestFeuilleter : public QObject {
       FOPTquelvan->Iter->SetValue(iterations);  // left with "Utiliser"
     }
     const Etat avant = Etat::Lu();
-    int pretsALOuverture = -1;
+    PretsAuDebut aLOuverture;
     int32_t selection = 0, debut = 0, apresTouches = 0;
     QWidget* vu = PendantModal([] { Fprinc->Feuilleter1->trigger(); }, [&](QWidget* w) {
       TFFeuilleter* f = qobject_cast<TFFeuilleter*>(w);
       QVERIFY(f);
-      pretsALOuverture = 0;
-      for (int32_t n = 40; n < 40 + TFFeuilleter::ParPage; ++n) pretsALOuverture += !f->Image(n).isNull();
       QCOMPARE(f->Selection(), 40);
       QCOMPARE(f->Debut(), 40);
       QTest::keyClick(f, Qt::Key_Right);  // taken while thumbnails are still missing
@@ -63,7 +80,8 @@ class TestFeuilleter : public QObject {
       QTest::keyClick(f, Qt::Key_Escape);
     });
     QVERIFY(vu != nullptr);
-    QVERIFY2(pretsALOuverture < TFFeuilleter::ParPage, "every thumbnail drawn before the browser answered");
+    QVERIFY2(aLOuverture.prets >= 0 && aLOuverture.prets < TFFeuilleter::ParPage,
+             "every thumbnail drawn before the browser answered");
     QCOMPARE(apresTouches, 45);
     QCOMPARE(selection, 36);
     QCOMPARE(debut, 36);  // the page followed by a row
