@@ -57,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_hauteurs(const char* fin, int32_t* t
     TDescription d = EtatPage();
     d.vue.graine.reset();
     d.vue.incomplet = false;
-    const HauteursExport h(d.affinage);
+    const HauteursExport h(d.affinage, d.erosion);
     PuitsMemoire puits;
     EcrireHauteurs(puits, FormatDepuisNom(std::string("hauteurs") + fin), d, h.Carre());
     return Rendre(puits, taille);

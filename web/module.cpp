@@ -13,6 +13,7 @@
 #include "render/passe.h"
 #include "terrain/alea.h"
 #include "terrain/construire.h"
+#include "terrain/erosion_altitudes.h"
 #include "terrain/parametres.h"
 #include "web/etat_page.h"
 #include "web/fragment.h"
@@ -21,12 +22,14 @@
 namespace {
 
 TDescription Etat;                 // what the page asked for last
-ValeursQuelvan Construit;            // the landscape in use
+TDescription Construit;              // the landscape in use (its values and erosion)
 bool Existe = false;                 // one has been built
 std::string Reponse;                 // the last text handed to the script
 
-bool MemePaysage(const ValeursQuelvan& a, const ValeursQuelvan& b) {
-  return a.numero == b.numero && a.iter == b.iter && a.altitude == b.altitude;
+bool MemePaysage(const TDescription& a, const TDescription& b) {
+  return a.quelvan.numero == b.quelvan.numero && a.quelvan.iter == b.quelvan.iter &&
+         a.quelvan.altitude == b.quelvan.altitude && a.erosion.pas == b.erosion.pas &&
+         a.erosion.pluie == b.erosion.pluie && a.erosion.talus == b.erosion.talus;
 }
 
 }  // namespace
@@ -80,15 +83,18 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_texte() {
 // random source there; the state then records where the random source
 // stands. Returns the iteration count (the regularity's bound).
 EMSCRIPTEN_KEEPALIVE int32_t quelvan_construire(int32_t toujours) {
-  if (toujours || !Existe || !MemePaysage(Etat.quelvan, Construit)) {
+  if (toujours || !Existe || !MemePaysage(Etat, Construit)) {
     CommandeConstruction(Etat.quelvan);
-    Construit = Etat.quelvan;
+    // As the tool: the landscape itself eroded, for its picture and for
+    // exports at its own size (a refinement is eroded on its own grid).
+    EroderAltitudes(Etat.erosion);
+    Construit = Etat;
     Existe = true;
   }
   if (Etat.vue.graine) Graine = *Etat.vue.graine;
   // Where the pass will begin: what its picture records.
   Etat.vue.graine = Graine;
-  return Construit.iter;
+  return Construit.quelvan.iter;
 }
 
 // One pass over the landscape in use with the state's view; "" or the
@@ -98,7 +104,8 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_dessiner() {
   Reponse.clear();
   try {
     TDescription l = Etat;
-    l.quelvan = Construit;
+    l.quelvan = Construit.quelvan;
+    l.erosion = Construit.erosion;
     SourceDescription source(l);
     HotePage hote(l.vue.largeur, l.vue.hauteur);
     TRendu(source, hote).Dessiner();

@@ -49,6 +49,7 @@ const VUES = [
   ['elevation-0-45', 'iterations=9&elevation=0&azimut=-90&grossissement=45&taille=1900x1000'],
   ['zoom-tape', 'numero=7&grossissement=2.5e0&azimut=135'],
   ['altitude', 'numero=1000&altitude=300&iterations=8&azimut=-360&elevation=90'],
+  ['erosion', 'numero=4&iterations=8&erosion=30&pluie=80&talus=12'],
 ];
 
 async function Principal() {
@@ -209,8 +210,9 @@ async function Principal() {
     // --hauteurs writes them: byte for byte, the 16-bit PNG (written by
     // bands here, by libpng below 1025 x 1025 there) sample for sample.
     await Ouvrir(page, 'numero=42&iterations=6&socle=12');
-    for (const [format, affinage] of [['txt', 0], ['pgm', 0], ['r16', 0], ['obj', 0], ['stl', 0], ['png', 0],
-      ['r16', 2], ['stl', 1]]) {
+    for (const [format, affinage, erosion] of [['txt', 0], ['pgm', 0], ['r16', 0], ['obj', 0], ['stl', 0], ['png', 0],
+      ['r16', 2], ['stl', 1], ['r16', 0, 'numero=42&iterations=6&erosion=10'], ['r16', 1, 'numero=42&iterations=6&erosion=10']]) {
+      if (erosion) await Ouvrir(page, erosion);
       await page.select('#format', format);
       await page.select('#affinage', String(affinage));
       const nomExport = `quelvan-42.${format}`;
@@ -228,7 +230,7 @@ async function Principal() {
       } else {
         pareil = fs.readFileSync(exporte).equals(fs.readFileSync(deOutil));
       }
-      Verifier(pareil, `exporter ${format}, affinage ${affinage} : ce qu'écrit quelvan-render --hauteurs`);
+      Verifier(pareil, `exporter ${format}, affinage ${affinage}${erosion ? ', érodé' : ''} : ce qu'écrit quelvan-render --hauteurs`);
       fs.rmSync(exporte);
     }
 
@@ -264,17 +266,22 @@ async function Principal() {
     Verifier(['Stopped.', 'Interrompu.'].includes(arret), `Échap interrompt le dessin (${arret})`);
     await Comparer(page, 'numero=9&azimut=10', 'apres-interruption');
 
-    // Saving during a drawing stops it and saves the picture as shown, marked cut short.
+    // Saving during a drawing stops it and saves the picture as shown, marked
+    // cut short: Ctrl+S as soon as the pass's first block is shown.
     await page.evaluate(() => {
       document.documentElement.dataset.etat = '';
-      location.hash = 'numero=11&iterations=9&dessin=triangles&regularite=1&grossissement=24&taille=4000x4000';
+      const image = document.getElementById('image');
+      const observateur = new MutationObserver(() => {
+        if (image.width !== 3900) return;
+        observateur.disconnect();
+        window.etatAuMoment = document.documentElement.dataset.etat;
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true }));
+      });
+      observateur.observe(image, { attributes: true });
+      location.hash = 'numero=11&iterations=9&dessin=triangles&regularite=1&grossissement=24&taille=3900x3900';
     });
-    await page.waitForFunction(() => document.documentElement.dataset.etat === 'dessin');
-    await page.waitForFunction(() => document.getElementById('image').width === 4000);
-    const enCours = await page.evaluate(() => document.documentElement.dataset.etat);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('s');
-    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.etatAuMoment !== undefined);
+    const enCours = await page.evaluate(() => window.etatAuMoment);
     const coupe = path.join(dossier, 'quelvan-11.png');
     for (let i = 0; i < 400 && !fs.existsSync(coupe); ++i) await new Promise((r) => setTimeout(r, 50));
     await new Promise((r) => setTimeout(r, 300));
