@@ -3,6 +3,8 @@
 #include "fichiers/cles_description.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include "fichiers/lecture_valeurs.h"
@@ -78,6 +80,30 @@ void LireSocle(TDescription& d, const std::string& s) {
 using Texte = std::optional<std::string>;
 std::string Nombre(int32_t n) { return std::to_string(n); }
 bool Erode(const TDescription& d) { return d.erosion.pas > 0; }
+
+// The map's colour range as the shortest texts of its two floats, which
+// from_chars reads back to the same floats ("haut,bas").
+std::string TexteEtendue(const TEtendueCarte& e) {
+  char texte[64];
+  auto r = std::to_chars(texte, texte + sizeof texte, e.haut);
+  *r.ptr++ = ',';
+  r = std::to_chars(r.ptr, texte + sizeof texte, e.bas);
+  return std::string(texte, r.ptr);
+}
+
+void LireEtendue(TDescription& d, const std::string& s) {
+  TEtendueCarte e;
+  const char* fin = s.data() + s.size();
+  const auto h = std::from_chars(s.data(), fin, e.haut);
+  bool lue = h.ec == std::errc() && h.ptr != fin && *h.ptr == ',';
+  if (lue) {
+    const auto b = std::from_chars(h.ptr + 1, fin, e.bas);
+    lue = b.ec == std::errc() && b.ptr == fin;
+  }
+  if (!lue || !std::isfinite(e.haut) || !std::isfinite(e.bas))
+    throw EErreurOption("etendue-carte : " + Cite(s) + " n'est pas deux réels séparés par une virgule");
+  d.vue.etendueCarte = e;
+}
 
 }  // namespace
 
@@ -205,6 +231,12 @@ const std::vector<CleDescription>& ClesDescription() {
          return std::to_string(*d.vue.graine);
        },
        2, true},
+      {"etendue-carte", "HAUT,BAS", [] { return std::string(); }, LireEtendue,
+       [](const TDescription& d) -> Texte {
+         if (!d.vue.etendueCarte) return std::nullopt;
+         return TexteEtendue(*d.vue.etendueCarte);
+       },
+       2, true, false, false},
       {"incomplet", "oui", [] { return std::string(); },
        [](TDescription& d, const std::string& s) { d.vue.incomplet = s == "oui"; },
        [](const TDescription& d) -> Texte {

@@ -33,6 +33,9 @@ struct OptionsVue {
   // The state of the random source when the pass begins (the sea's colours
   // are drawn from it); none: the state the construction leaves.
   std::optional<uint32_t> graine;
+  // The map's colour range the picture used (the window's maps, whose range
+  // may count cells of an earlier, larger landscape); none: the grid's own.
+  std::optional<TEtendueCarte> etendueCarte;
   // The picture is of a pass cut short (the program's pictures only; the
   // tool always draws whole passes and redraws such a picture whole).
   bool incomplet = false;

@@ -50,12 +50,19 @@ void Extremes(float& haut, float& bas) {
 }  // namespace
 
 void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
+  // The extremes cover the whole array: leftovers of a larger landscape
+  // count. A picture redrawn from its file takes the ones it recorded.
+  float haut, bas;
+  if (const std::optional<TEtendueCarte> e = source_.EtendueCarte()) {
+    haut = e->haut;
+    bas = e->bas;
+  } else {
+    Extremes(haut, bas);
+  }
+  etendueCarte_ = TEtendueCarte{haut, bas};
   TTrame trame(hote_);
   TCanvas& canvas = trame.Canvas();
   const int16_t s = Maille(Taille, reg);
-  // The extremes cover the whole array: leftovers of a larger landscape count.
-  float haut, bas;
-  Extremes(haut, bas);
   if (source_.Mer()) haut = -niveauMer;  // what a flooded cell holds
   const TEchelleCarte echelle = EchelleCarte(haut, bas);
   if (s < 1 || s > Taille) return;  // no strip would stay within the grid

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "ui/memoire.h"
+
 namespace {
 
 // The endings a filter names: "PNG 16 bits (*.png)" gives ".png".
@@ -19,23 +21,27 @@ QStringList Fins(const QString& filtre) {
   return fins;
 }
 
-QFileDialog* Dialogue(QWidget* parent, const QString& titre, const QStringList& filtres) {
+QFileDialog* Dialogue(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres) {
   auto* d = new QFileDialog(parent, titre);
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setNameFilters(filtres);
+  const QString dossier = memoire::Dossier(QLatin1String(cle));
+  if (!dossier.isEmpty()) d->setDirectory(dossier);
+  const QString filtre = memoire::Filtre(QLatin1String(cle));
+  if (filtres.contains(filtre)) d->selectNameFilter(filtre);
   return d;
 }
 
 }  // namespace
 
-QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres,
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
                        const QString& nomPropose) {
-  return FichierAEcrire(parent, titre, filtres, nomPropose, {}, {}, nullptr);
+  return FichierAEcrire(parent, cle, titre, filtres, nomPropose, {}, {}, nullptr);
 }
 
-QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList& filtres, const QString& nomPropose,
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres, const QString& nomPropose,
                        const QString& libelle, const QStringList& choix, int* index) {
-  QFileDialog* d = Dialogue(parent, titre, filtres);
+  QFileDialog* d = Dialogue(parent, cle, titre, filtres);
   QComboBox* liste = nullptr;
   // The toolkit's own dialog lays itself out on a grid: one more row there.
   if (auto* grille = qobject_cast<QGridLayout*>(d->layout()); grille && index && !choix.isEmpty()) {
@@ -61,17 +67,22 @@ QString FichierAEcrire(QWidget* parent, const QString& titre, const QStringList&
     const QStringList fins = Fins(d->selectedNameFilter());
     if (!connue && !fins.isEmpty()) nom += fins.first();
     if (liste) *index = liste->currentIndex();
+    memoire::SetDossier(QLatin1String(cle), nom);
+    memoire::SetFiltre(QLatin1String(cle), d->selectedNameFilter());
   }
   delete d;
   return nom;
 }
 
-QString FichierALire(QWidget* parent, const QString& titre, const QStringList& filtres) {
-  QFileDialog* d = Dialogue(parent, titre, filtres);
+QString FichierALire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres) {
+  QFileDialog* d = Dialogue(parent, cle, titre, filtres);
   d->setAcceptMode(QFileDialog::AcceptOpen);
   d->setFileMode(QFileDialog::ExistingFile);
   QString nom;
-  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) nom = d->selectedFiles().first();
+  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) {
+    nom = d->selectedFiles().first();
+    memoire::SetDossier(QLatin1String(cle), nom);
+  }
   delete d;
   return nom;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "render/canvas/bitmap.h"
 #include "terrain/affinage.h"
 #include "ui/choix_fichier.h"
+#include "ui/memoire.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
 
@@ -46,7 +48,7 @@ QString NomPropose(int32_t numero, const char* fin) {
 void TFprinc::Enregistrerlimage1Click() {
   const QImage image = IMG->Picture().convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return;  // nothing drawn yet
-  const QString nom = FichierAEcrire(this, QStringLiteral("Enregistrer l'image"), {QStringLiteral("Image PNG (*.png)")},
+  const QString nom = FichierAEcrire(this, "image", tr("Enregistrer l'image"), {tr("Image PNG (*.png)")},
                                      NomPropose(Construction().valeurs.numero, ".png"));
   if (nom.isEmpty()) return;
   try {
@@ -58,6 +60,7 @@ void TFprinc::Enregistrerlimage1Click() {
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);
     EcrirePngCouleur(nom.toStdString(), image.width(), image.height(), pixels.data(), textes);
+    AjouterRecent(nom);
   } catch (const std::exception& e) {
     Echec(this, e);
   }
@@ -67,24 +70,28 @@ void TFprinc::Enregistrerlimage1Click() {
 // dialog holds now, in the format that the name's ending gives.
 void TFprinc::Exporterlesaltitudes1Click() {
   if (!Construction().faite) return;
-  const QStringList filtres = {QStringLiteral("PNG 16 bits (*.png)"),      QStringLiteral("PGM 16 bits (*.pgm)"),
-                               QStringLiteral("Brut 16 bits (*.r16)"),    QStringLiteral("Texte (*.txt)"),
-                               QStringLiteral("Maillage Wavefront (*.obj)"), QStringLiteral("Maillage STL (*.stl)")};
+  const QStringList filtres = {tr("PNG 16 bits (*.png)"),        tr("PGM 16 bits (*.pgm)"), tr("Brut 16 bits (*.r16)"),
+                               tr("Texte (*.txt)"), tr("Maillage Wavefront (*.obj)"), tr("Maillage STL (*.stl)")};
   // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
   QStringList tailles;
   for (int k = 0; k <= kAffinageMax; ++k) tailles << QStringLiteral("%1 × %1").arg((taille << k) + 1);
-  int affinage = 0;
-  const QString nom = FichierAEcrire(this, QStringLiteral("Exporter les altitudes"), filtres,
-                                     NomPropose(Construction().valeurs.numero, ".png"),
-                                     QStringLiteral("&Taille de la grille :"), tailles, &affinage);
+  int affinage = std::clamp(memoire::AffinageExport(), 0, kAffinageMax);
+  // The name ends as the format last chosen, apart from the picture's.
+  const qsizetype format = std::max<qsizetype>(0, filtres.indexOf(memoire::Filtre(QStringLiteral("altitudes"))));
+  const QString fin = filtres[format].section(QStringLiteral("(*"), 1).chopped(1);
+  const QString nom = FichierAEcrire(this, "altitudes", tr("Exporter les altitudes"), filtres,
+                                     NomPropose(Construction().valeurs.numero, "-altitudes") + fin,
+                                     tr("&Taille de la grille :"), tailles, &affinage);
   if (nom.isEmpty()) return;
+  memoire::SetAffinageExport(affinage);
   try {
     TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
     d.affinage = affinage;
     d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
     EcrireHauteurs(nom.toStdString(), d);
+    if (nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) AjouterRecent(nom);  // one the window opens
   } catch (const std::exception& e) {
     Echec(this, e);
   }

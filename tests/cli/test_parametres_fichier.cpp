@@ -2,6 +2,7 @@
 // The parameter text of written files and the check value of the heights.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../terrain/depart.h"
@@ -85,7 +86,21 @@ TEST(TexteParametres, GraineAndIncompleteMarkComeLast) {
   ASSERT_TRUE(LireTexteParametres(Defaut + " incomplet=oui", lu));
   EXPECT_FALSE(lu.vue.graine.has_value());
   EXPECT_TRUE(lu.vue.incomplet);
+  // The map's colour range between them, read back to the same floats.
+  l.vue.etendueCarte = TEtendueCarte{-0.0f, -123.456f};
+  const std::string avecEtendue = Defaut + " graine=2445335050 etendue-carte=-0,-123.456 incomplet=oui";
+  EXPECT_EQ(TexteParametres(l), avecEtendue);
+  ASSERT_TRUE(LireTexteParametres(avecEtendue, lu));
+  ASSERT_TRUE(lu.vue.etendueCarte.has_value());
+  EXPECT_TRUE(std::signbit(lu.vue.etendueCarte->haut));
+  EXPECT_EQ(lu.vue.etendueCarte->bas, -123.456f);
+  for (const float v : {1e-30f, 3.4e38f, 0.1f, -1024.5f, 16777215.0f}) {
+    l.vue.etendueCarte = TEtendueCarte{v, -v};
+    ASSERT_TRUE(LireTexteParametres(TexteParametres(l), lu)) << v;
+    EXPECT_EQ(lu.vue.etendueCarte, l.vue.etendueCarte) << v;
+  }
   ASSERT_TRUE(LireTexteParametres(Defaut, lu));  // a file from before either existed
+  EXPECT_FALSE(lu.vue.etendueCarte.has_value());
   EXPECT_FALSE(lu.vue.graine.has_value());
   EXPECT_FALSE(lu.vue.incomplet);
 }
@@ -156,6 +171,21 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Defaut + " erosion=10 pluie=50 talus=0",
       Defaut + " graine=1 erosion=10 pluie=50 talus=24",
       Ancien + " erosion=10 pluie=50 talus=24",
+      Defaut + " etendue-carte=",             // the map's range: two finite floats as written
+      Defaut + " etendue-carte=1",
+      Defaut + " etendue-carte=1,",
+      Defaut + " etendue-carte=,1",
+      Defaut + " etendue-carte=1,2,3",
+      Defaut + " etendue-carte=1.0,2",        // not the shortest text
+      Defaut + " etendue-carte=+1,2",
+      Defaut + " etendue-carte=nan,2",
+      Defaut + " etendue-carte=inf,2",
+      Defaut + " etendue-carte=1e39,2",
+      Defaut + " etendue-carte=1%2C2",
+      Defaut + " etendue-carte=1,2 graine=1",  // after the random state
+      Defaut + " incomplet=oui etendue-carte=1,2",
+      Defaut + " etendue-carte=1,2 etendue-carte=1,2",
+      Ancien + " etendue-carte=1,2",
   };
   for (const std::string& texte : cas) {
     TLigneCommande l;

@@ -39,6 +39,7 @@ TEST(ClesDescription, EveryWrittenValueReadsBackTheSame) {
   TDescription d;
   d.vue.graine = 12345;
   d.vue.incomplet = true;
+  d.vue.etendueCarte = TEtendueCarte{-12.5f, -830.25f};
   d.vue.zoomAutomatique = false;
   d.vue.grossissement = "2.5";
   d.affinage = 2;

@@ -171,6 +171,7 @@ class TestAtelier : public QObject {
   }
   void exporterAffine() {
     QFETCH(int, affinage);
+    int precedent = 0;  // the size chosen last time is offered first
     const auto exporter = [&](const QString& fichier) {
       QStringList tailles;
       PendantModal([] { Fprinc->Exporterlesaltitudes1->trigger(); }, [&](QWidget* w) {
@@ -178,9 +179,10 @@ class TestAtelier : public QObject {
         QVERIFY(d);
         auto* liste = d->findChild<QComboBox*>(QStringLiteral("choix"));
         QVERIFY(liste);
-        QCOMPARE(liste->currentIndex(), 0);  // the landscape itself unless asked
+        QCOMPARE(liste->currentIndex(), precedent);  // at first the landscape itself
         for (int i = 0; i < liste->count(); ++i) tailles << liste->itemText(i);
         liste->setCurrentIndex(affinage);
+        precedent = affinage;
         d->selectFile(fichier);
         static_cast<QDialog*>(d)->accept();
       });
@@ -387,6 +389,8 @@ class TestAtelier : public QObject {
 
 int ExecuterTestsFeuilleter(int argc, char** argv);
 int ExecuterTestsOuvrir(int argc, char** argv);
+int ExecuterTestsDefautsFenetre(int argc, char** argv);
+int ExecuterTestsMemoire(int argc, char** argv);
 int ExecuterTestsErosionFenetre(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -395,8 +399,12 @@ int main(int argc, char** argv) {
   const int a = QTest::qExec(&atelier, argc, argv);
   const int b = ExecuterTestsFeuilleter(argc, argv);
   const int c = ExecuterTestsOuvrir(argc, argv);
-  const int d = ExecuterTestsErosionFenetre(argc, argv);
-  return a != 0 ? a : b != 0 ? b : c != 0 ? c : d;
+  const int d = ExecuterTestsDefautsFenetre(argc, argv);
+  const int e = ExecuterTestsMemoire(argc, argv);
+  const int f = ExecuterTestsErosionFenetre(argc, argv);
+  for (const int r : {a, b, c, d, e, f})
+    if (r != 0) return r;
+  return 0;
 }
 
 #include "test_atelier.moc"
