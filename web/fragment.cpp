@@ -67,7 +67,9 @@ bool LireFragment(const std::string& fragment, TDescription& d, std::string& rai
       if (!valeurs.emplace(cle, Decoder(cle, paire.substr(egal + 1))).second) throw Refus{cle + " : donnée deux fois"};
     }
     // In the table's order, so that the regularity reads the iteration count.
+    // The meshes start in the picture's proportions, as the tool's do.
     TDescription lu;
+    lu.echelleHauteur = kEchelleImage;
     for (const CleDescription& c : ClesDescription()) {
       const auto v = valeurs.find(c.nom);
       if (v != valeurs.end()) c.lire(lu, v->second);

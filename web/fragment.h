@@ -9,7 +9,8 @@
 // Reads "numero=42&iterations=9&azimut=120&taille=800x600" into d: the keys
 // and values of the files' parameter text (read by its table of keys), in
 // any order, each at most once, %XX where a file writes it; absent keys take
-// the fields' initial values (the regularity: the iteration count). A value
+// the fields' initial values (the regularity: the iteration count; the
+// meshes' height scale: the picture's proportions, as the tool). A value
 // the files would not write back as given (out of its field's bounds, say)
 // is refused, not cut. Anything else returns false with the reason in
 // raison, d unchanged.

@@ -77,7 +77,7 @@ async function Principal() {
     // the same fields and the same picture.
     await Ouvrir(page, 'numero=42&iterations=9&azimut=120&taille=800x600');
     const adresse = await page.evaluate(() => location.hash.slice(1));
-    Verifier(/^numero=42&iterations=9&altitude=70&mode=quelvan&dessin=auto&azimut=120&.*&taille=800x600&affinage=0&socle=auto&graine=\d+$/.test(adresse),
+    Verifier(/^numero=42&iterations=9&altitude=70&mode=quelvan&dessin=auto&azimut=120&.*&taille=800x600&affinage=0&socle=auto&echelle-hauteur=0.1&graine=\d+$/.test(adresse),
       `adresse après le dessin : ${adresse}`);
     const premier = await Pixels(page);
     await Ouvrir(page, 'numero=1');
