@@ -254,13 +254,19 @@ async function Principal() {
       await fraiche.close();
     }
 
-    // Escape stops a long pass; the next one is drawn whole by a new worker.
+    // Escape stops a long pass, pressed as soon as its first block shows; the
+    // next one is drawn whole by a new worker.
     await page.evaluate(() => {
       document.documentElement.dataset.etat = '';
+      const image = document.getElementById('image');
+      const observateur = new MutationObserver(() => {
+        if (image.width !== 4000) return;
+        observateur.disconnect();
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+      });
+      observateur.observe(image, { attributes: true });
       location.hash = 'iterations=9&dessin=triangles&regularite=1&grossissement=24&taille=4000x4000';
     });
-    await page.waitForFunction(() => document.documentElement.dataset.etat === 'dessin');
-    await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.documentElement.dataset.etat === 'fini');
     const arret = await page.$eval('#message', (e) => e.textContent);
     Verifier(['Stopped.', 'Interrompu.'].includes(arret), `Échap interrompt le dessin (${arret})`);
