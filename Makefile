@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test build bench deps clean package tsan
+.PHONY: run test build bench tsan deps clean package web
 
 deps:
 	@./outils/dependances.sh
@@ -27,7 +27,9 @@ run: build
 # portable twin, compiled by clang, so that both supported compilers build
 # the suite) and one set of pictures and heights is compared byte for byte
 # with the native build's (which the independent Python checks have passed:
-# they are not run again on the other two).
+# they are not run again on the other two). Last, the web page: the core's
+# tests built to WebAssembly under node, and the page in headless Chromium
+# against the native tool.
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 ARM_BUILD ?= build-aarch64
@@ -65,6 +67,17 @@ test: build
 	cmake --build $(LD64_BUILD) -j $(JOBS)
 	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUELVAN_RENDER_NATIF=$(CURDIR)/$(BUILD)/cli/quelvan-render
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+
+# The web page, one file: $(WEB_BUILD)/quelvan.html (Debian's emscripten;
+# its linker looks for node's modules in NODE_PATH).
+WEB_BUILD ?= build-web
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target page
 
 # The threaded tests under ThreadSanitizer (any report fails): the pool, the
 # canvas's bands of held-back triangles and the columns placed ahead, the
@@ -85,4 +98,4 @@ bench: build
 	./$(BUILD)/bench/quelvan-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD) $(TSAN_BUILD) $(WEB_BUILD)

@@ -2,9 +2,11 @@
 // Following an output path's links, and naming its temporary within the limits.
 #include "fichiers/cible_ecriture.h"
 
+#include <unistd.h>
+#ifdef __linux__
 #include <linux/magic.h>
 #include <sys/statfs.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -38,8 +40,12 @@ bool LienDescripteur(const std::string& lien, int* numero, bool* propre) {
   const std::string nom = NomDe(lien), dossier = DossierDe(lien);
   if (nom.empty() || nom.size() > 9 || nom.find_first_not_of("0123456789") != std::string::npos) return false;
   if (NomDe(dossier) != "fd") return false;
+#ifdef __linux__
   struct statfs fs;
   if (statfs(dossier.c_str(), &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return false;
+#else
+  return false;  // the descriptors under /proc are Linux's
+#endif
   struct stat d, soi;
   *numero = std::stoi(nom);
   *propre = stat(dossier.c_str(), &d) == 0 && stat("/proc/self/fd", &soi) == 0 && d.st_dev == soi.st_dev &&

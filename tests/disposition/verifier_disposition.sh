@@ -34,6 +34,7 @@ render|1|render/ terrain/
 fichiers|9|fichiers/ render/ terrain/ equipe/
 cli|9|cli/ fichiers/ render/ terrain/ equipe/
 ui|9|ui/ fichiers/ render/ terrain/ equipe/
+web|9|web/ fichiers/ render/ terrain/ equipe/
 '
 while IFS='|' read -r dossier profondeur permis; do
   [ -n "$dossier" ] || continue
@@ -64,7 +65,7 @@ signaler "système de fichiers sous les écritures sûres :" "$fichiers"
 
 # Qt is the window's alone.
 qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \
-  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli || true)
+  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/web || true)
 signaler "Qt inclus sous la fenêtre :" "$qt"
 
 # 1.5 * 2^52 (and its other widths) as a literal: only arrondi.h computes it.
@@ -75,14 +76,14 @@ signaler "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" "
 # Whether a sanitizer is on: one rule, in tests/sanitiseur.h.
 sanitiseurs=$(grep -rnE 'QUELVAN_SANITIZE\b|__SANITIZE_(ADDRESS|THREAD)__|__has_feature\((address|thread)_sanitizer' \
   --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli \
-  "$racine"/ui "$racine"/tests "$racine"/bench "$racine"/fuzz | grep -v '^'"$racine"'/tests/sanitiseur.h:' || true)
+  "$racine"/ui "$racine"/web "$racine"/tests "$racine"/bench "$racine"/fuzz | grep -v '^'"$racine"'/tests/sanitiseur.h:' || true)
 if [ -n "$sanitiseurs" ]; then
   echo "un sanitiseur reconnu ailleurs que dans tests/sanitiseur.h :" >&2
   echo "$sanitiseurs" >&2
   echecs=1
 fi
 
-longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/bench "$racine"/fuzz \
+longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/web "$racine"/bench "$racine"/fuzz \
   \( -name '*.h' -o -name '*.cpp' \) -exec awk 'END { if (NR > 400) print FILENAME " : " NR " lignes" }' {} \;)
 signaler "fichiers sources de plus de 400 lignes :" "$longs"
 

@@ -72,6 +72,9 @@ TEST(Equipe, TheThreadCountFollowsTheAffinityMask) {
 // has just made. Each worker finds INT, TERM and HUP blocked, though the
 // thread that started it did not block them.
 TEST(Equipe, WorkersBlockTheSignalsMeantForTheProcess) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the page's module has no worker threads and no signals";
+#endif
   sigset_t avant;
   sigset_t aucun;
   sigemptyset(&aucun);
