@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <type_traits>
 
 #include "render/parcours.h"
 #include "render/passe.h"
@@ -24,10 +25,14 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   TJournal* journal = journal_;
   const float plan = -niveauMer;
   TOmbres ombres(vue.S);
-  ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
-    // A strip's points run along a slanted line across the picture: small
-    // zones along it, rather than the box around it, say what changed. One
-    // zone per run of cells.
+  // A strip's points run along a slanted line across the picture: small
+  // zones along it, rather than the box around it, say what changed. One
+  // zone per run of cells. The journal is asked about once per strip, not
+  // once per point: the loop is written twice, with and without it.
+  // The frame's address and sides and the sea plane are taken by value: a
+  // pixel written through a TColor* could otherwise be the width itself.
+  auto points = [&, pixels, largeur, hauteur, plan](const TColonne& bord, const TColonne& milieu, int n,
+                                                    auto journaliser) {
     constexpr int kParZone = 64;
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
@@ -45,10 +50,16 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
           haut = std::min(haut, y);
           bas = std::max(bas, y);
         }
-        if (journal) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
+        if constexpr (decltype(journaliser)::value) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
       }
       // x and y lie inside the frame: the + 1 cannot overflow.
       if (gauche <= droite) trame.Marquer({gauche, haut, droite + 1, bas + 1});
     }
+  };
+  ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
+    if (journal)
+      points(bord, milieu, n, std::true_type{});
+    else
+      points(bord, milieu, n, std::false_type{});
   });
 }
