@@ -3,6 +3,8 @@
 #include "fichiers/cles_description.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include "fichiers/lecture_valeurs.h"
@@ -75,9 +77,42 @@ void LireSocle(TDescription& d, const std::string& s) {
   d.socle = n;
 }
 
+void LireEchelle(TDescription& d, const std::string& s) {
+  const auto e = LireEchelleHauteur(s);
+  if (!e)
+    throw EErreurOption("--echelle-hauteur : " + Cite(s) + " n'est pas un décimal de " +
+                        TexteEchelleHauteur({kEchelleHauteurMin}) + " à " + TexteEchelleHauteur({kEchelleHauteurMax}) +
+                        " à 6 décimales au plus");
+  d.echelleHauteur = *e;
+}
+
 using Texte = std::optional<std::string>;
 std::string Nombre(int32_t n) { return std::to_string(n); }
 bool Erode(const TDescription& d) { return d.erosion.pas > 0; }
+
+// The map's colour range as the shortest texts of its two floats, which
+// from_chars reads back to the same floats ("haut,bas").
+std::string TexteEtendue(const TEtendueCarte& e) {
+  char texte[64];
+  auto r = std::to_chars(texte, texte + sizeof texte, e.haut);
+  *r.ptr++ = ',';
+  r = std::to_chars(r.ptr, texte + sizeof texte, e.bas);
+  return std::string(texte, r.ptr);
+}
+
+void LireEtendue(TDescription& d, const std::string& s) {
+  TEtendueCarte e;
+  const char* fin = s.data() + s.size();
+  const auto h = std::from_chars(s.data(), fin, e.haut);
+  bool lue = h.ec == std::errc() && h.ptr != fin && *h.ptr == ',';
+  if (lue) {
+    const auto b = std::from_chars(h.ptr + 1, fin, e.bas);
+    lue = b.ec == std::errc() && b.ptr == fin;
+  }
+  if (!lue || !std::isfinite(e.haut) || !std::isfinite(e.bas))
+    throw EErreurOption("etendue-carte : " + Cite(s) + " n'est pas deux réels séparés par une virgule");
+  d.vue.etendueCarte = e;
+}
 
 }  // namespace
 
@@ -193,6 +228,21 @@ const std::vector<CleDescription>& ClesDescription() {
        },
        [](TDescription& d, const std::string& s) { d.erosion.talus = champs::kTalus.Couper(EntierOption("talus", s)); },
        [](const TDescription& d) -> Texte { return Erode(d) ? Texte(Nombre(d.erosion.talus)) : std::nullopt; }, 2, true},
+      // Written where it is not 1: a file without it is of the scale 1, as
+      // every file made before the key came.
+      {"echelle-hauteur", "F",
+       [] {
+         return "pas de grille par unité d'altitude des fichiers .obj et .stl et des normales, décimal de " +
+                TexteEchelleHauteur({kEchelleHauteurMin}) + " à " + TexteEchelleHauteur({kEchelleHauteurMax}) +
+                " (6 décimales au plus) ; défaut " + TexteEchelleHauteur(kEchelleImage) +
+                " (les proportions de l'image), 1 : une unité d'altitude par pas";
+       },
+       LireEchelle,
+       [](const TDescription& d) -> Texte {
+         if (d.echelleHauteur == kEchelleUnite) return std::nullopt;
+         return TexteEchelleHauteur(d.echelleHauteur);
+       },
+       2, true, true},
       {"graine", "N",
        [] {
          return std::string(
@@ -205,6 +255,12 @@ const std::vector<CleDescription>& ClesDescription() {
          return std::to_string(*d.vue.graine);
        },
        2, true},
+      {"etendue-carte", "HAUT,BAS", [] { return std::string(); }, LireEtendue,
+       [](const TDescription& d) -> Texte {
+         if (!d.vue.etendueCarte) return std::nullopt;
+         return TexteEtendue(*d.vue.etendueCarte);
+       },
+       2, true, false, false},
       {"incomplet", "oui", [] { return std::string(); },
        [](TDescription& d, const std::string& s) { d.vue.incomplet = s == "oui"; },
        [](const TDescription& d) -> Texte {

@@ -8,6 +8,7 @@
 
 #include "render/champs.h"
 #include "render/source_vue.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/erosion.h"
 #include "terrain/parametres.h"
 
@@ -33,6 +34,9 @@ struct OptionsVue {
   // The state of the random source when the pass begins (the sea's colours
   // are drawn from it); none: the state the construction leaves.
   std::optional<uint32_t> graine;
+  // The map's colour range the picture used (the window's maps, whose range
+  // may count cells of an earlier, larger landscape); none: the grid's own.
+  std::optional<TEtendueCarte> etendueCarte;
   // The picture is of a pass cut short (the program's pictures only; the
   // tool always draws whole passes and redraws such a picture whole).
   bool incomplet = false;
@@ -47,4 +51,8 @@ struct TDescription {
   int affinage = 0;   // finer levels of the exported heights, 0..kAffinageMax
   int32_t socle = 0;  // STL base under the lowest point, in height units; 0: automatic
   TErosion erosion;   // after the construction (and the refinement); none by default
+  // Grid steps per height unit of the meshes and the normals. 1 where a file
+  // records none (every file made before the scale came); the front-ends
+  // start from kEchelleImage, the picture's proportions.
+  TEchelleHauteur echelleHauteur = kEchelleUnite;
 };

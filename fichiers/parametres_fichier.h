@@ -20,7 +20,10 @@ inline constexpr const char* kCleEmpreinte = "quelvan-empreinte";
 //   lumiere-azimut=0 lumiere-elevation=35 taille=591x441 affinage=0 socle=auto
 // then, for an eroded landscape only, "erosion=N pluie=P talus=T", and
 // where the values hold them, "graine=N" (the random state the pass
-// began with; always in a picture) and "incomplet=oui" (a pass cut short).
+// began with; always in a picture), "etendue-carte=HAUT,BAS" (the colour
+// range a map used, as the shortest texts of its two floats: the window's
+// maps, whose range may count cells of an earlier, larger landscape) and
+// "incomplet=oui" (a pass cut short).
 // Values are printable ASCII: any other byte, and any of space, '%' and '=',
 // is written %XX (upper-case hexadecimal). The regularity is the one in
 // effect (the iteration count when none was given). The keys, their order

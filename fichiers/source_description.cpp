@@ -15,3 +15,4 @@ int32_t SourceDescription::Lazimut() { return d_.vue.lazimut; }
 int32_t SourceDescription::Lelevation() { return d_.vue.lelevation; }
 bool SourceDescription::ModeQuelvan() { return d_.vue.modeQuelvan; }
 TModeDessin SourceDescription::ModeDessin() { return d_.vue.dessin; }
+std::optional<TEtendueCarte> SourceDescription::EtendueCarte() { return d_.vue.etendueCarte; }

@@ -25,6 +25,7 @@ class SourceDescription : public TSourceVue {
   int32_t Lelevation() override;
   bool ModeQuelvan() override;
   TModeDessin ModeDessin() override;
+  std::optional<TEtendueCarte> EtendueCarte() override;
 
  private:
   const TDescription& d_;

@@ -5,7 +5,8 @@ set -euo pipefail
 paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev
          libbenchmark-dev libpng-dev clang libclang-rt-14-dev
          xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh pngcheck
-         lintian desktop-file-utils appstream
+         lintian desktop-file-utils appstream openbox
+         qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
          g++-aarch64-linux-gnu qemu-user libpng-dev:arm64 zlib1g-dev:arm64 libgtest-dev:arm64 "$@")
 manquants=()
 for p in "${paquets[@]}"; do

@@ -43,8 +43,13 @@ class TRendu {
   // *journal (nullptr: nothing is kept).
   void Journaliser(TJournal* journal) { journal_ = journal; }
 
+  // The colour range the map renderer used (none before it starts, and
+  // for the other renderers), for the picture's file to record.
+  const std::optional<TEtendueCarte>& EtendueCarteUtilisee() const { return etendueCarte_; }
+
  private:
   TSourceVue& source_;
   THoteDessin& hote_;
   TJournal* journal_ = nullptr;
+  std::optional<TEtendueCarte> etendueCarte_;
 };

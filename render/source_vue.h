@@ -5,9 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class TModeDessin { Auto, Triangles, Points, Lignes };
+
+// The map's colour range: the highest and lowest values of the whole grid
+// (leftovers of a larger landscape included) before the sea is set.
+struct TEtendueCarte {
+  float haut = 0;
+  float bas = 0;
+  bool operator==(const TEtendueCarte&) const = default;
+};
 
 // Each call reads the control afresh, as the pass does at each of its steps.
 // Spin-edit values come back as the field reads them (within its bounds).
@@ -27,4 +36,7 @@ class TSourceVue {
   virtual int32_t Lelevation() = 0;
   virtual bool ModeQuelvan() = 0;          // ModeQuelvan1 checked
   virtual TModeDessin ModeDessin() = 0;    // RBauto, RBtriangles, RBpoints, rbLignes
+  // A map redrawn from a file takes the range recorded there; none: the
+  // grid's own.
+  virtual std::optional<TEtendueCarte> EtendueCarte() { return std::nullopt; }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the two parameter dialogs share: the modal showing with its two
 // results, the focus kept between showings, and the pieces they are built of.
+#include "ui/langue.h"
 #include "ui/dialogue_modal.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, 
     // and leave the window behind it blocked.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QString::fromUtf8(titre));
+  setWindowTitle(Traduit(titre));
   setFixedSize(largeur, hauteur);
   // The controls sit at designed pixel positions; a font of the designed
   // size keeps the captions within them.
@@ -64,7 +65,7 @@ int TDialogueModal::ShowModal() {
 
 QPushButton* TDialogueModal::BoutonOk(const char* texte, const QRect& place) {
   auto* b = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                            QString::fromUtf8(texte), this);
+                            Traduit(texte), this);
   b->setGeometry(place);
   b->setDefault(true);
   connect(b, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -72,7 +73,7 @@ QPushButton* TDialogueModal::BoutonOk(const char* texte, const QRect& place) {
 }
 
 QPushButton* TDialogueModal::BoutonAnnuler(const char* texte, const QRect& place) {
-  auto* b = new QPushButton(QString::fromUtf8(texte), this);
+  auto* b = new QPushButton(Traduit(texte), this);
   b->setGeometry(place);
   connect(b, &QPushButton::clicked, this, [this] { done(mrCancel); });
   return b;
@@ -134,6 +135,23 @@ bool TDialogueModal::eventFilter(QObject* objet, QEvent* e) {
   return QDialog::eventFilter(objet, e);
 }
 
+// Some window managers (openbox) offer to minimise any dialog and minimise
+// the window it belongs to with it: a modal dialog out of sight would leave
+// the program blocked and hidden. It comes back at once, with its window.
+void TDialogueModal::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) || !isModal()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) return;
+    if (QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr)
+      if (parent->windowState() & Qt::WindowMinimized) parent->showNormal();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
 void TDialogueModal::done(int resultat) {
   if (QWidget* f = focusWidget()) focus_ = f;
   QDialog::done(resultat);
@@ -155,19 +173,13 @@ QLabel* Placer(QLabel* l, const QRect& place) {
 }  // namespace
 
 QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place) {
-  return Placer(new QLabel(QString::fromUtf8(texte), parent), place);
+  return Placer(new QLabel(Traduit(texte), parent), place);
 }
 
-QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place) {
-  // Without a buddy a label shows its ampersand as it stands; rich text
-  // underlines the letter instead.
-  QString riche = QString::fromUtf8(texte).toHtmlEscaped();
-  const qsizetype i = riche.indexOf(u'&');  // escaped as "&amp;" followed by the letter
-  if (i >= 0 && i + 5 < riche.size()) riche = riche.left(i) + "<u>" + riche.mid(i + 5, 1) + "</u>" + riche.mid(i + 6);
-  auto* l = new QLabel(parent);
-  l->setTextFormat(Qt::RichText);
-  l->setText(riche);
-  return Placer(l, place);
+QLabel* EtiquetteDe(QWidget* parent, QWidget* champ, const char* texte, const QRect& place) {
+  QLabel* l = Etiquette(parent, texte, place);
+  l->setBuddy(champ);
+  return l;
 }
 
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
@@ -182,5 +194,5 @@ TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_
 }
 
 void Conseil(QWidget* controle, const char* texte) {
-  controle->setProperty("conseil", QString::fromUtf8(texte));
+  controle->setProperty("conseil", Traduit(texte));
 }

@@ -41,6 +41,7 @@ class TDialogueModal : public QDialog {
   QPushButton* BoutonOk(const char* texte, const QRect& place);
   QPushButton* BoutonAnnuler(const char* texte, const QRect& place);
   void done(int resultat) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QPointer<QWidget> focus_;
@@ -49,9 +50,8 @@ class TDialogueModal : public QDialog {
 
 // A right-aligned label; give it a buddy for its accelerator to work.
 QLabel* Etiquette(QWidget* parent, const char* texte, const QRect& place);
-// A right-aligned label tied to no control: its accelerator letter is
-// underlined all the same, and the key does nothing.
-QLabel* EtiquetteSeule(QWidget* parent, const char* texte, const QRect& place);
+// A right-aligned label whose accelerator moves the focus to its field.
+QLabel* EtiquetteDe(QWidget* parent, QWidget* champ, const char* texte, const QRect& place);
 // A spin edit as designed: bounds (both 0: unbounded), step, initial value.
 TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t increment,
                      int32_t initial, const QRect& place);
@@ -59,6 +59,6 @@ TSpinEdit* ChampSpin(QWidget* parent, int32_t minValue, int32_t maxValue, int32_
 inline TSpinEdit* ChampSpin(QWidget* parent, const TChamp& champ, const QRect& place) {
   return ChampSpin(parent, champ.min, champ.max, champ.pas, champ.initial, place);
 }
-// Stores a hint with a control. The program shows no hints, so they are kept
-// out of the tooltip and status-tip machinery that would display them.
+// Stores the designed hint with a control, as a property: the tooltips the
+// fields show (bulles.cpp) say more, with each field's range.
 void Conseil(QWidget* controle, const char* texte);

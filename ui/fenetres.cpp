@@ -2,8 +2,10 @@
 // The program's three windows.
 #include "ui/fenetres.h"
 
+#include "render/passe.h"
 #include "ui/opterosion.h"
 #include "ui/optquelvan.h"
+#include "ui/parametres_passe.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
 
@@ -12,6 +14,11 @@ void CreerFenetres() {
   FOPTvue = new TFOPTvue;
   FOPTquelvan = new TFOPTquelvan;
   FOPTerosion = new TFOPTerosion;
+  FOPTvue->ZoomAutomatiqueEnUsage = [] {
+    // What a pass reads while the box is ticked: the landscape dialog's count.
+    const float z = GrossissementAutomatique(static_cast<uint8_t>(FOPTquelvan->Iter->Value()));
+    return QString::fromStdString(TexteReel(z, Fprinc->SeparateurDecimal()));
+  };
 }
 
 void DetruireFenetres() {

@@ -41,7 +41,7 @@ TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const
       altitude_(altitude),
       vue_(vue),
       erosion_(erosion) {
-  setWindowTitle(QStringLiteral("Feuilleter les quelvans"));
+  setWindowTitle(tr("Feuilleter les quelvans"));
   setFixedSize(Colonnes * LargeurCase + Marge, Lignes * HauteurCase + Marge);
   setFocusPolicy(Qt::StrongFocus);
   prochaine_.setInterval(0);

@@ -1,25 +1,61 @@
 // SPDX-License-Identifier: MIT
-// The program block: the application, its three windows, the file given on
-// the command line, the message loop.
+// The program block: the command line, the language, the application, its
+// three windows, the file given on the command line, the message loop.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
+#include "ui/arguments.h"
 #include "ui/fenetres.h"
+#include "ui/langue.h"
 #include "ui/princ.h"
 
+namespace {
+
+// --help and --version need no display: they are answered before the
+// window's application (which would need one) exists.
+bool SansFenetre(int argc, char** argv) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--version"))
+      return true;
+  return false;
+}
+
+int Ecrire(std::FILE* flux, const QString& texte, int code) {
+  const QByteArray octets = texte.toLocal8Bit();
+  if (std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), flux) != static_cast<size_t>(octets.size()) ||
+      std::fflush(flux) != 0)
+    return 1;
+  return code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (SansFenetre(argc, argv)) {
+    QCoreApplication outil(argc, argv);
+    ChargerTraductions();
+    const TArguments a = LireArguments(QCoreApplication::arguments().mid(1));
+    if (a.action == TArguments::Action::Version) return Ecrire(stdout, QStringLiteral("quelvan " QUELVAN_VERSION "\n"), 0);
+    if (a.action == TArguments::Action::Aide) return Ecrire(stdout, AideProgramme(), 0);
+    return Ecrire(stderr, a.erreur + u'\n', 2);  // an unknown option before --help
+  }
   QApplication application(argc, argv);
+  ChargerTraductions();
+  // Qt has taken its own options (-platform, -style, ...): any other is ours.
+  const TArguments a = LireArguments(QApplication::arguments().mid(1));
+  if (a.action == TArguments::Action::Erreur) return Ecrire(stderr, a.erreur + u'\n', 2);
   CreerFenetres();
   Fprinc->show();
   // quelvan [FICHIER.png]: the file opens once the window is on show.
-  const QStringList arguments = QApplication::arguments().mid(1);
-  if (arguments.size() == 1) {
-    QTimer::singleShot(0, Fprinc, [chemin = arguments.first()] { Fprinc->Ouvrir(chemin); });
-  } else if (arguments.size() > 1) {
+  if (a.fichiers.size() == 1) {
+    QTimer::singleShot(0, Fprinc, [chemin = a.fichiers.first()] { Fprinc->Ouvrir(chemin); });
+  } else if (a.fichiers.size() > 1) {
     QTimer::singleShot(0, Fprinc, [] {
       QMessageBox::critical(Fprinc, QStringLiteral("Quelvan 3D"),
-                            QStringLiteral("Un seul fichier à la fois : quelvan [FICHIER.png]"));
+                            QCoreApplication::translate("Arguments", "Un seul fichier à la fois : quelvan [FICHIER.png]"));
     });
   }
   const int code = application.exec();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "ui/dialogue_modal.h"
 #include "ui/spin_edit.h"
@@ -52,6 +53,14 @@ class TFOPTvue : public TDialogueModal {
   void CKmerClick();
   // Every change of Azimut's text: the automatic light follows the view.
   void AzimutChange();
+
+ public:
+  // The automatic zoom in use, as the field would hold it typed: written
+  // into the field when the box is unticked (none: the field stays).
+  std::function<QString()> ZoomAutomatiqueEnUsage;
+
+ private:
+  void AjusterGrossissement();
 };
 
 extern TFOPTvue* FOPTvue;

@@ -73,6 +73,7 @@ bool TOrbite::eventFilter(QObject* objet, QEvent* e) {
 void TOrbite::Glisser(const QPoint& position) {
   const QPoint d = position - depart_;
   if (!glisse_ && d.isNull()) return;
+  if (!glisse_) fenetre_->Memoriser();
   glisse_ = true;
   TSpinEdit* azimut = FOPTvue->Azimut;
   TSpinEdit* elevation = FOPTvue->Elevation;
@@ -92,6 +93,7 @@ void TOrbite::Tourner(int crans) {
   const float facteur = crans > 0 ? FacteurParCran : 1.0f / FacteurParCran;
   for (int i = 0; i < std::abs(crans); ++i) z = z * facteur;
   if (!std::isfinite(z) || z == 0.0f) return;
+  fenetre_->Memoriser();
   if (FOPTvue->CKauto->isChecked()) {
     FOPTvue->CKauto->setChecked(false);
     FOPTvue->CKautoClick();

@@ -12,6 +12,7 @@
 
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
+#include "render/passe.h"
 #include "ui/choix_fichier.h"
 #include "ui/lecture_fichier.h"
 #include "ui/opterosion.h"
@@ -41,6 +42,12 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 }  // namespace
 
 void TFprinc::Ouvrir(const QString& chemin) {
+  // The running pass stops first, as for a drag: the file is opened once
+  // every pass has returned, so none draws over grids that have changed.
+  if (!passes_.empty()) {
+    ApresLesPasses([this, chemin] { Ouvrir(chemin); });
+    return;
+  }
   TDescription l;
   try {
     l = ParametresDuFichier(chemin.toStdString());
@@ -50,6 +57,8 @@ void TFprinc::Ouvrir(const QString& chemin) {
     QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
     return;
   }
+  Memoriser();
+  AjouterRecent(chemin);
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   FOPTquelvan->Numero->SetValue(q.numero);
@@ -71,20 +80,22 @@ void TFprinc::Ouvrir(const QString& chemin) {
   (v.modeQuelvan ? ModeQuelvan1 : ModeCarte1)->setChecked(true);
   // The picture's size, so that the frame is the saved one.
   const QSize voulue(v.largeur, v.hauteur);
+  ImageAuPlus(voulue);
   if (IMG->size() != voulue) {
     resize(size() + voulue - IMG->size());
     if (layout()) layout()->activate();
   }
   regulariteAReprendre_ = v.regularite;
   graineAReprendre_ = v.graine;
+  etendueAReprendre_ = v.etendueCarte;
   Construction1Click();
   regulariteAReprendre_.reset();
   graineAReprendre_.reset();
+  etendueAReprendre_.reset();
 }
 
 void TFprinc::Ouvrir1Click() {
-  const QString nom = FichierALire(this, QStringLiteral("Ouvrir"),
-                                   {QStringLiteral("Images et altitudes de Quelvan 3D (*.png)")});
+  const QString nom = FichierALire(this, "ouvrir", tr("Ouvrir"), {tr("Images et altitudes de Quelvan 3D (*.png)")});
   if (!nom.isEmpty()) Ouvrir(nom);
 }
 
@@ -96,15 +107,21 @@ QString FichierLache(const QMimeData* m) {
   return m->urls().first().toLocalFile();
 }
 
-}  // namespace
-
-void TFprinc::dragEnterEvent(QDragEnterEvent* e) {
-  if (!FichierLache(e->mimeData()).isEmpty()) e->acceptProposedAction();
+// Only ever a copy: a source told "moved" may delete the file, and one
+// offering no copy keeps its file.
+bool CopieProposee(QDropEvent* e) {
+  if (FichierLache(e->mimeData()).isEmpty() || !(e->possibleActions() & Qt::CopyAction)) return false;
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
 }
 
+}  // namespace
+
+void TFprinc::dragEnterEvent(QDragEnterEvent* e) { CopieProposee(e); }
+
+void TFprinc::dragMoveEvent(QDragMoveEvent* e) { CopieProposee(e); }
+
 void TFprinc::dropEvent(QDropEvent* e) {
-  const QString chemin = FichierLache(e->mimeData());
-  if (chemin.isEmpty()) return;
-  e->acceptProposedAction();
-  Ouvrir(chemin);
+  if (CopieProposee(e)) Ouvrir(FichierLache(e->mimeData()));
 }

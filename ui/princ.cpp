@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window, its menu and its commands.
+#include "ui/langue.h"
 #include "ui/princ.h"
 
 #include <QActionGroup>
@@ -12,7 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "fichiers/empreinte.h"
@@ -20,6 +24,8 @@
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/parametres.h"
+#include "ui/ligne_etat.h"
+#include "ui/memoire.h"
 #include "ui/opterosion.h"
 #include "ui/optquelvan.h"
 #include "ui/optvue.h"
@@ -38,8 +44,8 @@ constexpr int GaucheFenetre = 243;
 constexpr int HautFenetre = 117;
 
 QAction* Element(QMenu* menu, const char* texte, const char* aide) {
-  QAction* a = menu->addAction(QString::fromUtf8(texte));
-  a->setStatusTip(QString::fromUtf8(aide));
+  QAction* a = menu->addAction(Traduit(texte));
+  a->setStatusTip(Traduit(aide));
   return a;
 }
 
@@ -60,6 +66,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(0);
   IMG = new TImage(Panel1);
+  ImageAuPlus(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // the smallest a user may shrink it to
   disposition->addWidget(IMG);
   setCentralWidget(Panel1);
   connect(IMG, &TImage::MouseDown, this, &TFprinc::IMGMouseDown);
@@ -73,6 +80,8 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   MainMenu1->ensurePolished();
   resize(LargeurClient, HauteurClient + MainMenu1->sizeHint().height());
   move(GaucheFenetre, HautFenetre);
+  // The size and place of the last run, kept within the screen at showing.
+  tailleReglee_ = restoreGeometry(memoire::Geometrie());
 
   FinConstruction = [this] {
     const uint64_t numero = ++constructions_;
@@ -90,6 +99,7 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFprinc::~TFprinc() {
+  if (isVisible()) memoire::SetGeometrie(saveGeometry());
   // The picture's watcher goes first: the children torn down below still
   // send it events, and this window is no longer whole then.
   delete orbite_;
@@ -102,26 +112,29 @@ TFprinc::~TFprinc() {
 void TFprinc::CreerMenu() {
   MainMenu1 = menuBar();
 
-  Quelvan1 = MainMenu1->addMenu(QStringLiteral("&Quelvan"));
-  Quelvan1->menuAction()->setStatusTip(QStringLiteral("Construire le quelvan et le dessiner"));
-  Construction1 = Element(Quelvan1, "&Construction", "");
-  Paramtres1 = Element(Quelvan1, "&Paramètres", "Changer les paramètres de construction");
-  Erosion1 = Element(Quelvan1, "É&rosion…", "Éroder chaque quelvan construit par la pluie et les éboulis");
-  Ouvrir1 = Element(Quelvan1, "&Ouvrir…", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées");
+  Quelvan1 = MainMenu1->addMenu(tr("&Quelvan"));
+  Quelvan1->menuAction()->setStatusTip(tr("Construire le quelvan et le dessiner"));
+  Construction1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Construction"), "");
+  Paramtres1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Paramètres"), QT_TRANSLATE_NOOP("Quelvan", "Changer les paramètres de construction"));
+  Erosion1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "É&rosion…"), QT_TRANSLATE_NOOP("Quelvan", "Éroder chaque quelvan construit par la pluie et les éboulis"));
+  Ouvrir1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Ouvrir…"), QT_TRANSLATE_NOOP("Quelvan", "Reprendre le quelvan et la vue d'une image ou d'altitudes enregistrées"));
   Ouvrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Feuilleter1 = Element(Quelvan1, "&Feuilleter…", "Parcourir les quelvans voisins en vignettes");
-  Exporterlesaltitudes1 = Element(Quelvan1, "E&xporter les altitudes…", "Écrire les altitudes dans un fichier");
+  Recents1 = Quelvan1->addMenu(tr("Fichiers récen&ts"));
+  Recents1->menuAction()->setStatusTip(tr("Rouvrir une image ou des altitudes enregistrées dernièrement"));
+  connect(Recents1, &QMenu::aboutToShow, this, &TFprinc::MajRecents);
+  Feuilleter1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Feuilleter…"), QT_TRANSLATE_NOOP("Quelvan", "Parcourir les quelvans voisins en vignettes"));
+  Exporterlesaltitudes1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "E&xporter les altitudes…"), QT_TRANSLATE_NOOP("Quelvan", "Écrire les altitudes dans un fichier"));
   Exporterlesaltitudes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   Exporterlesaltitudes1->setEnabled(false);
-  Interrompre1 = Element(Quelvan1, "&Interrompre", "Interrompre le dessin en cours d'affichage");
+  Interrompre1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Interrompre"), QT_TRANSLATE_NOOP("Quelvan", "Interrompre le dessin en cours d'affichage"));
   Interrompre1->setShortcut(QKeySequence(Qt::Key_Delete));
   N1 = Quelvan1->addSeparator();
-  Quitter1 = Element(Quelvan1, "&Quitter", "Quitter le programme");
+  Quitter1 = Element(Quelvan1, QT_TRANSLATE_NOOP("Quelvan", "&Quitter"), QT_TRANSLATE_NOOP("Quelvan", "Quitter le programme"));
   Quitter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  Vue1 = MainMenu1->addMenu(QStringLiteral("&Vue"));
-  ModeQuelvan1 = Element(Vue1, "Mode &Quelvan", "Affichage en perspective cavalière avec effets d'ombre");
-  ModeCarte1 = Element(Vue1, "Mode &Carte", "Affichage en format carte topographique avec courbes de niveau");
+  Vue1 = MainMenu1->addMenu(tr("&Vue"));
+  ModeQuelvan1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Mode &Quelvan"), QT_TRANSLATE_NOOP("Quelvan", "Affichage en perspective cavalière avec effets d'ombre"));
+  ModeCarte1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Mode &Carte"), QT_TRANSLATE_NOOP("Quelvan", "Affichage en format carte topographique avec courbes de niveau"));
   modes_ = new QActionGroup(this);
   modes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (QAction* mode : {ModeQuelvan1, ModeCarte1}) {
@@ -130,12 +143,19 @@ void TFprinc::CreerMenu() {
   }
   ModeQuelvan1->setChecked(true);
   N3 = Vue1->addSeparator();
-  Rafrachir1 = Element(Vue1, "&Rafraîchir", "Redessiner l'image");
+  Rafrachir1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Rafraîchir"), QT_TRANSLATE_NOOP("Quelvan", "Redessiner l'image"));
+  Annuler1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Annuler"), QT_TRANSLATE_NOOP("Quelvan", "Revenir à la vue d'avant le dernier changement"));
+  Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Retablir1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Ré&tablir"), QT_TRANSLATE_NOOP("Quelvan", "Refaire le changement de vue annulé"));
+  Retablir1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   N2 = Vue1->addSeparator();
-  Pointdevue1 = Element(Vue1, "Para&mètres", "Modifier les paramètres de dessin");
+  Pointdevue1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "Para&mètres"), QT_TRANSLATE_NOOP("Quelvan", "Modifier les paramètres de dessin"));
   Pointdevue1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  Enregistrerlimage1 = Element(Vue1, "&Enregistrer l'image…", "Enregistrer l'image affichée en PNG");
+  Enregistrerlimage1 = Element(Vue1, QT_TRANSLATE_NOOP("Quelvan", "&Enregistrer l'image…"), QT_TRANSLATE_NOOP("Quelvan", "Enregistrer l'image affichée en PNG"));
   Enregistrerlimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+  CreerMenuAide();
+  MajRecents();
 
   // No landscape yet: the menu and every item in it, shortcuts included, are
   // inert until the first construction.
@@ -155,12 +175,15 @@ void TFprinc::CreerMenu() {
   connect(Feuilleter1, &QAction::triggered, this, &TFprinc::Feuilleter1Click);
   connect(Exporterlesaltitudes1, &QAction::triggered, this, &TFprinc::Exporterlesaltitudes1Click);
   connect(Enregistrerlimage1, &QAction::triggered, this, &TFprinc::Enregistrerlimage1Click);
+  connect(Annuler1, &QAction::triggered, this, &TFprinc::Annuler1Click);
+  connect(Retablir1, &QAction::triggered, this, &TFprinc::Retablir1Click);
 }
 
 void TFprinc::ActiverVue() {
   Exporterlesaltitudes1->setEnabled(true);
   Vue1->menuAction()->setEnabled(true);
   for (QAction* a : Vue1->actions()) a->setEnabled(true);
+  MajHistorique();
 }
 
 bool TFprinc::VueActive() const { return Vue1->menuAction()->isEnabled(); }
@@ -181,11 +204,13 @@ void TFprinc::Dessiner() {
     do {
       passeEnAttente_ = false;
       DessinerUneFois();
-    } while (passeEnAttente_ && passes_.empty());
+    } while (passeEnAttente_ && passes_.empty() && !commandeEnAttente_);
   } catch (...) {
     if (passes_.empty()) passeEnAttente_ = false;  // the error box is shown; the next change retries
+    CommandeEnAttente();
     throw;
   }
+  CommandeEnAttente();
 }
 
 void TFprinc::DessinerUneFois() {
@@ -200,6 +225,7 @@ void TFprinc::DessinerUneFois() {
     ~Retrait() { pile.pop_back(); }
   } retrait{passes_};
   TRendu rendu(*this, *this);
+  passe.rendu = &rendu;
   rendu.Dessiner();
   // Whole when it was not stopped early (the line renderer never stops) and
   // no other pass changed the shared state under it.
@@ -207,6 +233,11 @@ void TFprinc::DessinerUneFois() {
   const bool lignes = v.modeQuelvan && v.dessin == TModeDessin::Lignes;
   if (passeAffichee_ == passe.numero && !passe.troublee && (!Interrompu || lignes))
     parametresImage_.vue.incomplet = false;
+  if (passeAffichee_ == passe.numero) Afficher(parametresImage_.vue.incomplet);
+}
+
+void TFprinc::Afficher(bool interrompue) {
+  if (imageDecrite_) setWindowTitle(LigneEtat(parametresImage_, interrompue, SeparateurDecimal()));
 }
 
 void TFprinc::DemanderPasse() {
@@ -236,7 +267,10 @@ void TFprinc::Construction1Click() {
 
 void TFprinc::Paramtres1Click() {
   Commande([this] {
-    if (FOPTquelvan->ShowModal() == mrOk) Construction1Click();
+    const TChampsVue avant = TChampsVue::Lus();
+    if (FOPTquelvan->ShowModal() != mrOk) return;
+    if (!avant.MemesChamps(TChampsVue::Lus())) Memoriser(avant);
+    Construction1Click();
   });
 }
 
@@ -248,11 +282,15 @@ void TFprinc::Erosion1Click() {
 
 void TFprinc::Pointdevue1Click() {
   Commande([this] {
-    if (FOPTvue->ShowModal() == mrOk) Dessiner();
+    const TChampsVue avant = TChampsVue::Lus();
+    if (FOPTvue->ShowModal() != mrOk) return;
+    if (!avant.MemesChamps(TChampsVue::Lus())) Memoriser(avant);
+    Dessiner();
   });
 }
 
 void TFprinc::Quitter1Click() {
+  memoire::SetGeometrie(saveGeometry());
   // The main loop ends when control returns to it, so a running pass first
   // goes on to its end or to an interruption, with the window still on show
   // and Del still at hand. (quit() would close the windows at once.)
@@ -272,52 +310,43 @@ void TFprinc::IMGMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers, int, i
 void TFprinc::MNUChangementMode() {
   Commande([this] {
     // Checking the chosen item unchecks the other; an item already checked
-    // redraws all the same.
-    if (auto* mode = qobject_cast<QAction*>(sender())) mode->setChecked(true);
+    // redraws all the same. The group has checked it already: the state
+    // left is the picture's mode.
+    if (auto* mode = qobject_cast<QAction*>(sender())) {
+      TChampsVue avant = TChampsVue::Lus();
+      avant.cases[3] = ImageDecrite() ? !ParametresImage().vue.modeQuelvan : avant.cases[3];
+      if (avant.cases[3] != (mode == ModeCarte1)) Memoriser(avant);
+      mode->setChecked(true);
+    }
     Dessiner();
   });
 }
 
 void TFprinc::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
-  if (tailleReglee_) return;
-  tailleReglee_ = true;
-  layout()->activate();
-  const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
-  if (!ecart.isNull()) resize(size() + ecart);
+  if (montree_) return;
+  montree_ = true;
+  if (!tailleReglee_) {
+    tailleReglee_ = true;
+    layout()->activate();
+    const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
+    if (!ecart.isNull()) resize(size() + ecart);
+  }
+  Contenir();
+  // The window manager's frame is known only once it has taken the window:
+  // once more then.
+  QTimer::singleShot(300, this, &TFprinc::Contenir);
+}
+
+void TFprinc::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  if (!e->spontaneous()) memoire::SetGeometrie(saveGeometry());
 }
 
 void TFprinc::closeEvent(QCloseEvent* e) {
   // The close box is "&Quitter": the window goes when the program ends.
   e->ignore();
   Quitter1Click();
-}
-
-int32_t TFprinc::Iter() { return FOPTquelvan->Iter->Value(); }
-int32_t TFprinc::Reg() { return FOPTvue->Reg->Value(); }
-bool TFprinc::ZoomAutomatique() { return FOPTvue->CKauto->isChecked(); }
-std::string TFprinc::Grossissement() { return FOPTvue->Grossissement->text().toStdString(); }
-
-char TFprinc::SeparateurDecimal() {
-  const QString point = QLocale().decimalPoint();
-  // A separator beyond one byte cannot be typed into the zoom as one char.
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-  return '.';
-}
-
-int32_t TFprinc::NiveauMer() { return FOPTvue->NiveauMer->Value(); }
-bool TFprinc::Mer() { return FOPTvue->CKmer->isChecked(); }
-int32_t TFprinc::Azimut() { return FOPTvue->Azimut->Value(); }
-int32_t TFprinc::Elevation() { return FOPTvue->Elevation->Value(); }
-int32_t TFprinc::Lazimut() { return FOPTvue->Lazimut->Value(); }
-int32_t TFprinc::Lelevation() { return FOPTvue->Lelevation->Value(); }
-bool TFprinc::ModeQuelvan() { return ModeQuelvan1->isChecked(); }
-
-TModeDessin TFprinc::ModeDessin() {
-  if (FOPTvue->RBauto->isChecked()) return TModeDessin::Auto;
-  if (FOPTvue->RBtriangles->isChecked()) return TModeDessin::Triangles;
-  if (FOPTvue->RBpoints->isChecked()) return TModeDessin::Points;
-  return TModeDessin::Lignes;
 }
 
 int TFprinc::LargeurImage() { return IMG->width(); }
@@ -336,7 +365,9 @@ void TFprinc::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
       parametresImage_.vue.largeur = trame.Width();
       parametresImage_.vue.hauteur = trame.Height();
       parametresImage_.vue.incomplet = true;
+      if (const TRendu* r = passes_.back()->rendu) parametresImage_.vue.etendueCarte = r->EtendueCarteUtilisee();
       empreinteImage_ = passes_.back()->empreinte;
+      Afficher(false);
     }
   }
   emit Presente();

@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "fichiers/description.h"
 #include "render/hote_dessin.h"
 #include "render/source_vue.h"
+#include "ui/historique.h"
 #include "ui/image_widget.h"
 #include "ui/parametres_passe.h"
 
@@ -19,6 +21,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class TOrbite;
+class TRendu;
 
 // The window is where a pass reads its settings (the two dialogs' controls
 // and the mode items) and where it shows its frames (IMG).
@@ -49,6 +52,12 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   QAction* Feuilleter1 = nullptr;
   QAction* Exporterlesaltitudes1 = nullptr;
   QAction* Enregistrerlimage1 = nullptr;
+  QAction* Annuler1 = nullptr;
+  QAction* Retablir1 = nullptr;
+  QMenu* Recents1 = nullptr;  // "Fichiers récents"
+  QMenu* Aide1 = nullptr;
+  QAction* Apropos1 = nullptr;
+  QAction* Manuel1 = nullptr;
 
   // One whole render pass; raises EErreur to the command that runs it.
   void Dessiner();
@@ -62,10 +71,20 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // and changes nothing.
   void Ouvrir(const QString& chemin);
 
+  // Brings the window, shrunk if it must, within its screen's free area.
+  void Contenir();
+  // Lets the picture be as small as taille when the user's smallest is more.
+  void ImageAuPlus(QSize taille);
+
   // A pass for a change made from the mouse: at once when none runs;
   // otherwise the running pass is interrupted and, once every pass has
   // returned, one pass draws the settings as they then stand.
   void DemanderPasse();
+
+  // Before a change of the view (a drag, a wheel notch, a typed view, an
+  // opened file): the state it leaves, for Annuler to come back to.
+  void Memoriser();
+  void Memoriser(const TChampsVue& avant);
 
   // The last construction, and what made the picture on show: false before
   // any pass of this window has shown a frame.
@@ -88,6 +107,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   int32_t Lelevation() override;
   bool ModeQuelvan() override;
   TModeDessin ModeDessin() override;
+  std::optional<TEtendueCarte> EtendueCarte() override { return etendueAReprendre_; }
 
   // THoteDessin: frames are sized to IMG and shown in it.
   int LargeurImage() override;
@@ -110,6 +130,10 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void Feuilleter1Click();
   void Exporterlesaltitudes1Click();
   void Enregistrerlimage1Click();
+  void Annuler1Click();
+  void Retablir1Click();
+  void Apropos1Click();
+  void Manuel1Click();
 
  signals:
   // A frame has just been shown in IMG, before the pending messages run.
@@ -118,13 +142,26 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
  private:
   void CreerMenu();
+  void CreerMenuAide();
+  // The recent files in their submenu, most recent first.
+  void MajRecents();
+  void AjouterRecent(const QString& chemin);
   void ActiverVue();
   void DessinerUneFois();
+  void CommandeEnAttente();
+  // Runs commande now, or once the running passes have stopped.
+  void ApresLesPasses(std::function<void()> commande);
+  void AllerA(const TChampsVue& etat);
+  void MajHistorique();
+  void Afficher(bool interrompue);  // the title says what the picture on show is
+  void EnregistrerTour(const QString& nom, int images);
   template <typename F>
   void Commande(F&& corps);
 
@@ -134,6 +171,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
     uint64_t numero;
     TDescription parametres;
     uint64_t empreinte;
+    const TRendu* rendu = nullptr;  // what its renderer used, for the picture's file
     bool troublee = false;
   };
 
@@ -160,7 +198,13 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // pass starts from (instead of the one the construction leaves).
   std::optional<int32_t> regulariteAReprendre_;
   std::optional<uint32_t> graineAReprendre_;
-  bool tailleReglee_ = false;  // the designed client size, set at the first showing
+  std::optional<TEtendueCarte> etendueAReprendre_;  // and the map's colour range
+  // A command asked for during a pass (a file to open, an undo), run once
+  // every pass has returned.
+  std::function<void()> commandeEnAttente_;
+  THistorique historique_;
+  bool tailleReglee_ = false;  // the size is set (designed or restored)
+  bool montree_ = false;      // shown once: the screen checked  // the designed client size, set at the first showing
 };
 
 extern TFprinc* Fprinc;

@@ -39,10 +39,12 @@ TEST(ClesDescription, EveryWrittenValueReadsBackTheSame) {
   TDescription d;
   d.vue.graine = 12345;
   d.vue.incomplet = true;
+  d.vue.etendueCarte = TEtendueCarte{-12.5f, -830.25f};
   d.vue.zoomAutomatique = false;
   d.vue.grossissement = "2.5";
   d.affinage = 2;
   d.socle = 7;
+  d.echelleHauteur = kEchelleImage;
   d.erosion = {30, 200, 12};
   for (const CleDescription& c : ClesDescription()) {
     const auto valeur = c.ecrire(d);

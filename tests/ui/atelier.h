@@ -21,6 +21,23 @@
 #include "terrain/alea.h"
 #include "tests/ui/fenetres.h"
 
+// The windows with the French locale (the zoom written with a comma), and
+// back to C once closed.
+inline bool OuvrirEnFrancais() {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  return OuvrirFenetres();
+}
+inline void FermerEnFrancais() {
+  DetruireFenetres();
+  QLocale::setDefault(QLocale::c());
+}
+
+// A scratch folder for one test class's files.
+struct Dossier {
+  QTemporaryDir dossier;
+  QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
+};
+
 // Runs commande, answering the file dialog it opens with chemin. Returns
 // whether a file dialog showed up.
 inline bool AvecFichier(const std::function<void()>& commande, const QString& chemin) {

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -30,9 +32,23 @@
 #include "ui/optvue.h"
 #include "ui/princ.h"
 
+// What the window remembers goes to a folder of the test run's own, never
+// the user's settings.
+inline void ReglagesDeTest() {
+  static QTemporaryDir dossier;
+  static const bool fait = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    return true;
+  }();
+  (void)fait;
+}
+
 // The three windows as the program block creates them, after the terrain
-// state has been put back to its start-up values.
-inline bool OuvrirFenetres() {
+// state has been put back to its start-up values; what an earlier window
+// remembered is forgotten unless souvenirs is set.
+inline bool OuvrirFenetres(bool souvenirs = false) {
+  ReglagesDeTest();
+  if (!souvenirs) QSettings(QStringLiteral("Quelvan"), QStringLiteral("quelvan")).clear();
   ReinitialiserTerrain();
   Interrompu = false;
   CreerFenetres();

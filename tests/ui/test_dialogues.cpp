@@ -26,7 +26,8 @@ class TestDialogues : public QObject {
   void quelvanDisposition_data();
   void quelvanDisposition();
   void quelvanOrdreTab();
-  void quelvanEtiquettesSansRaccourci();
+  void etiquettesMenentAuChamp_data();
+  void etiquettesMenentAuChamp();
   void resultats_data();
   void resultats();
   void entreeLitLaValeurBornee();
@@ -51,22 +52,20 @@ void TestDialogues::quelvanAuDepart() {
     QCOMPARE(c.s->Text(), QString::number(c.valeur));
     QVERIFY(c.s->isEnabled());
   }
-  for (QLabel* l : {d.Label1, d.Label2, d.Label3}) {
-    QVERIFY(l->buddy() == nullptr);
-    QVERIFY(l->alignment() & Qt::AlignRight);
-  }
-  // The accelerator letter is shown underlined although no key uses it.
-  QCOMPARE(QTextDocumentFragment::fromHtml(d.Label2->text()).toPlainText(),
-           QStringLiteral("Nombre d'itérations :"));
-  QVERIFY(d.Label2->text().contains(QStringLiteral("<u>i</u>")));
+  for (QLabel* l : {d.Label1, d.Label2, d.Label3}) QVERIFY(l->alignment() & Qt::AlignRight);
+  QCOMPARE(d.Label2->text(), QStringLiteral("Nombre d'&itérations :"));
   QCOMPARE(d.BitBtn1->text(), QStringLiteral("Reconstruire"));
   QCOMPARE(d.BitBtn2->text(), QStringLiteral("Utiliser"));
   QVERIFY(d.BitBtn1->isDefault());
   QVERIFY(!d.BitBtn1->icon().isNull());
   QVERIFY(d.BitBtn2->icon().isNull());
   QCOMPARE(d.Bevel1->frameShadow(), QFrame::Sunken);
-  QVERIFY(d.Iter->toolTip().isEmpty());  // hints are kept, never shown
   QCOMPARE(d.Iter->property("conseil").toString(), QStringLiteral("Définition du quelvan"));
+  // The tooltips give each field's range, from the shared table.
+  QCOMPARE(d.Iter->toolTip(), QStringLiteral("Définition du quelvan : 2^n + 1 points de côté — de 1 à 9, 7 au départ"));
+  QCOMPARE(d.Altitude->toolTip(),
+           QStringLiteral("Taux de diminution de la différence d'altitude — de 10 à 1000, 70 au départ"));
+  QVERIFY(d.Numero->toolTip().contains(QStringLiteral("tout nombre entier")));
 }
 
 void TestDialogues::quelvanDisposition_data() {
@@ -110,16 +109,43 @@ void TestDialogues::quelvanOrdreTab() {
   QCOMPARE(vus, attendu);
 }
 
-// The labels are tied to no field: their letters move no focus.
-void TestDialogues::quelvanEtiquettesSansRaccourci() {
-  TFOPTquelvan d;
+// Each label's underlined letter moves the focus to its field, in both
+// dialogs; the digits typed next go there.
+void TestDialogues::etiquettesMenentAuChamp_data() {
+  QTest::addColumn<bool>("vue");
+  QTest::addColumn<int>("lettre");
+  QTest::addColumn<QString>("champ");
+  QTest::newRow("&Quelvan n°") << false << int(Qt::Key_Q) << "Numero";
+  QTest::newRow("Nombre d'&itérations") << false << int(Qt::Key_I) << "Iter";
+  QTest::newRow("&Altitude maximale") << false << int(Qt::Key_A) << "Altitude";
+  QTest::newRow("&Azimut") << true << int(Qt::Key_A) << "Azimut";
+  QTest::newRow("&Elévation") << true << int(Qt::Key_E) << "Elevation";
+  QTest::newRow("&Niveau de la mer") << true << int(Qt::Key_N) << "NiveauMer";
+  QTest::newRow("&Régularité") << true << int(Qt::Key_R) << "Reg";
+}
+
+void TestDialogues::etiquettesMenentAuChamp() {
+  QFETCH(bool, vue);
+  QFETCH(int, lettre);
+  QFETCH(QString, champ);
+  TFOPTquelvan q;
+  TFOPTvue v;
+  const std::map<QString, TSpinEdit*> champs = {{"Numero", q.Numero},       {"Iter", q.Iter},
+                                                {"Altitude", q.Altitude},   {"Azimut", v.Azimut},
+                                                {"Elevation", v.Elevation}, {"NiveauMer", v.NiveauMer},
+                                                {"Reg", v.Reg}};
+  TSpinEdit* s = champs.at(champ);
+  TDialogueModal& d = vue ? static_cast<TDialogueModal&>(v) : q;
+  // The first field has the focus at first: start from the last button.
+  QPushButton* depart = vue ? v.BitBtn2 : q.BitBtn2;
   Pendant(d, [&] {
-    for (const Qt::Key lettre : {Qt::Key_Q, Qt::Key_I, Qt::Key_A}) {
-      QTest::keyClick(Focus(), lettre, Qt::AltModifier);
-      QCOMPARE(Focus(), d.Numero->Edit());
-    }
-    QCOMPARE(d.Numero->Text(), QStringLiteral("1"));
-    d.BitBtn2->click();
+    depart->setFocus();
+    QTest::keyClick(Focus(), static_cast<Qt::Key>(lettre), Qt::AltModifier);
+    QCOMPARE(Focus(), s->Edit());
+    s->Edit()->selectAll();
+    QTest::keyClicks(Focus(), QStringLiteral("5"));
+    QCOMPARE(s->Text(), QStringLiteral("5"));
+    d.reject();
   });
 }
 

@@ -47,7 +47,7 @@ class TestErosionFenetre : public QObject {
     QCOMPARE(Fprinc->Construction().erosion.pas, 40);
     QVERIFY(Hauteurs(CarreAltitudes()) != Construit({3, 6, 70}));
     QCOMPARE(Hauteurs(CarreConstruit()), Construit({3, 6, 70}));
-    QCOMPARE(Fprinc->windowTitle(), QStringLiteral("Quelvan 3D"));
+    QVERIFY2(!Fprinc->windowTitle().contains(QStringLiteral("érosion")), qPrintable(Fprinc->windowTitle()));
     const QString image = Chemin("erodee.png"), outil = Chemin("outil.png");
     QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
     QVERIFY(TexteDe(image, kCleParametres).contains(QStringLiteral(" socle=auto erosion=40 pluie=300 talus=10 graine=")));
@@ -86,7 +86,7 @@ class TestErosionFenetre : public QObject {
     Fprinc->Construction1->trigger();
     QVERIFY2(titre.startsWith(QStringLiteral("Quelvan 3D — érosion ")), qPrintable(titre));
     QVERIFY2(!titre.endsWith(QStringLiteral("2000/2000")), qPrintable(titre));
-    QCOMPARE(Fprinc->windowTitle(), QStringLiteral("Quelvan 3D"));
+    QVERIFY2(!Fprinc->windowTitle().contains(QStringLiteral("érosion")), qPrintable(Fprinc->windowTitle()));
     QCOMPARE(Fprinc->Construction().erosion.pas, 0);
     QCOMPARE(Hauteurs(CarreAltitudes()), Construit({8, 9, 70}));
     QVERIFY(Fprinc->ImageDecrite());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window: start-up state, menu, commands, picture, error box.
 #include <QActionGroup>
+#include <QScreen>
 #include <QSet>
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,7 +92,11 @@ class TestFenetre : public QObject {
 
   void demarrageNoirEtVueInerte() {
     QCOMPARE(Fprinc->windowTitle(), QStringLiteral("Quelvan 3D"));
-    QCOMPARE(Fprinc->pos(), QPoint(243, 117));
+    // The designed place, moved left or up only as far as the screen needs
+    // (the headless screen is 800 x 600).
+    const QRect dispo = Fprinc->screen()->availableGeometry();
+    QCOMPARE(Fprinc->pos(), QPoint(std::min(243, dispo.right() + 1 - Fprinc->frameGeometry().width()),
+                                   std::min(117, dispo.bottom() + 1 - Fprinc->frameGeometry().height())));
     QCOMPARE(Fprinc->Panel1->size(), QSize(595, 445));
     QCOMPARE(Fprinc->IMG->size(), QSize(591, 441));
     QCOMPARE(Fprinc->IMG->pos(), QPoint(2, 2));
@@ -117,17 +123,20 @@ class TestFenetre : public QObject {
   }
 
   void menuCommeDessine() {
-    QCOMPARE(Fprinc->MainMenu1->actions().size(), 2);
+    QCOMPARE(Fprinc->MainMenu1->actions().size(), 3);
     QCOMPARE(Fprinc->MainMenu1->actions().at(0), Fprinc->Quelvan1->menuAction());
     QCOMPARE(Fprinc->MainMenu1->actions().at(1), Fprinc->Vue1->menuAction());
+    QCOMPARE(Fprinc->MainMenu1->actions().at(2), Fprinc->Aide1->menuAction());
     QCOMPARE(Fprinc->Quelvan1->title(), QStringLiteral("&Quelvan"));
     QCOMPARE(Fprinc->Vue1->title(), QStringLiteral("&Vue"));
-    const QList<QAction*> quelvan{Fprinc->Construction1, Fprinc->Paramtres1,  Fprinc->Erosion1,
-                                  Fprinc->Ouvrir1,       Fprinc->Feuilleter1, Fprinc->Exporterlesaltitudes1,
-                                  Fprinc->Interrompre1,  Fprinc->N1,          Fprinc->Quitter1};
+    const QList<QAction*> quelvan{Fprinc->Construction1,         Fprinc->Paramtres1,  Fprinc->Erosion1,
+                                  Fprinc->Ouvrir1,               Fprinc->Recents1->menuAction(),
+                                  Fprinc->Feuilleter1,           Fprinc->Exporterlesaltitudes1,
+                                  Fprinc->Interrompre1,          Fprinc->N1,          Fprinc->Quitter1};
     QCOMPARE(Fprinc->Quelvan1->actions(), quelvan);
-    const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1, Fprinc->N3, Fprinc->Rafrachir1, Fprinc->N2,
-                              Fprinc->Pointdevue1, Fprinc->Enregistrerlimage1};
+    const QList<QAction*> vue{Fprinc->ModeQuelvan1, Fprinc->ModeCarte1,  Fprinc->N3,
+                              Fprinc->Rafrachir1,   Fprinc->Annuler1,    Fprinc->Retablir1,
+                              Fprinc->N2,           Fprinc->Pointdevue1, Fprinc->Enregistrerlimage1};
     QCOMPARE(Fprinc->Vue1->actions(), vue);
     for (QAction* s : {Fprinc->N1, Fprinc->N2, Fprinc->N3}) QVERIFY(s->isSeparator());
 
@@ -152,6 +161,13 @@ class TestFenetre : public QObject {
         {Fprinc->Feuilleter1, "&Feuilleter…", "", "Parcourir les quelvans voisins en vignettes"},
         {Fprinc->Exporterlesaltitudes1, "E&xporter les altitudes…", "Ctrl+E", "Écrire les altitudes dans un fichier"},
         {Fprinc->Enregistrerlimage1, "&Enregistrer l'image…", "Ctrl+S", "Enregistrer l'image affichée en PNG"},
+        {Fprinc->Annuler1, "&Annuler", "Ctrl+Z", "Revenir à la vue d'avant le dernier changement"},
+        {Fprinc->Retablir1, "Ré&tablir", "Ctrl+Shift+Z", "Refaire le changement de vue annulé"},
+        {Fprinc->Recents1->menuAction(), "Fichiers récen&ts", "",
+         "Rouvrir une image ou des altitudes enregistrées dernièrement"},
+        {Fprinc->Aide1->menuAction(), "&Aide", "", ""},
+        {Fprinc->Manuel1, "&Manuel", "F1", "Lire le manuel du programme"},
+        {Fprinc->Apropos1, "À &propos de Quelvan 3D…", "", "La version, la licence et les deux commandes du programme"},
     };
     for (const Ligne& l : lignes) {
       QCOMPARE(l.action->text(), QString::fromUtf8(l.texte));
@@ -160,7 +176,7 @@ class TestFenetre : public QObject {
     }
     // Within a menu no two items share a letter, and no two items a shortcut.
     QSet<QKeySequence> raccourcis;
-    for (QMenu* menu : {Fprinc->Quelvan1, Fprinc->Vue1}) {
+    for (QMenu* menu : {Fprinc->Quelvan1, Fprinc->Vue1, Fprinc->Aide1}) {
       QSet<QChar> lettres;
       for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
@@ -193,7 +209,8 @@ class TestFenetre : public QObject {
     QCOMPARE(FOPTvue->Reg->MaxValue(), 7);
     QCOMPARE(FOPTvue->Reg->Value(), 7);
     QVERIFY(Fprinc->VueActive());
-    for (QAction* a : Fprinc->Vue1->actions()) QVERIFY(a->isEnabled());
+    // Nothing to undo or redo yet.
+    for (QAction* a : Fprinc->Vue1->actions()) QCOMPARE(a->isEnabled(), a != Fprinc->Annuler1 && a != Fprinc->Retablir1);
     QTest::mouseClick(Fprinc->MainMenu1, Qt::LeftButton, {},
                       Fprinc->MainMenu1->actionGeometry(Fprinc->Vue1->menuAction()).center());
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(Fprinc->Vue1));

@@ -79,7 +79,7 @@ void TestOPTvue::vueDisposition_data() {
   const std::pair<const char*, QRect> places[] = {
       {"GroupBox1", {7, 7, 228, 111}},   {"Label1", {8, 20, 79, 21}},      {"Label2", {8, 52, 79, 21}},
       {"Label3", {8, 85, 79, 20}},       {"Azimut", {91, 20, 46, 22}},     {"Elevation", {91, 52, 46, 22}},
-      {"CKauto", {143, 85, 79, 20}},     {"Grossissement", {91, 85, 33, 21}},
+      {"CKauto", {143, 85, 79, 20}},     {"Grossissement", {91, 85, 49, 21}},
       {"GroupBox2", {241, 7, 216, 78}},  {"Label4", {8, 20, 105, 21}},     {"Label5", {8, 46, 101, 19}},
       {"NiveauMer", {114, 20, 52, 22}},  {"CKmer", {172, 20, 40, 21}},     {"Reg", {114, 46, 46, 22}},
       {"GroupBox3", {7, 124, 228, 85}},  {"Label6", {8, 20, 65, 21}},      {"Label7", {8, 52, 65, 21}},

@@ -45,18 +45,12 @@ void Regler() {
 
 class TestOuvrir : public QObject {
   Q_OBJECT
-  QTemporaryDir dossier_;
-  QString Chemin(const QString& nom) const { return dossier_.filePath(nom); }
+  Dossier dossier_;
+  QString Chemin(const QString& nom) const { return dossier_.Chemin(nom); }
 
  private slots:
-  void init() {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(OuvrirFenetres());
-  }
-  void cleanup() {
-    DetruireFenetres();
-    QLocale::setDefault(QLocale::c());
-  }
+  void init() { QVERIFY(OuvrirEnFrancais()); }
+  void cleanup() { FermerEnFrancais(); }
 
   // Saved after a sea pass that was not the first, opened in a window just
   // started, by the menu or by a drop: the same fields, the same pixels.

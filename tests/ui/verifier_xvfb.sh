@@ -36,7 +36,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
 QT_QPA_PLATFORM=xcb "$quelvan" &
 pid=$!
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' | head -n 1)
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D' | head -n 1)
 # No window manager here: the window takes the focus by hand.
 xdotool windowfocus --sync "$fenetre"
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"  # X Y WIDTH HEIGHT
@@ -157,7 +157,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
 QT_QPA_PLATFORM=xcb "$quelvan" "$enregistree" &
 pid=$!
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' | head -n 1)
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D' | head -n 1)
 xdotool windowfocus --sync "$fenetre"
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 gauche=$((X + 2)) haut=$((Y + HEIGHT - 2 - hauteur))

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// What the program remembers between runs, in the user's QSettings.
+#include "ui/memoire.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace memoire {
+
+namespace {
+// Organisation and program names are set in main (and by the tests, which
+// point QSettings at a folder of their own).
+struct Reglages : QSettings {
+  Reglages() : QSettings(QStringLiteral("Quelvan"), QStringLiteral("quelvan")) {}
+};
+}  // namespace
+
+QByteArray Geometrie() { return Reglages().value("fenetre/geometrie").toByteArray(); }
+void SetGeometrie(const QByteArray& g) { Reglages().setValue("fenetre/geometrie", g); }
+
+QString Dossier(const QString& cle) {
+  const QString d = Reglages().value("dossiers/" + cle).toString();
+  return !d.isEmpty() && QFileInfo(d).isDir() ? d : QString();
+}
+
+void SetDossier(const QString& cle, const QString& fichier) {
+  Reglages().setValue("dossiers/" + cle, QFileInfo(fichier).absolutePath());
+}
+
+QString Filtre(const QString& cle) { return Reglages().value("filtres/" + cle).toString(); }
+void SetFiltre(const QString& cle, const QString& filtre) { Reglages().setValue("filtres/" + cle, filtre); }
+int AffinageExport() { return Reglages().value("export/affinage", 0).toInt(); }
+void SetAffinageExport(int affinage) { Reglages().setValue("export/affinage", affinage); }
+
+QStringList Recents() {
+  QStringList l = Reglages().value("recents").toStringList();
+  l.removeAll(QString());
+  l.removeDuplicates();
+  while (l.size() > kRecentsMax) l.removeLast();
+  return l;
+}
+
+void AjouterRecent(const QString& fichier) {
+  QStringList l = Recents();
+  const QString chemin = QDir::cleanPath(QFileInfo(fichier).absoluteFilePath());
+  l.removeAll(chemin);
+  l.prepend(chemin);
+  while (l.size() > kRecentsMax) l.removeLast();
+  Reglages().setValue("recents", l);
+}
+
+void OublierRecents() { Reglages().remove("recents"); }
+
+}  // namespace memoire
