@@ -255,21 +255,38 @@ class TestDefautsFenetre : public QObject {
     QTest::addColumn<int>("etat");
     QTest::addColumn<QString>("sortie");
     QTest::addColumn<QString>("erreur");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage : quelvan [FICHIER.png]" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n" << "";
+    QTest::addColumn<bool>("affichage");  // false: no display variable at all
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << "" << true;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage : quelvan [FICHIER.png]" << "" << true;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n" << "" << true;
     QTest::newRow("inconnue") << QStringList{"--vue"} << 2 << ""
-                              << "quelvan : option inconnue « --vue » (--help pour l'aide)\n";
-    QTest::newRow("inconnue courte") << QStringList{"-x", "a.png"} << 2 << "" << "« -x »";
+                              << "quelvan : option inconnue « --vue » (--help pour l'aide)\n" << true;
+    QTest::newRow("inconnue courte") << QStringList{"-x", "a.png"} << 2 << "" << "« -x »" << true;
+    // Without any display: answered before Qt looks for one.
+    QTest::newRow("--help sans affichage") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << ""
+                                           << false;
+    QTest::newRow("--version sans affichage") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n"
+                                              << "" << false;
+    QTest::newRow("inconnue sans affichage") << QStringList{"a.png", "--bogus"} << 2 << ""
+                                             << "quelvan : option inconnue « --bogus » (--help pour l'aide)\n" << false;
+    // Qt's own options and their values are passed over, not judged.
+    QTest::newRow("après les options de Qt") << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "--bogus"}
+                                             << 2 << "" << "« --bogus »" << false;
+    QTest::newRow("valeur d'une option de Qt") << QStringList{"-display", "--help", "-q"} << 2 << "" << "« -q »" << false;
   }
   void ligneDeCommande() {
     QFETCH(QStringList, arguments);
     QFETCH(int, etat);
     QFETCH(QString, sortie);
     QFETCH(QString, erreur);
+    QFETCH(bool, affichage);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (affichage) {
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) env.remove(v);
+    }
     env.insert("LANG", "fr_FR.UTF-8");
     env.remove("LANGUAGE");
     env.remove("LC_ALL");
