@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "fichiers/messages.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
 #include "fichiers/parametres_fichier.h"
@@ -21,7 +22,7 @@
 namespace {
 
 void Echec(QWidget* parent, const std::exception& e) {
-  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
 }
 
 // The screen's pixels back as colour values (red + 256 green + 65536 blue).

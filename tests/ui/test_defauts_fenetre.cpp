@@ -3,6 +3,7 @@
 // drop taken as a move, a window too small or off its screen, a minimised
 // modal dialog, the zoom field on unticking its box, Qt's own dialogs in
 // English, the program's command line.
+#include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTranslator>
 
+#include "fichiers/messages.h"
 #include "tests/ui/atelier.h"
 #include "tests/ui/pilote_dialogue.h"
 #include "ui/langue.h"
@@ -21,7 +23,10 @@ class TestDefautsFenetre : public QObject {
 
  private slots:
   void init() { QVERIFY(OuvrirEnFrancais()); }
-  void cleanup() { FermerEnFrancais(); }
+  void cleanup() {
+    FermerEnFrancais();
+    ChoisirLangueMessages(LangueMessages::kFrancais);
+  }
 
   // Opened from the messages of a running pass over a larger landscape:
   // that pass stops first, and the file's picture comes back whole.
@@ -246,6 +251,29 @@ class TestDefautsFenetre : public QObject {
       QCoreApplication::removeTranslator(t);
       delete t;
     }
+  }
+
+  // The files library's reasons in the error boxes follow the window's
+  // language: French under French and C, English under English.
+  void boiteDErreurDansLaLangue_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << "impossible de lire %1 : fichier ou dossier absent";
+    QTest::newRow("C") << QLocale::c() << "impossible de lire %1 : fichier ou dossier absent";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "cannot read %1: no such file or folder";
+  }
+  void boiteDErreurDansLaLangue() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, texte);
+    ChargerTraductions(locale);
+    const QString absent = QDir::temp().filePath(QStringLiteral("quelvan-absent-%1.png").arg(QCoreApplication::applicationPid()));
+    const QString vu = BoiteErreur([&] { Fprinc->Ouvrir(absent); });
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+    QCOMPARE(vu, texte.arg(absent));
   }
 
   // --help and --version print and end without a window; an unknown option
