@@ -12,12 +12,20 @@
 #include "fichiers/hauteurs.h"
 #include "fichiers/messages.h"
 #include "fichiers/raison_systeme.h"
+#include "fichiers/tour.h"
 
 namespace {
 
 // The description's keys as options, each reading into l.
 Option OptionDeCle(const CleDescription& c, TLigneCommande& l) {
   return {c.nom, c.argument, c.aide(), [&c, &l](const std::string& s) { c.lire(l, s); }};
+}
+
+// A PNG file name for an output: not empty, ending in .png.
+std::string NomPng(const std::string& option, const std::string& s) {
+  if (s.empty()) throw EErreurOption("--" + option + " : nom de fichier vide");
+  if (FinDeNom(s) != ".png") throw EErreurOption("--" + option + " : " + Cite(s) + " ne se termine pas par .png");
+  return s;
 }
 
 // The landscape and view keys, --hauteurs and the keys of the exports, then
@@ -36,17 +44,28 @@ std::vector<Option> Table(TLigneCommande& l) {
   for (const CleDescription& c : ClesDescription())
     if (c.option && c.exportation) table.push_back(OptionDeCle(c, l));
   const std::vector<Option> propres = {
+      {"couleurs", "FICHIER.png", "écrire les couleurs de la carte (mer comprise) en chaque point des altitudes exportées",
+       [&l](const std::string& s) { l.couleurs = NomPng("couleurs", s); }},
+      {"normales", "FICHIER.png",
+       "écrire la carte des normales des altitudes exportées (espace tangent, vert vers le haut de l'image, OpenGL)",
+       [&l](const std::string& s) { l.normales = NomPng("normales", s); }},
+      {"masques", "FICHIER.png",
+       "écrire les masques des altitudes exportées : rouge pente, vert altitude, bleu écoulement, alpha terre hors de la mer",
+       [&l](const std::string& s) { l.masques = NomPng("masques", s); }},
       {"empreinte", "", "afficher l'empreinte des altitudes (FNV-1a 64, 16 chiffres hexadécimaux)",
        [&l](const std::string&) { l.empreinte = true; }},
       {"depuis", "FICHIER.png", "reprendre les valeurs du quelvan et de la vue d'un PNG écrit par quelvan-render ; "
        "les options qui suivent l'emportent",
        [&l](const std::string& s) { AppliquerDepuis(s, l); }},
       {"image", "FICHIER.png", "dessiner le quelvan dans une image PNG",
+       [&l](const std::string& s) { l.image = NomPng("image", s); }},
+      {"tour", "N",
+       "avec --image : N images, l'azimut tournant de 360/N degrés depuis celui de la vue, en un PNG animé (APNG), "
+       "2 à " + std::to_string(kTourMax) + " ; défaut une seule image",
        [&l](const std::string& s) {
-         if (s.empty()) throw EErreurOption("--image : nom de fichier vide");
-         if (FinDeNom(s) != ".png")
-           throw EErreurOption("--image : " + Cite(s) + " ne se termine pas par .png");
-         l.image = s;
+         const int32_t n = EntierOption("tour", s);
+         if (n < 2 || n > kTourMax) throw EErreurOption("--tour : " + Cite(s) + " hors de 2 à " + std::to_string(kTourMax));
+         l.tour = n;
        }},
       {"journal", "FICHIER", "avec --image : les facettes dessinées, une par ligne (pour vérification)",
        [&l](const std::string& s) {
@@ -62,8 +81,16 @@ std::vector<Option> Table(TLigneCommande& l) {
 
 }  // namespace
 
-TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
+// The tool starts from the picture's proportions (a file read by --depuis
+// brings its own scale).
+TLigneCommande Depart() {
   TLigneCommande l;
+  l.echelleHauteur = kEchelleImage;
+  return l;
+}
+
+TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
+  TLigneCommande l = Depart();
   AnalyserOptions(arguments, Table(l));
   // The regularity field is bounded by the iteration count, as after a construction.
   l.vue.regularite = RegulariteEffective(l.vue.regularite, l.quelvan.iter);
@@ -72,7 +99,7 @@ TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
 }
 
 std::string AideLigne() {
-  TLigneCommande l;
+  TLigneCommande l = Depart();
   std::vector<Option> table = Table(l);
   for (Option& o : table) o.aide = Message(o.aide);
   return Message("Usage : quelvan-render [OPTIONS]\n"

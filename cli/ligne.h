@@ -14,6 +14,10 @@ struct TLigneCommande : TDescription {
   bool aide = false;
   bool version = false;
   bool empreinte = false;  // --empreinte: print the check value of the heights
+  std::string couleurs;    // --couleurs FILE.png: the map's colours at every point of the exported heights
+  std::string normales;    // --normales FILE.png: their tangent-space normal map
+  std::string masques;     // --masques FILE.png: their slope, height, flow and land masks
+  int tour = 0;            // --tour N: --image holds N frames turning round; 0: one picture
 };
 
 // Reads the arguments (without the program name). Raises EErreurOption.

@@ -14,6 +14,7 @@
 #include "cli/ligne.h"
 #include "cli/options.h"
 #include "cli/progression.h"
+#include "fichiers/cartes_texture.h"
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
@@ -21,6 +22,7 @@
 #include "fichiers/nettoyage_signaux.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/raison_systeme.h"
+#include "fichiers/tour.h"
 #include "render/exact/erreur.h"
 #include "terrain/alea.h"
 #include "terrain/erosion_altitudes.h"
@@ -59,8 +61,11 @@ int Executer(TLigneCommande l) {
     Afficher("quelvan-render " QUELVAN_VERSION "\n");
     return 0;
   }
-  if (l.hauteurs.empty() && l.image.empty() && !l.empreinte) {
-    std::cerr << Message("quelvan-render : rien à faire (--hauteurs, --image ou --empreinte ; --help pour l'aide)") << "\n";
+  if (l.hauteurs.empty() && l.image.empty() && !l.empreinte && l.couleurs.empty() && l.normales.empty() &&
+      l.masques.empty()) {
+    std::cerr << Message("quelvan-render : rien à faire (--hauteurs, --image, --empreinte, --couleurs, --normales ou "
+                         "--masques ; --help pour l'aide)")
+              << "\n";
     return 2;
   }
   CommandeConstruction(l.quelvan);
@@ -88,11 +93,16 @@ int Executer(TLigneCommande l) {
     } else if (!l.hauteurs.empty()) {
       EcrireHauteurs(l.hauteurs, l, h.Carre());
     }
+    EcrireCartesTexture(l, h.Carre(), {l.couleurs, l.normales, l.masques});
     if (l.empreinte) Afficher(TexteEmpreinte(EmpreinteHauteurs(h.Carre())) + "\n");
     if (!l.image.empty()) {
       l.vue.graine = Graine;
       textesImage = TextesImage(l, h.Carre());
     }
+  }
+  if (!l.image.empty() && l.tour) {
+    EcrireTour(l, l.image, l.tour, textesImage);
+    return 0;
   }
   if (!l.image.empty()) return EcrireImage(l, textesImage);
   return 0;

@@ -9,10 +9,13 @@
 void VerifierSorties(const TLigneCommande& l) {
   if (!l.journal.empty() && l.image.empty())
     throw EErreurOption("--journal : il faut aussi --image (le journal est celui de l'image dessinée)");
+  if (l.tour && l.image.empty()) throw EErreurOption("--tour : il faut aussi --image (le fichier des images du tour)");
+  if (l.tour && !l.journal.empty()) throw EErreurOption("--journal : ne va pas avec --tour (une image à la fois)");
   struct {
     const char* option;
     const std::string& chemin;
-  } const sorties[] = {{"image", l.image}, {"hauteurs", l.hauteurs}, {"journal", l.journal}};
+  } const sorties[] = {{"image", l.image}, {"hauteurs", l.hauteurs}, {"journal", l.journal},
+                     {"couleurs", l.couleurs}, {"normales", l.normales}, {"masques", l.masques}};
   for (size_t i = 0; i < std::size(sorties); ++i)
     for (size_t j = i + 1; j < std::size(sorties); ++j) {
       const std::string &a = sorties[i].chemin, &b = sorties[j].chemin;

@@ -4,7 +4,8 @@
 
 #include "cli/ligne.h"
 
-// Raises EErreurOption when --journal is given without --image, or when two
-// of --image, --hauteurs and --journal name the same file (through links,
+// Raises EErreurOption when --journal or --tour is given without --image,
+// --journal with --tour, or when two of --image, --hauteurs, --journal,
+// --couleurs, --normales and --masques name the same file (through links,
 // "." or ".." included), before anything is written.
 void VerifierSorties(const TLigneCommande& l);

@@ -77,6 +77,15 @@ void LireSocle(TDescription& d, const std::string& s) {
   d.socle = n;
 }
 
+void LireEchelle(TDescription& d, const std::string& s) {
+  const auto e = LireEchelleHauteur(s);
+  if (!e)
+    throw EErreurOption("--echelle-hauteur : " + Cite(s) + " n'est pas un décimal de " +
+                        TexteEchelleHauteur({kEchelleHauteurMin}) + " à " + TexteEchelleHauteur({kEchelleHauteurMax}) +
+                        " à 6 décimales au plus");
+  d.echelleHauteur = *e;
+}
+
 using Texte = std::optional<std::string>;
 std::string Nombre(int32_t n) { return std::to_string(n); }
 bool Erode(const TDescription& d) { return d.erosion.pas > 0; }
@@ -219,6 +228,21 @@ const std::vector<CleDescription>& ClesDescription() {
        },
        [](TDescription& d, const std::string& s) { d.erosion.talus = champs::kTalus.Couper(EntierOption("talus", s)); },
        [](const TDescription& d) -> Texte { return Erode(d) ? Texte(Nombre(d.erosion.talus)) : std::nullopt; }, 2, true},
+      // Written where it is not 1: a file without it is of the scale 1, as
+      // every file made before the key came.
+      {"echelle-hauteur", "F",
+       [] {
+         return "pas de grille par unité d'altitude des fichiers .obj et .stl et des normales, décimal de " +
+                TexteEchelleHauteur({kEchelleHauteurMin}) + " à " + TexteEchelleHauteur({kEchelleHauteurMax}) +
+                " (6 décimales au plus) ; défaut " + TexteEchelleHauteur(kEchelleImage) +
+                " (les proportions de l'image), 1 : une unité d'altitude par pas";
+       },
+       LireEchelle,
+       [](const TDescription& d) -> Texte {
+         if (d.echelleHauteur == kEchelleUnite) return std::nullopt;
+         return TexteEchelleHauteur(d.echelleHauteur);
+       },
+       2, true, true},
       {"graine", "N",
        [] {
          return std::string(

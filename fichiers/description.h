@@ -8,6 +8,7 @@
 
 #include "render/champs.h"
 #include "render/source_vue.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/erosion.h"
 #include "terrain/parametres.h"
 
@@ -50,4 +51,8 @@ struct TDescription {
   int affinage = 0;   // finer levels of the exported heights, 0..kAffinageMax
   int32_t socle = 0;  // STL base under the lowest point, in height units; 0: automatic
   TErosion erosion;   // after the construction (and the refinement); none by default
+  // Grid steps per height unit of the meshes and the normals. 1 where a file
+  // records none (every file made before the scale came); the front-ends
+  // start from kEchelleImage, the picture's proportions.
+  TEchelleHauteur echelleHauteur = kEchelleUnite;
 };

@@ -6,12 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+#include "render/textures/normales.h"
 
-// The slope along one axis by central differences, one-sided at the edges.
-double Pente(const CarreHauteurs& g, int r0, int c0, int r1, int c1, int pas) {
-  return (static_cast<double>(g(r1, c1)) - static_cast<double>(g(r0, c0))) / pas;
-}
+namespace {
 
 // Lines of text gathered in a block and written whole: formatting each number
 // with std::to_chars rather than through a printf format. Both give the same
@@ -30,6 +27,11 @@ class Lignes {
     const size_t n = std::strlen(t);
     std::memcpy(Place(n), t, n);
     fin_ += n;
+    return *this;
+  }
+  // h times the height scale, exactly.
+  Lignes& Hauteur(long long h, TEchelleHauteur e) {
+    fin_ = static_cast<size_t>(DecimalEchelle(h, e, Place(kChiffresEchelle)) - bloc_);
     return *this;
   }
   Lignes& Entier(long long v) {
@@ -63,21 +65,18 @@ class Lignes {
 
 }  // namespace
 
-void EcrireObj(TPuits& f, const CarreHauteurs& g, const std::vector<std::string>& commentaires) {
+void EcrireObj(TPuits& f, const CarreHauteurs& g, const std::vector<std::string>& commentaires,
+               TEchelleHauteur echelle) {
   for (const std::string& c : commentaires) f.Ecrire("# " + c + "\n");
   const int t = g.taille;
   Lignes o(f);
   for (int r = 0; r <= t; ++r)
     for (int c = 0; c <= t; ++c)
-      o.Texte("v ").Entier(c).Texte(" ").Entier(llrintf(g(r, c))).Texte(" ").Entier(r).Texte("\n");
+      o.Texte("v ").Entier(c).Texte(" ").Hauteur(llrintf(g(r, c)), echelle).Texte(" ").Entier(r).Texte("\n");
   for (int r = 0; r <= t; ++r)
     for (int c = 0; c <= t; ++c) {
-      const int c0 = c > 0 ? c - 1 : c, c1 = c < t ? c + 1 : c;
-      const int r0 = r > 0 ? r - 1 : r, r1 = r < t ? r + 1 : r;
-      const double px = Pente(g, r, c0, r, c1, c1 - c0);
-      const double pz = Pente(g, r0, c, r1, c, r1 - r0);
-      const double n = std::sqrt(px * px + 1.0 + pz * pz);
-      o.Texte("vn ").Decimal6(-px / n).Texte(" ").Decimal6(1.0 / n).Texte(" ").Decimal6(-pz / n).Texte("\n");
+      const TPente p = PenteGrille(g, r, c, echelle);
+      o.Texte("vn ").Decimal6(-p.px / p.n).Texte(" ").Decimal6(1.0 / p.n).Texte(" ").Decimal6(-p.pz / p.n).Texte("\n");
     }
   const auto indice = [t](int r, int c) { return r * (t + 1) + c + 1; };
   const auto sommets = [&o](int a, int b, int d) {

@@ -38,11 +38,17 @@ std::vector<std::string> Commentaires(const std::vector<TexteFichier>& textes) {
   return lignes;
 }
 
-// 80 bytes at most, whatever the number: the landscape values and the check
-// value; the view values do not shape a mesh.
+// 80 bytes at most, whatever the number: the landscape values, the check
+// value and, where it is not 1 and there is room for all of it, the height
+// scale ("z=0.1"; never cut into another number); the view values do not
+// shape a mesh.
 std::string EnteteStl(const TDescription& d, const CarreHauteurs& g) {
-  return "quelvan numero=" + std::to_string(d.quelvan.numero) + " iterations=" + std::to_string(d.quelvan.iter) +
-         " altitude=" + std::to_string(d.quelvan.altitude) + " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+  std::string entete = "quelvan numero=" + std::to_string(d.quelvan.numero) +
+                       " iterations=" + std::to_string(d.quelvan.iter) + " altitude=" + std::to_string(d.quelvan.altitude) +
+                       " empreinte=" + TexteEmpreinte(EmpreinteHauteurs(g));
+  const std::string z = " z=" + TexteEchelleHauteur(d.echelleHauteur);
+  if (d.echelleHauteur != kEchelleUnite && entete.size() + z.size() <= 80) entete += z;
+  return entete;
 }
 
 }  // namespace
@@ -111,10 +117,10 @@ void EcrireHauteurs(TPuits& puits, FormatHauteurs format, const TDescription& d,
       EcrireHauteursTexte(puits, g);
       break;
     case FormatHauteurs::Obj:
-      EcrireObj(puits, g, Commentaires(textes));
+      EcrireObj(puits, g, Commentaires(textes), d.echelleHauteur);
       break;
     case FormatHauteurs::Stl:
-      EcrireStl(puits, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille));
+      EcrireStl(puits, g, EnteteStl(d, g), EpaisseurSocle(d.socle, g.taille), d.echelleHauteur);
       break;
     case FormatHauteurs::Pgm:
     case FormatHauteurs::Png:

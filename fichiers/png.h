@@ -22,6 +22,11 @@ struct TexteFichier {
 void EcrirePngCouleur(const std::string& chemin, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes);
 
+// An 8-bit RGBA picture from red + 256 green + 65536 blue + 2^24 alpha, row
+// by row, with text chunks; as above (the texture masks).
+void EcrirePngRgba(const std::string& chemin, int largeur, int hauteur, const uint32_t* pixels,
+                   const std::vector<TexteFichier>& textes);
+
 // A 16-bit greyscale picture, row by row, with text chunks; as above.
 void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes);

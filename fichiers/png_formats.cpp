@@ -15,6 +15,12 @@ void LigneCouleur(const void* source, int largeur, int y, uint8_t* ligne) {
   }
 }
 
+void LigneRgba(const void* source, int largeur, int y, uint8_t* ligne) {
+  const uint32_t* c = static_cast<const uint32_t*>(source) + static_cast<size_t>(y) * static_cast<size_t>(largeur);
+  for (int x = 0; x < largeur; ++x, ligne += 4)
+    for (int k = 0; k < 4; ++k) ligne[k] = static_cast<uint8_t>(c[x] >> (8 * k));
+}
+
 void LigneGris16(const void* source, int largeur, int y, uint8_t* ligne) {
   const uint16_t* v = static_cast<const uint16_t*>(source) + static_cast<size_t>(y) * static_cast<size_t>(largeur);
   for (int x = 0; x < largeur; ++x, ligne += 2) {
@@ -34,4 +40,5 @@ void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n) {
 }
 
 const FormatPng kFormatCouleur{8, 2, 3, LigneCouleur};
+const FormatPng kFormatRgba{8, 6, 4, LigneRgba};
 const FormatPng kFormatGris16{16, 0, 2, LigneGris16};

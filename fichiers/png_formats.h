@@ -21,5 +21,7 @@ void FiltrerDessus(uint8_t* ligne, uint8_t* haut, std::size_t n);
 
 // 8-bit RGB from colour values (red + 256 green + 65536 blue).
 extern const FormatPng kFormatCouleur;
+// 8-bit RGBA from red + 256 green + 65536 blue + 2^24 alpha.
+extern const FormatPng kFormatRgba;
 // 16-bit greyscale, the samples big-endian as PNG holds them.
 extern const FormatPng kFormatGris16;

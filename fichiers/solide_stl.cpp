@@ -59,14 +59,18 @@ double PlusBas(const CarreHauteurs& g) {
 
 int32_t EpaisseurSocle(int32_t socle, int taille) { return socle > 0 ? socle : std::max(1, taille / 32); }
 
-void EcrireStl(TPuits& f, const CarreHauteurs& g, const std::string& entete, int32_t epaisseur) {
+void EcrireStl(TPuits& f, const CarreHauteurs& g, const std::string& entete, int32_t epaisseur,
+               TEchelleHauteur echelle) {
   const int t = g.taille;
   uint8_t tete[84] = {};
   std::memcpy(tete, entete.data(), entete.size() < 80 ? entete.size() : 80);
   const uint32_t nombre = 2u * static_cast<uint32_t>(t) * static_cast<uint32_t>(t) + 12u * static_cast<uint32_t>(t);
   for (int i = 0; i < 4; ++i) tete[80 + i] = static_cast<uint8_t>(nombre >> (8 * i));
   f.Ecrire(tete, sizeof tete);
-  const auto point = [&g, t](int r, int c) { return Point{double(c), double(t - r), static_cast<double>(g(r, c))}; };
+  // A height as the file holds it: scaled, then in single precision (the
+  // ratio 1 leaves every whole height below 2^24 as it is).
+  const auto z = [echelle](double h) { return static_cast<double>(static_cast<float>(echelle.Appliquer(h))); };
+  const auto point = [&g, t, &z](int r, int c) { return Point{double(c), double(t - r), z(g(r, c))}; };
   std::vector<uint8_t> ligne;
   for (int r = 0; r < t; ++r) {
     ligne.clear();
@@ -79,7 +83,7 @@ void EcrireStl(TPuits& f, const CarreHauteurs& g, const std::string& entete, int
 
   // The surface runs along its edge counter-clockwise from a to b; the wall
   // below takes that edge from b to a, the base its foot from b to a again.
-  const double fond = PlusBas(g) - epaisseur;  // exact: both whole and below 2^21
+  const double fond = z(PlusBas(g) - epaisseur);  // the difference exact: both whole and below 2^21
   const Point centre{t / 2.0, t / 2.0, fond};
   const std::vector<std::pair<int, int>> bord = Bord(t);
   ligne.clear();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fichiers/puits.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/carre_hauteurs.h"
 
 inline constexpr int32_t kSocleMax = 1000000;  // keeps every coordinate exact in single precision
@@ -16,7 +17,8 @@ inline constexpr int32_t kSocleMax = 1000000;  // keeps every coordinate exact i
 int32_t EpaisseurSocle(int32_t socle, int taille);
 
 // Binary STL: the 80-byte header (entete, cut or padded with zero bytes),
-// then, with vertex (column, taille - row, height) so that the landscape
+// then, with vertex (column, taille - row, height x echelle, to single
+// precision; the normals from those single-precision points) so that the landscape
 // reads the same way as the OBJ file in a z-up tool:
 // - the surface, two triangles per cell, row by row;
 // - then around the edge, for each segment between two points of it: two
@@ -25,4 +27,5 @@ int32_t EpaisseurSocle(int32_t socle, int taille);
 //   between the segment's foot and the base's centre.
 // Every edge belongs to exactly two facets, once in each direction; facets
 // turn counter-clockwise seen from outside and their normals point outwards.
-void EcrireStl(TPuits& f, const CarreHauteurs& hauteurs, const std::string& entete, int32_t epaisseur);
+void EcrireStl(TPuits& f, const CarreHauteurs& hauteurs, const std::string& entete, int32_t epaisseur,
+               TEchelleHauteur echelle);

@@ -5,49 +5,10 @@
 #include "render/exact/bords_carte.h"
 #include "render/exact/maille.h"
 #include "render/exact/teinte_carte.h"
+#include "render/extremes_carte.h"
 #include "render/passe.h"
 #include "render/trame.h"
 #include "terrain/grille.h"
-
-namespace {
-
-// The largest and smallest values of the whole array, the tests written as
-// "if v > top then top := v" and "if v < bottom then bottom := v". Spread
-// over lanes so that they run side by side; that leaves every value as it
-// is except the sign of a zero extreme, which no colour depends on (top
-// enters as -top and top - bottom, and a cell of value 0 gets level 0).
-void Extremes(float& haut, float& bas) {
-  constexpr int kVoies = 16;
-  float h[kVoies], b[kVoies];
-  for (int k = 0; k < kVoies; ++k) {
-    h[k] = -3.4e38f;
-    b[k] = 3.4e38f;
-  }
-  float hh = -3.4e38f, bb = 3.4e38f;
-  for (int p = 0; p < kCoteGrille; ++p) {
-    const float* rangee = Surface[p];
-    int q = 0;
-    for (; q + kVoies <= kCoteGrille; q += kVoies) {
-      for (int k = 0; k < kVoies; ++k) {
-        const float v = rangee[q + k];
-        h[k] = v > h[k] ? v : h[k];
-        b[k] = v < b[k] ? v : b[k];
-      }
-    }
-    for (; q < kCoteGrille; ++q) {
-      if (rangee[q] > hh) hh = rangee[q];
-      if (rangee[q] < bb) bb = rangee[q];
-    }
-  }
-  for (int k = 0; k < kVoies; ++k) {
-    if (h[k] > hh) hh = h[k];
-    if (b[k] < bb) bb = b[k];
-  }
-  haut = hh;
-  bas = bb;
-}
-
-}  // namespace
 
 void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
   // The extremes cover the whole array: leftovers of a larger landscape
@@ -57,7 +18,7 @@ void TRendu::DessinCarte(int16_t reg, float z, float niveauMer) {
     haut = e->haut;
     bas = e->bas;
   } else {
-    Extremes(haut, bas);
+    ExtremesCarte(haut, bas);
   }
   etendueCarte_ = TEtendueCarte{haut, bas};
   TTrame trame(hote_);

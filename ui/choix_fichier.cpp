@@ -39,22 +39,34 @@ QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, c
   return FichierAEcrire(parent, cle, titre, filtres, nomPropose, {}, {}, nullptr);
 }
 
-QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres, const QString& nomPropose,
-                       const QString& libelle, const QStringList& choix, int* index) {
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose, const QString& libelle, const QStringList& choix, int* index) {
+  std::vector<TChoixFichier> listes;
+  if (index && !choix.isEmpty()) listes.push_back({libelle, choix, *index, QStringLiteral("choix")});
+  const QString nom = FichierAEcrire(parent, cle, titre, filtres, nomPropose, listes);
+  if (!nom.isEmpty() && !listes.empty()) *index = listes[0].index;
+  return nom;
+}
+
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose, std::vector<TChoixFichier>& listes, QString* filtre) {
   QFileDialog* d = Dialogue(parent, cle, titre, filtres);
-  QComboBox* liste = nullptr;
-  // The toolkit's own dialog lays itself out on a grid: one more row there.
-  if (auto* grille = qobject_cast<QGridLayout*>(d->layout()); grille && index && !choix.isEmpty()) {
-    liste = new QComboBox(d);
-    liste->setObjectName(QStringLiteral("choix"));
-    liste->addItems(choix);
-    liste->setCurrentIndex(*index);
-    auto* etiquette = new QLabel(libelle, d);
-    etiquette->setBuddy(liste);
-    const int ligne = grille->rowCount();
-    grille->addWidget(etiquette, ligne, 0);
-    grille->addWidget(liste, ligne, 1);
-  }
+  std::vector<QComboBox*> boites;
+  // The toolkit's own dialog lays itself out on a grid: one more row there for each list.
+  if (auto* grille = qobject_cast<QGridLayout*>(d->layout()))
+    for (const TChoixFichier& c : listes) {
+      auto* liste = new QComboBox(d);
+      liste->setObjectName(c.nomObjet);
+      liste->addItems(c.choix);
+      liste->setEditable(c.modifiable);
+      liste->setCurrentIndex(c.index);
+      auto* etiquette = new QLabel(c.libelle, d);
+      etiquette->setBuddy(liste);
+      const int ligne = grille->rowCount();
+      grille->addWidget(etiquette, ligne, 0);
+      grille->addWidget(liste, ligne, 1);
+      boites.push_back(liste);
+    }
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setFileMode(QFileDialog::AnyFile);
   d->selectFile(nomPropose);
@@ -66,7 +78,11 @@ QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, c
       for (const QString& fin : Fins(f)) connue = connue || nom.endsWith(fin, Qt::CaseInsensitive);
     const QStringList fins = Fins(d->selectedNameFilter());
     if (!connue && !fins.isEmpty()) nom += fins.first();
-    if (liste) *index = liste->currentIndex();
+    if (filtre) *filtre = d->selectedNameFilter();
+    for (size_t i = 0; i < boites.size(); ++i) {
+      listes[i].index = boites[i]->currentIndex();
+      listes[i].texte = boites[i]->currentText();
+    }
     memoire::SetDossier(QLatin1String(cle), nom);
     memoire::SetFiltre(QLatin1String(cle), d->selectedNameFilter());
   }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,23 @@ QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, c
 // dialog is accepted, the item chosen.
 QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres, const QString& nomPropose,
                        const QString& libelle, const QStringList& choix, int* index);
+
+// A list below the name in the dialog: its label, its items, the item
+// shown first and, once the dialog is accepted, the item chosen; a
+// modifiable list also takes a typed text, in texte once accepted.
+struct TChoixFichier {
+  QString libelle;
+  QStringList choix;
+  int index = 0;
+  QString nomObjet;  // the QComboBox's object name
+  bool modifiable = false;
+  QString texte;
+};
+
+// The same with any number of such lists, one a row; *filtre, when given,
+// receives the filter chosen.
+QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
+                       const QString& nomPropose, std::vector<TChoixFichier>& listes, QString* filtre = nullptr);
 
 // The same for a file to read.
 QString FichierALire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres);

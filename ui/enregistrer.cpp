@@ -5,16 +5,23 @@
 #include <QString>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
-#include "fichiers/messages.h"
+#include "fichiers/cartes_texture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
+#include "fichiers/tour.h"
 #include "render/canvas/bitmap.h"
+#include "render/textures/echelle_hauteur.h"
 #include "terrain/affinage.h"
+#include "terrain/alea.h"
+#include "terrain/grille.h"
 #include "ui/choix_fichier.h"
+#include "ui/etat_garde.h"
 #include "ui/memoire.h"
 #include "ui/optvue.h"
 #include "ui/princ.h"
@@ -42,6 +49,20 @@ QString NomPropose(int32_t numero, const char* fin) {
   return QStringLiteral("quelvan-%1%2").arg(numero).arg(QLatin1String(fin));
 }
 
+// The save dialog's frame counts: the picture alone, or a turntable.
+const int kImagesTour[] = {1, 12, 36, 72};
+
+// The height scale as typed, with a decimal point or comma.
+TEchelleHauteur EchelleTapee(QString texte) {
+  const auto e = LireEchelleHauteur(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+  if (!e)
+    throw std::runtime_error(TFprinc::tr("Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus")
+                                 .arg(texte, QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMin})),
+                                      QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMax})))
+                                 .toStdString());
+  return *e;
+}
+
 }  // namespace
 
 // The picture as shown, with the parameters of the pass that drew it; a
@@ -49,10 +70,15 @@ QString NomPropose(int32_t numero, const char* fin) {
 void TFprinc::Enregistrerlimage1Click() {
   const QImage image = IMG->Picture().convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return;  // nothing drawn yet
+  std::vector<TChoixFichier> listes = {{tr("&Images :"),
+                                        {tr("1 (l'image affichée)"), tr("12 (un tour, 30° entre elles)"),
+                                         tr("36 (un tour, 10° entre elles)"), tr("72 (un tour, 5° entre elles)")},
+                                        0, QStringLiteral("tour")}};
   const QString nom = FichierAEcrire(this, "image", tr("Enregistrer l'image"), {tr("Image PNG (*.png)")},
-                                     NomPropose(Construction().valeurs.numero, ".png"));
+                                     NomPropose(Construction().valeurs.numero, ".png"), listes);
   if (nom.isEmpty()) return;
   try {
+    if (listes[0].index > 0) return EnregistrerTour(nom, kImagesTour[listes[0].index]);
     std::vector<TexteFichier> textes;
     if (ImageDecrite()) {
       textes.push_back({kCleParametres, TexteParametres(ParametresImage())});
@@ -67,12 +93,32 @@ void TFprinc::Enregistrerlimage1Click() {
   }
 }
 
+// The turntable of the picture on show: frames drawn whole aside from the
+// window, as quelvan-render --depuis FILE --tour N draws them, the first the
+// picture itself; every shared state is put back afterwards.
+void TFprinc::EnregistrerTour(const QString& nom, int images) {
+  if (!ImageDecrite()) throw std::runtime_error(tr("Le tour demande une image dessinée par Quelvan 3D").toStdString());
+  TDescription d = ParametresImage();
+  d.vue.incomplet = false;  // every frame is drawn whole
+  const TEtatGarde garde(Taille);
+  if (d.vue.graine) Graine = *d.vue.graine;
+  EcrireTour(d, nom.toStdString(), images,
+             {{kCleParametres, TexteParametres(d)},
+              {kCleEmpreinte, TexteEmpreinte(EmpreinteImage())},
+              {"Software", "quelvan " QUELVAN_VERSION}});
+  AjouterRecent(nom);
+}
+
 // What the tool writes for the landscape on show and the view values the
-// dialog holds now, in the format that the name's ending gives.
+// dialog holds now, in the format that the name's ending gives (a PNG file
+// is a texture map when one of theirs is the filter chosen).
 void TFprinc::Exporterlesaltitudes1Click() {
   if (!Construction().faite) return;
+  const QString couleurs = tr("Couleurs de la carte PNG (*.png)"), normales = tr("Normales PNG (*.png)"),
+                masques = tr("Masques PNG (*.png)");
   const QStringList filtres = {tr("PNG 16 bits (*.png)"),        tr("PGM 16 bits (*.pgm)"), tr("Brut 16 bits (*.r16)"),
-                               tr("Texte (*.txt)"), tr("Maillage Wavefront (*.obj)"), tr("Maillage STL (*.stl)")};
+                               tr("Texte (*.txt)"), tr("Maillage Wavefront (*.obj)"), tr("Maillage STL (*.stl)"),
+                               couleurs,           normales,                     masques};
   // The landscape itself, or refined 1 to kAffinageMax times (513 to 4097
   // points a side for 9 iterations).
   const int taille = 1 << Construction().valeurs.iter;
@@ -82,17 +128,41 @@ void TFprinc::Exporterlesaltitudes1Click() {
   // The name ends as the format last chosen, apart from the picture's.
   const qsizetype format = std::max<qsizetype>(0, filtres.indexOf(memoire::Filtre(QStringLiteral("altitudes"))));
   const QString fin = filtres[format].section(QStringLiteral("(*"), 1).chopped(1);
+  // The meshes' height scale: the picture's proportions, 1, or one typed.
+  std::vector<TChoixFichier> listes = {
+      {tr("&Taille de la grille :"), tailles, affinage, QStringLiteral("choix")},
+      {tr("&Hauteur des maillages (pas par unité) :"),
+       {QString::fromStdString(TexteEchelleHauteur(kEchelleImage)),
+        QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
+       0, QStringLiteral("echelle"), true}};
+  QString filtre;
   const QString nom = FichierAEcrire(this, "altitudes", tr("Exporter les altitudes"), filtres,
-                                     NomPropose(Construction().valeurs.numero, "-altitudes") + fin,
-                                     tr("&Taille de la grille :"), tailles, &affinage);
+                                     NomPropose(Construction().valeurs.numero, "-altitudes") + fin, listes, &filtre);
   if (nom.isEmpty()) return;
+  affinage = listes[0].index;
   memoire::SetAffinageExport(affinage);
   try {
     TDescription d = ParametresPasse(*this, Construction(), IMG->width(), IMG->height(), 0);
     d.affinage = affinage;
+    d.echelleHauteur = EchelleTapee(listes[1].texte);
     d.vue.graine.reset();  // heights do not depend on it: as the tool writes them by default
-    EcrireHauteurs(nom.toStdString(), d);
-    if (nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) AjouterRecent(nom);  // one the window opens
+    const bool png = nom.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    TCartesTexture cartes;
+    std::string* carte = !png                ? nullptr
+                         : filtre == couleurs ? &cartes.couleurs
+                         : filtre == normales ? &cartes.normales
+                         : filtre == masques  ? &cartes.masques
+                                              : nullptr;
+    if (!carte) {
+      EcrireHauteurs(nom.toStdString(), d);
+      if (png) AjouterRecent(nom);  // one the window opens
+      return;
+    }
+    *carte = nom.toStdString();
+    // The colour map prepares Surface as a pass would: put back afterwards.
+    const TEtatGarde garde(Taille);
+    const HauteursExport h(d.affinage, d.erosion);  // as EcrireHauteurs makes them
+    EcrireCartesTexture(d, h.Carre(), cartes);
   } catch (const std::exception& e) {
     Echec(this, e);
   }

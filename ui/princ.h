@@ -161,6 +161,7 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void AllerA(const TChampsVue& etat);
   void MajHistorique();
   void Afficher(bool interrompue);  // the title says what the picture on show is
+  void EnregistrerTour(const QString& nom, int images);
   template <typename F>
   void Commande(F&& corps);
 

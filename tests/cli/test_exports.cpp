@@ -314,7 +314,11 @@ TEST_F(Export, TextFileCarriesItsParametersInCommentLines) {
     }
 }
 
+// The heights in the proportions asked for: the default (one grid step is
+// ten height units, as the renderers draw it), today's 1 and the bounds.
 TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
+  for (const int64_t m : {int64_t{100000}, int64_t{1000000}, int64_t{2500000}, int64_t{10000}, int64_t{100000000}}) {
+  l_.echelleHauteur = {m};
   std::ifstream obj(Ecrire("h.obj"));
   auto notes = Commentaires(obj);
   EXPECT_EQ(notes["quelvan-parametres"], TexteParametres(l_));
@@ -347,7 +351,7 @@ TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
     for (int c = 0; c <= 8; ++c) {
       const P& p = v[r * 9 + c];
       EXPECT_EQ(p.x, c);
-      EXPECT_EQ(p.y, H(r, c));
+      EXPECT_EQ(p.y, H(r, c) * static_cast<double>(m) / 1e6) << m;
       EXPECT_EQ(p.z, r);
       const P& n = vn[r * 9 + c];
       EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0, 1e-5);
@@ -358,34 +362,104 @@ TEST_F(Export, ObjHasOneVertexPerPointAndUpwardTriangles) {
     const double ny = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
     EXPECT_GT(ny, 0) << "face " << f[0] << " " << f[1] << " " << f[2];
   }
+  }
 }
 
-// The numbers are written as printf writes them: whole numbers plain, the
-// normal's coordinates as %.6f (rounded to nearest, "-0.000000" kept).
+// The numbers are written as printf writes them: whole numbers plain, a
+// scaled height as the exact decimal of height x millionths / 10^6 (no
+// trailing zero), the normal's coordinates as %.6f (rounded to nearest,
+// "-0.000000" kept), from slopes of the scaled heights.
 TEST_F(Export, ObjLinesAreThePrintfFormsOfTheirNumbers) {
-  std::ifstream obj(Ecrire("h.obj"));
-  std::vector<std::string> v, vn;
-  for (std::string ligne; std::getline(obj, ligne);) {
-    if (ligne.rfind("v ", 0) == 0) v.push_back(ligne);
-    if (ligne.rfind("vn ", 0) == 0) vn.push_back(ligne);
-  }
-  ASSERT_EQ(v.size(), 81u);
-  ASSERT_EQ(vn.size(), 81u);
-  const auto h = [](int r, int c) { return static_cast<double>(Altitudes[r][c]); };
-  char attendu[128];
-  bool zeroNegatif = false;
-  for (int r = 0; r <= 8; ++r)
-    for (int c = 0; c <= 8; ++c) {
-      std::snprintf(attendu, sizeof attendu, "v %d %lld %d", c, static_cast<long long>(llrintf(Altitudes[r][c])), r);
-      EXPECT_EQ(v[r * 9 + c], attendu);
-      const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, 8), r0 = std::max(r - 1, 0), r1 = std::min(r + 1, 8);
-      const double px = (h(r, c1) - h(r, c0)) / (c1 - c0), pz = (h(r1, c) - h(r0, c)) / (r1 - r0);
-      const double n = std::sqrt(px * px + 1.0 + pz * pz);
-      std::snprintf(attendu, sizeof attendu, "vn %.6f %.6f %.6f", -px / n, 1.0 / n, -pz / n);
-      EXPECT_EQ(vn[r * 9 + c], attendu) << "r " << r << " c " << c;
-      zeroNegatif = zeroNegatif || std::strstr(attendu, "-0.000000") != nullptr;
+  for (const int64_t m : {int64_t{1000000}, int64_t{100000}, int64_t{2500000}, int64_t{10000}}) {
+    l_.echelleHauteur = {m};
+    std::ifstream obj(Ecrire("h.obj"));
+    std::vector<std::string> v, vn;
+    for (std::string ligne; std::getline(obj, ligne);) {
+      if (ligne.rfind("v ", 0) == 0) v.push_back(ligne);
+      if (ligne.rfind("vn ", 0) == 0) vn.push_back(ligne);
     }
-  EXPECT_TRUE(zeroNegatif) << "the fixture no longer has a flat neighbourhood";
+    ASSERT_EQ(v.size(), 81u);
+    ASSERT_EQ(vn.size(), 81u);
+    const auto h = [](int r, int c) { return static_cast<double>(Altitudes[r][c]); };
+    char attendu[128];
+    bool zeroNegatif = false;
+    for (int r = 0; r <= 8; ++r)
+      for (int c = 0; c <= 8; ++c) {
+        const long long p = llrintf(Altitudes[r][c]) * m;
+        char fraction[16];
+        std::snprintf(fraction, sizeof fraction, ".%06lld", std::llabs(p) % 1000000);
+        for (char* z = fraction + std::strlen(fraction) - 1; *z == '0' || *z == '.'; --z) {
+          const bool point = *z == '.';
+          *z = 0;
+          if (point) break;
+        }
+        std::snprintf(attendu, sizeof attendu, "v %d %s%lld%s %d", c, p < 0 ? "-" : "", std::llabs(p) / 1000000,
+                      fraction, r);
+        EXPECT_EQ(v[r * 9 + c], attendu) << m;
+        const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, 8), r0 = std::max(r - 1, 0), r1 = std::min(r + 1, 8);
+        const double px = (h(r, c1) - h(r, c0)) * static_cast<double>(m) / ((c1 - c0) * 1e6);
+        const double pz = (h(r1, c) - h(r0, c)) * static_cast<double>(m) / ((r1 - r0) * 1e6);
+        const double n = std::sqrt(px * px + 1.0 + pz * pz);
+        std::snprintf(attendu, sizeof attendu, "vn %.6f %.6f %.6f", -px / n, 1.0 / n, -pz / n);
+        EXPECT_EQ(vn[r * 9 + c], attendu) << "r " << r << " c " << c << " m " << m;
+        zeroNegatif = zeroNegatif || std::strstr(attendu, "-0.000000") != nullptr;
+      }
+    EXPECT_TRUE(zeroNegatif) << "the fixture no longer has a flat neighbourhood";
+  }
+}
+
+// FNV-1a 64 of a mesh file's bytes, the OBJ's "# Software:" line left out
+// (it names the version).
+uint64_t EmpreinteMaillage(const std::string& fichier) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  std::istringstream in(fichier);
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (ligne.rfind("# Software:", 0) == 0) continue;
+    ligne += '\n';
+    for (const unsigned char c : ligne) h = (h ^ c) * 0x100000001b3ull;
+  }
+  return h;
+}
+
+uint64_t EmpreinteOctets(const std::string& fichier) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (const unsigned char c : fichier) h = (h ^ c) * 0x100000001b3ull;
+  return h;
+}
+
+// The files of the scale 1 are those the tool wrote before the scale came,
+// byte for byte (their hashes taken then); the default's are the renewed ones.
+TEST_F(Export, MeshesAtScaleOneAreTheOlderFilesAndTheDefaultsKeepTheirBytes) {
+  struct {
+    std::vector<std::string> options;
+    const char* nom;
+    uint64_t empreinte;
+  } const cas[] = {
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250", "--echelle-hauteur", "1"}, "h.obj", 0xc11bce7893b95f20ull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250", "--echelle-hauteur", "1"}, "h.stl", 0xb3bb4dde6524c87bull},
+      {{"--numero", "42", "--echelle-hauteur", "1"}, "h.obj", 0xfa59e910e608372dull},
+      {{"--numero", "42", "--echelle-hauteur", "1"}, "h.stl", 0xca3a67bf67e49c2cull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40",
+        "--echelle-hauteur", "1"}, "h.obj", 0x189f2741db653074ull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40",
+        "--echelle-hauteur", "1"}, "h.stl", 0xf16a49af2a00332aull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250"}, "h.obj", 0x9e10428661ee4757ull},
+      {{"--numero", "-12345", "--iterations", "3", "--altitude", "250"}, "h.stl", 0x533ebf72dfe0cd70ull},
+      {{"--numero", "42"}, "h.obj", 0x946e0c845e652edbull},
+      {{"--numero", "42"}, "h.stl", 0x8c67b99e5ed0f9d4ull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40"}, "h.obj",
+       0x4b54383ef5cc3efaull},
+      {{"--numero", "-7", "--iterations", "5", "--altitude", "1000", "--affinage", "1", "--socle", "40"}, "h.stl",
+       0x3ec903c1bea2449full},
+  };
+  for (const auto& c : cas) {
+    l_ = LireLigne(c.options);
+    CommandeConstruction(l_.quelvan);
+    const std::string fichier = Lire(Ecrire(c.nom));
+    const bool obj = std::string(c.nom) == "h.obj";
+    EXPECT_EQ(obj ? EmpreinteMaillage(fichier) : EmpreinteOctets(fichier), c.empreinte)
+        << TexteParametres(l_) << " " << c.nom;
+  }
 }
 
 // A facet of a binary STL file as written.
@@ -441,11 +515,14 @@ void AttendreSolideFerme(const std::vector<Facette>& facettes) {
 }
 
 TEST_F(Export, StlIsAClosedSolidOnAFlatBaseUnderTheLowestPoint) {
-  struct { std::vector<std::string> options; int affinage, epaisseur; } const cas[] = {
-      {{}, 0, 1},  // automatic: 1/32 of 8 cells, at least 1
-      {{"--socle", "50"}, 0, 50},
-      {{"--affinage", "2"}, 2, 1},
-      {{"--affinage", "3", "--socle", "7"}, 3, 7},
+  struct { std::vector<std::string> options; int affinage, epaisseur; int64_t millioniemes; } const cas[] = {
+      {{}, 0, 1, 100000},  // automatic: 1/32 of 8 cells, at least 1; the picture's proportions
+      {{"--socle", "50"}, 0, 50, 100000},
+      {{"--affinage", "2"}, 2, 1, 100000},
+      {{"--affinage", "3", "--socle", "7"}, 3, 7, 100000},
+      {{"--echelle-hauteur", "1"}, 0, 1, 1000000},
+      {{"--echelle-hauteur", "0.01", "--affinage", "1"}, 1, 1, 10000},
+      {{"--echelle-hauteur", "100", "--socle", "3"}, 0, 3, 100000000},
   };
   for (const auto& c : cas) {
     std::vector<std::string> options = c.options;
@@ -459,8 +536,11 @@ TEST_F(Export, StlIsAClosedSolidOnAFlatBaseUnderTheLowestPoint) {
     const size_t nombre = 2u * t * t + 12u * t;  // surface, walls, base
     ASSERT_EQ(stl.size(), 84u + 50u * nombre);
     const std::string tete = stl.substr(0, 80);
+    const double m = static_cast<double>(c.millioniemes);
+    // The scale where it is not 1 and fits whole in the 80 bytes (" z=0.01" does not here).
+    const std::string z = c.millioniemes == 1000000 || c.millioniemes == 10000 ? "" : " z=" + TexteEchelleHauteur({c.millioniemes});
     EXPECT_EQ(tete.substr(0, tete.find('\0')), "quelvan numero=-12345 iterations=3 altitude=250 empreinte=" +
-                                                    TexteEmpreinte(EmpreinteHauteurs(g)));
+                                                    TexteEmpreinte(EmpreinteHauteurs(g)) + z);
     const std::vector<Facette> facettes = LireStl(stl);
     ASSERT_EQ(facettes.size(), nombre);
     AttendreSolideFerme(facettes);
@@ -470,7 +550,8 @@ TEST_F(Export, StlIsAClosedSolidOnAFlatBaseUnderTheLowestPoint) {
     float bas = g(0, 0);
     for (int r = 0; r <= t; ++r)
       for (int k = 0; k <= t; ++k) bas = std::min(bas, g(r, k));
-    const float fond = bas - static_cast<float>(c.epaisseur);
+    // Each height scaled in double, then held in single precision.
+    const float fond = static_cast<float>((static_cast<double>(bas) - c.epaisseur) * m / 1e6);
     std::map<std::pair<int, int>, float> hauteurs;
     double volumeAttendu = 0;
     for (size_t i = 0; i < 2u * t * t; ++i) {
@@ -483,7 +564,7 @@ TEST_F(Export, StlIsAClosedSolidOnAFlatBaseUnderTheLowestPoint) {
       volumeAttendu += 0.5 * (z / 3 - fond);  // a prism on half a cell
     }
     ASSERT_EQ(hauteurs.size(), static_cast<size_t>(t + 1) * (t + 1));
-    for (const auto& [rc, h] : hauteurs) EXPECT_EQ(h, g(rc.first, rc.second));
+    for (const auto& [rc, h] : hauteurs) EXPECT_EQ(h, static_cast<float>(g(rc.first, rc.second) * m / 1e6));
     int murs = 0, socle = 0;
     for (size_t i = 2u * t * t; i < facettes.size(); ++i) {
       const Facette& f = facettes[i];

@@ -41,8 +41,11 @@ TEST_F(LangueOutil, AideEtMessages) {
       {{"--vue"}, 2, "quelvan-render : option inconnue --vue\n", "quelvan-render: unknown option --vue\n"},
       {{"--iterations", "x"}, 2, "quelvan-render : --iterations : « x » n'est pas un nombre entier sur 32 bits\n",
        "quelvan-render: --iterations: « x » is not a 32-bit integer\n"},
-      {{}, 2, "quelvan-render : rien à faire (--hauteurs, --image ou --empreinte ; --help pour l'aide)\n",
-       "quelvan-render: nothing to do (--hauteurs, --image or --empreinte; --help for help)\n"},
+      {{}, 2,
+       "quelvan-render : rien à faire (--hauteurs, --image, --empreinte, --couleurs, --normales ou --masques ; --help "
+       "pour l'aide)\n",
+       "quelvan-render: nothing to do (--hauteurs, --image, --empreinte, --couleurs, --normales or --masques; --help "
+       "for help)\n"},
       {{"--depuis", "/absent/a.png"}, 2,
        "quelvan-render : --depuis : impossible de lire /absent/a.png : fichier ou dossier absent\n",
        "quelvan-render: --depuis: cannot read /absent/a.png: no such file or folder\n"},

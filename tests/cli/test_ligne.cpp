@@ -84,6 +84,27 @@ TEST(Ligne, MalformedInputNamesTheOption) {
       {{"--graine", "4294967296"}, "--graine"},
       {{"--graine", ""}, "--graine"},
       {{"--graine", "0x10"}, "--graine"},
+      {{"--echelle-hauteur", "0"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "0.009999"}, "--echelle-hauteur"},  // below the bound
+      {{"--echelle-hauteur", "100.000001"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "0.1234567"}, "--echelle-hauteur"},  // a seventh place
+      {{"--echelle-hauteur", "1e-1"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", ".5"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "1."}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "-1"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "0,5"}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", ""}, "--echelle-hauteur"},
+      {{"--echelle-hauteur", "00000001"}, "--echelle-hauteur"},
+      {{"--tour", "1", "--image", "t.png"}, "--tour"},
+      {{"--tour", "361", "--image", "t.png"}, "--tour"},
+      {{"--tour", "x", "--image", "t.png"}, "--tour"},
+      {{"--tour", "8"}, "--tour"},  // no picture to hold the frames
+      {{"--tour", "8", "--image", "t.png", "--journal", "j.txt"}, "--journal"},
+      {{"--couleurs", "c.jpg"}, "--couleurs"},
+      {{"--normales", ""}, "--normales"},
+      {{"--masques", "m"}, "--masques"},
+      {{"--image", "a.png", "--couleurs", "./a.png"}, "--couleurs"},  // one file, two outputs
+      {{"--normales", "n.png", "--masques", "n.png"}, "--masques"},
       {{"--erosion", "1.5"}, "--erosion"},
       {{"--pluie", "x"}, "--pluie"},
       {{"--talus", ""}, "--talus"},

@@ -11,6 +11,7 @@
 #include "cli/ligne.h"
 #include "fichiers/cles_description.h"
 #include "fichiers/solide_stl.h"
+#include "fichiers/tour.h"
 #include "render/champs.h"
 #include "terrain/affinage.h"
 
@@ -60,6 +61,11 @@ TEST(PageManuel, GivesTheBoundsAndDefaultsTheOptionsAreCheckedAgainst) {
       {"affinage", "0 to " + Roff(kAffinageMax) + " (default 0"},
       {"affinage", "outside 0 to " + Roff(kAffinageMax) + " is refused"},
       {"socle", "1 to " + Roff(kSocleMax) + ";"},
+      {"echelle-hauteur", "from " + TexteEchelleHauteur({kEchelleHauteurMin}) + " to " +
+                              TexteEchelleHauteur({kEchelleHauteurMax})},
+      {"echelle-hauteur", "The default " + TexteEchelleHauteur(kEchelleImage) + " gives"},
+      {"tour", "(2 to " + Roff(kTourMax) + ")"},
+      {"tour", Roff(kDelaiTourMs) + " ms a picture"},
       {"erosion", Roff(champs::kErosion.min) + " to " + Roff(champs::kErosion.max) + ". Default " +
                       Roff(champs::kErosion.initial) + ":"},
       {"pluie", champ(champs::kPluie)},

@@ -17,7 +17,9 @@ namespace {
 const std::string Ancien =
     "numero=1 iterations=7 altitude=70 mode=quelvan dessin=auto azimut=30 elevation=30 grossissement=auto "
     "mer=oui niveau-mer=0 regularite=7 lumiere-azimut=0 lumiere-elevation=35 taille=591x441";
-const std::string Defaut = Ancien + " affinage=0 socle=auto";
+// Files written before the height scale, or at the scale 1, end at socle=.
+const std::string Unite = Ancien + " affinage=0 socle=auto";
+const std::string Defaut = Unite + " echelle-hauteur=0.1";
 
 }  // namespace
 
@@ -35,6 +37,11 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
       {"--affinage", "1", "--socle", "1", "--socle", "auto"},
       {"--graine", "0"},
       {"--graine", "4294967295", "--mer", "non"},
+      {"--echelle-hauteur", "1"},
+      {"--echelle-hauteur", "0.01", "--graine", "5"},
+      {"--echelle-hauteur", "100"},
+      {"--echelle-hauteur", "0.123456"},
+      {"--echelle-hauteur", "2.50"},
       {"--erosion", "1"},
       {"--erosion", "2000", "--pluie", "0", "--talus", "100", "--graine", "7"},
   };
@@ -52,13 +59,30 @@ TEST(TexteParametres, EveryValueComesBackAsTheCommandLineGaveIt) {
     EXPECT_EQ(lu.affinage, l.affinage);
     EXPECT_EQ(lu.socle, l.socle);
     EXPECT_EQ(lu.vue.graine, l.vue.graine);
+    EXPECT_EQ(lu.echelleHauteur, l.echelleHauteur) << texte;
     EXPECT_EQ(lu.erosion.pas, l.erosion.pas);
     EXPECT_EQ(lu.erosion.pluie, l.erosion.pluie);
     EXPECT_EQ(lu.erosion.talus, l.erosion.talus);
   }
   // Without erosion its knobs are not recorded: the text is as it always was.
   EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "0", "--pluie", "300", "--talus", "2"})), Defaut);
-  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "40"})), Defaut + " erosion=40 pluie=50 talus=24");
+  EXPECT_EQ(TexteParametres(LireLigne({"--erosion", "40"})), Unite + " erosion=40 pluie=50 talus=24 echelle-hauteur=0.1");
+}
+
+// The scale 1 is the one of every file made before the key came: it is not
+// written, and a text without it reads as 1, not as today's default.
+TEST(TexteParametres, TextsWithoutTheHeightScaleReadBackAtScaleOne) {
+  EXPECT_EQ(TexteParametres(LireLigne({"--echelle-hauteur", "1"})), Unite);
+  EXPECT_EQ(TexteParametres(LireLigne({"--echelle-hauteur", "2.50"})), Unite + " echelle-hauteur=2.5");
+  for (const std::string& texte : {Ancien, Unite, Unite + " graine=3"}) {
+    TLigneCommande lu;
+    ASSERT_TRUE(LireTexteParametres(texte, lu)) << texte;
+    EXPECT_EQ(lu.echelleHauteur, kEchelleUnite) << texte;
+  }
+  TLigneCommande lu;
+  ASSERT_TRUE(LireTexteParametres(Unite + " echelle-hauteur=0.05 graine=3 incomplet=oui", lu));
+  EXPECT_EQ(lu.echelleHauteur.millioniemes, 50000);
+  EXPECT_EQ(lu.vue.graine, 3u);
 }
 
 TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase) {
@@ -69,7 +93,7 @@ TEST(TexteParametres, OlderTextsReadBackWithoutRefinementAndWithTheAutomaticBase
   EXPECT_EQ(l.affinage, 0);
   EXPECT_EQ(l.socle, 0);
   EXPECT_EQ(l.vue.largeur, 591);
-  EXPECT_EQ(TexteParametres(l), Defaut);
+  EXPECT_EQ(TexteParametres(l), Unite);
 }
 
 // The random state and the mark of a pass cut short come last, each only
@@ -162,15 +186,27 @@ TEST(TexteParametres, AnythingButOurOwnTextIsRefusedAndChangesNothing) {
       Defaut + " incomplet=oui incomplet=oui",
       Defaut + " graine=1 ",
       Defaut + " autre=1",
+      Unite + " echelle-hauteur=1",       // never written: the scale 1 has no key
+      Unite + " echelle-hauteur=0.10",    // not as the tool writes it
+      Unite + " echelle-hauteur=0.001",   // out of bounds
+      Unite + " echelle-hauteur=100.5",
+      Unite + " echelle-hauteur=1e-1",
+      Unite + " echelle-hauteur=.5",
+      Unite + " echelle-hauteur=-0.1",
+      Unite + " echelle-hauteur=",
+      Defaut + " echelle-hauteur=0.1",
+      Unite + " graine=1 echelle-hauteur=0.1",
+      Ancien + " echelle-hauteur=0.1",
       Ancien + " graine=1",
-      Defaut + " erosion=0 pluie=50 talus=24",  // no steps: never written
-      Defaut + " pluie=50 talus=24",
-      Defaut + " erosion=10",
-      Defaut + " erosion=10 talus=24 pluie=50",
-      Defaut + " erosion=2001 pluie=50 talus=24",  // out of bounds
-      Defaut + " erosion=10 pluie=50 talus=0",
-      Defaut + " graine=1 erosion=10 pluie=50 talus=24",
+      Unite + " erosion=0 pluie=50 talus=24",  // no steps: never written
+      Unite + " pluie=50 talus=24",
+      Unite + " erosion=10",
+      Unite + " erosion=10 talus=24 pluie=50",
+      Unite + " erosion=2001 pluie=50 talus=24",  // out of bounds
+      Unite + " erosion=10 pluie=50 talus=0",
+      Unite + " graine=1 erosion=10 pluie=50 talus=24",
       Ancien + " erosion=10 pluie=50 talus=24",
+      Unite + " echelle-hauteur=0.1 erosion=10 pluie=50 talus=24",  // the erosion comes first
       Defaut + " etendue-carte=",             // the map's range: two finite floats as written
       Defaut + " etendue-carte=1",
       Defaut + " etendue-carte=1,",

@@ -10,9 +10,10 @@ echec=0
 # Pictures small and large (around 131072 pixels, where the program once
 # changed writers), with either filter (triangles: up; points: none), odd
 # sizes, one row, one column and a few of either; then heightmaps, plain and
-# refined to 1025 points a side.
+# refined to 1025 points a side; the texture maps, and turntables (APNG:
+# pngcheck checks their chunks and CRCs, verifier_textures.py their frames).
 while read -r options; do
-  case $options in *--hauteurs*) ;; *) options="$options --image $dossier/f.png" ;; esac
+  case $options in *--hauteurs*|*--couleurs*|*--normales*|*--masques*) ;; *) options="$options --image $dossier/f.png" ;; esac
   # shellcheck disable=SC2086
   "$outil" --iterations 6 $options
   f=$dossier/f.png
@@ -37,5 +38,11 @@ done <<LISTE
 --taille 16x8192
 --hauteurs $dossier/f.png
 --iterations 9 --affinage 1 --hauteurs $dossier/f.png
+--couleurs $dossier/f.png
+--normales $dossier/f.png
+--masques $dossier/f.png
+--iterations 9 --affinage 1 --masques $dossier/f.png
+--taille 200x150 --tour 6
+--taille 400x400 --tour 3
 LISTE
 exit $echec

@@ -44,6 +44,7 @@ TEST(ClesDescription, EveryWrittenValueReadsBackTheSame) {
   d.vue.grossissement = "2.5";
   d.affinage = 2;
   d.socle = 7;
+  d.echelleHauteur = kEchelleImage;
   d.erosion = {30, 200, 12};
   for (const CleDescription& c : ClesDescription()) {
     const auto valeur = c.ecrire(d);

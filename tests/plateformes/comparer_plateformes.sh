@@ -58,10 +58,16 @@ produire() {
   $outil --numero 7 --iterations 9 --altitude 1000 --erosion 20 --hauteurs "$sortie/erodees.txt"
   $outil --numero 7 --iterations 8 --erosion 30 --pluie 0 --talus 5 --hauteurs "$sortie/eboulis.txt"
   $outil --numero -32768 --iterations 7 --affinage 2 --erosion 20 --pluie 1000 --talus 3 --hauteurs "$sortie/erodees-affinees.txt"
+  # The meshes in proportion and the texture maps (square roots, the flow's
+  # order), plain and refined, and a short turntable.
+  $outil --numero 3 --iterations 6 --affinage 1 --echelle-hauteur 0.37 --hauteurs "$sortie/maillage.obj" \
+    --couleurs "$sortie/couleurs.png" --normales "$sortie/normales.png" --masques "$sortie/masques.png"
+  $outil --numero -9 --iterations 7 --niveau-mer 10 --hauteurs "$sortie/solide.stl" --masques "$sortie/masques7.png"
+  $outil --numero 4 --iterations 5 --taille 160x120 --tour 5 --azimut 300 --image "$sortie/tour.png"
 }
 
 produire "$1" "$dossier/0"
-echo "${#vues[@]} vues, 3 quelvans et 3 érodés par $1"
+echo "${#vues[@]} vues, 3 quelvans, 3 érodés, maillages, cartes et un tour par $1"
 k=1
 ecarts=0
 for outil in "${@:2}"; do

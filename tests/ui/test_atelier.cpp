@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWheelEvent>
 #include <functional>
 #include <vector>
 
+#include "fichiers/apng.h"
 #include "fichiers/empreinte.h"
 #include "render/exact/str_to_float.h"
 #include "terrain/alea.h"
@@ -17,6 +19,42 @@
 #include "ui/vignette.h"
 
 namespace {
+
+// Answers the file dialog of commande: the filter, the text of the list
+// named liste (if any), the name; then accepts.
+void Repondre(const std::function<void()>& commande, const QString& filtre, const char* liste, const QString& texte,
+              const QString& chemin) {
+  PendantModal(commande, [&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    QVERIFY(d);
+    if (!filtre.isEmpty()) d->selectNameFilter(filtre);
+    if (liste) {
+      auto* boite = d->findChild<QComboBox*>(QString::fromLatin1(liste));
+      QVERIFY(boite);
+      if (boite->isEditable())
+        boite->setEditText(texte);
+      else
+        boite->setCurrentIndex(boite->findText(texte, Qt::MatchStartsWith));
+    }
+    d->selectFile(chemin);
+    static_cast<QDialog*>(d)->accept();
+  });
+}
+
+// The chunks of a PNG file but its texts (which name the program that wrote it).
+std::vector<ChunkPng> SansTextes(const QString& chemin) {
+  const QByteArray o = Octets(chemin);
+  std::vector<ChunkPng> chunks = ChunksPng(std::vector<uint8_t>(o.begin(), o.end()));
+  std::erase_if(chunks, [](const ChunkPng& c) { return c.type == "tEXt"; });
+  return chunks;
+}
+
+bool MemesChunks(const std::vector<ChunkPng>& a, const std::vector<ChunkPng>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].type != b[i].type || a[i].donnees != b[i].donnees) return false;
+  return true;
+}
 
 // The picture that the parameters of the picture on show give, drawn aside.
 QImage Redessinee() { return Vignette(Fprinc->ParametresImage()); }
@@ -218,6 +256,75 @@ class TestAtelier : public QObject {
     const QString apres = Chemin(QStringLiteral("apres%1.png").arg(affinage));
     exporter(apres);
     QCOMPARE(Octets(apres), Octets(avant));
+  }
+
+  // The texture maps and the meshes at a typed height scale, byte for byte
+  // what the tool writes for the same values; a scale out of bounds gets an
+  // error box and writes nothing.
+  void exporterCartesEtEchelle_data() {
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("echelle");
+    QTest::addColumn<QString>("fin");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("couleurs") << "Couleurs de la carte PNG (*.png)" << "0.1" << ".png" << "--couleurs";
+    QTest::newRow("normales, 2,5") << "Normales PNG (*.png)" << "2,5" << ".png" << "--normales";
+    QTest::newRow("masques") << "Masques PNG (*.png)" << "1" << ".png" << "--masques";
+    QTest::newRow("obj, 2,5") << "" << "2,5" << ".obj" << "--hauteurs";
+    QTest::newRow("stl, défaut") << "" << "0.1" << ".stl" << "--hauteurs";
+  }
+  void exporterCartesEtEchelle() {
+    QFETCH(QString, filtre);
+    QFETCH(QString, echelle);
+    QFETCH(QString, fin);
+    QFETCH(QString, option);
+    FOPTquelvan->Numero->SetValue(31);
+    FOPTquelvan->Iter->SetValue(5);
+    Fprinc->Construction1->trigger();
+    FOPTvue->NiveauMer->SetValue(12);
+    Fprinc->Rafrachir1->trigger();
+    const uint32_t graine = Graine;
+    // Names of each row's own: the dialog would ask before replacing a file.
+    const QString cas = "cartes" + QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]"), "");
+    const QString reference = Chemin("reference" + cas + ".png");
+    QVERIFY(AvecFichier([] { QTest::keyClick(Fprinc, Qt::Key_E, Qt::ControlModifier); }, reference));
+    const QString fenetre = Chemin("fenetre" + cas + fin);
+    Repondre([] { Fprinc->Exporterlesaltitudes1->trigger(); }, filtre, "echelle", echelle, fenetre);
+    QCOMPARE(Graine, graine);  // the colour map's sea pass is put back
+    const QString outil = Chemin("outil" + cas + fin);
+    QCOMPARE(Outil({"--depuis", reference, "--echelle-hauteur", QString(echelle).replace(',', '.'), option, outil}), 0);
+    QVERIFY(!Octets(fenetre).isEmpty());
+    QCOMPARE(Octets(fenetre), Octets(outil));
+
+    const QString refuse = Chemin("refuse" + cas + fin);
+    const QString texte =
+        BoiteErreur([&] { Repondre([] { Fprinc->Exporterlesaltitudes1->trigger(); }, filtre, "echelle", "0", refuse); });
+    QVERIFY2(texte.startsWith(QStringLiteral("Hauteur des maillages « 0 »")), qPrintable(texte));
+    QVERIFY(!QFileInfo::exists(refuse));
+  }
+
+  // A turntable from the save dialog: the frames the tool draws from the
+  // saved file with --tour, the first the picture on show; every shared
+  // state as it was, so that the next picture saved is still the screen.
+  void enregistrerUnTour() {
+    FOPTquelvan->Iter->SetValue(5);
+    Fprinc->Construction1->trigger();
+    FOPTvue->Azimut->SetValue(340);
+    Fprinc->Rafrachir1->trigger();
+    const uint32_t graine = Graine;
+    const QString tour = Chemin("tour.png");
+    Repondre([] { Fprinc->Enregistrerlimage1->trigger(); }, "", "tour", "12", tour);
+    QCOMPARE(Graine, graine);
+    QCOMPARE(Lue(tour), Fprinc->IMG->Picture());  // a reader without animation shows the first frame
+    const QString outil = Chemin("outil.png");
+    QCOMPARE(Outil({"--depuis", tour, "--tour", "12", "--image", outil}), 0);
+    const std::vector<ChunkPng> chunks = SansTextes(tour);
+    QCOMPARE(std::count_if(chunks.begin(), chunks.end(), [](const ChunkPng& c) { return c.type == "fcTL"; }), 12);
+    QVERIFY(MemesChunks(chunks, SansTextes(outil)));
+    const QString image = Chemin("image.png");
+    QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
+    QCOMPARE(Lue(image), Fprinc->IMG->Picture());
+    QCOMPARE(Outil({"--depuis", image, "--image", outil}), 0);
+    QCOMPARE(Lue(outil), Lue(image));
   }
 
   // A name without ending takes the ending of the filter chosen.

@@ -322,9 +322,19 @@ class Endurance {
       static const char* const noms[] = {"h.png", "h.pgm", "h.r16", "h.txt", "h.obj", "h.stl"};
       nom = dossier_.filePath(QString::fromLatin1(noms[Tirer(petit ? 6 : 3)]));
       if (petit) liste->setCurrentIndex(Tirer(2));
+      // Now and then a texture map (by its filter) or another height scale,
+      // typed with a comma or out of bounds (an error box).
+      if (petit && Chance(20)) d->selectNameFilter(d->nameFilters()[6 + Tirer(3)]);
+      if (auto* echelle = d->findChild<QComboBox*>(QStringLiteral("echelle")); echelle && Chance(20)) {
+        static const char* const echelles[] = {"1", "0,25", "0"};
+        echelle->setEditText(QString::fromLatin1(echelles[Tirer(3)]));
+      }
     } else {
       static const char* const noms[] = {"a.png", "b.png", "c", "absent/d.png"};
       nom = dossier_.filePath(QString::fromLatin1(noms[Tirer(4)]));
+      // Rarely a short turntable, for small landscapes only.
+      auto* tour = d->findChild<QComboBox*>(QStringLiteral("tour"));
+      if (tour && Fprinc->Construction().valeurs.iter <= 6 && Chance(5)) tour->setCurrentIndex(1);
     }
     d->selectFile(nom);
     static_cast<QDialog*>(d)->accept();  // the dialog's own checks run: it may stay open, or ask first

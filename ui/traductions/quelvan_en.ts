@@ -485,6 +485,50 @@ man quelvan describes the window&apos;s commands.
         <translation>Grid &amp;size:</translation>
     </message>
     <message>
+        <source>Couleurs de la carte PNG (*.png)</source>
+        <translation>Map colours PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Normales PNG (*.png)</source>
+        <translation>Normal map PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Masques PNG (*.png)</source>
+        <translation>Masks PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Hauteur des maillages (pas par unité) :</source>
+        <translation>Mesh &amp;height (steps per unit):</translation>
+    </message>
+    <message>
+        <source>Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus</source>
+        <translation>Mesh height “%1”: a decimal from %2 to %3, at most 6 places</translation>
+    </message>
+    <message>
+        <source>&amp;Images :</source>
+        <translation>&amp;Frames:</translation>
+    </message>
+    <message>
+        <source>1 (l&apos;image affichée)</source>
+        <translation>1 (the picture on show)</translation>
+    </message>
+    <message>
+        <source>12 (un tour, 30° entre elles)</source>
+        <translation>12 (a turn, 30° apart)</translation>
+    </message>
+    <message>
+        <source>36 (un tour, 10° entre elles)</source>
+        <translation>36 (a turn, 10° apart)</translation>
+    </message>
+    <message>
+        <source>72 (un tour, 5° entre elles)</source>
+        <translation>72 (a turn, 5° apart)</translation>
+    </message>
+    <message>
+        <source>Le tour demande une image dessinée par Quelvan 3D</source>
+        <translation>A turntable needs a picture drawn by Quelvan 3D</translation>
+    </message>
+    <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
