@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test build bench tsan deps clean package
+.PHONY: run test build bench tsan deps clean package web
 
 deps:
 	@./outils/dependances.sh
@@ -25,7 +25,9 @@ run: build
 # binary128, run under qemu-user; x86-64 with a 64-bit long double and every
 # portable twin) and one set of pictures and heights is compared byte for
 # byte with the native build's (which the independent Python checks have
-# passed: they are not run again on the other two).
+# passed: they are not run again on the other two). Last, the web page: the
+# core's tests built to WebAssembly under node, and the page in headless
+# Chromium against the native tool.
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 ARM_BUILD ?= build-aarch64
@@ -53,6 +55,17 @@ test: build
 	cmake --build $(LD64_BUILD) -j $(JOBS)
 	ctest --test-dir $(LD64_BUILD) --output-on-failure -j $(JOBS) -E independantes
 	./tests/plateformes/comparer_plateformes.sh $(BUILD)/cli/quelvan-render $(ARM_BUILD)/tests/quelvan-render-emule $(LD64_BUILD)/cli/quelvan-render
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUELVAN_RENDER_NATIF=$(CURDIR)/$(BUILD)/cli/quelvan-render
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+
+# The web page, one file: $(WEB_BUILD)/quelvan.html (Debian's emscripten;
+# its linker looks for node's modules in NODE_PATH).
+WEB_BUILD ?= build-web
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target page
 
 # The Debian package, in $(BUILD)/paquet/.
 package: build
@@ -74,4 +87,4 @@ tsan: deps
 	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/test-rendu
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD) $(LD64_BUILD) $(TSAN_BUILD) $(WEB_BUILD)

@@ -3,9 +3,14 @@
 #include "fichiers/cles_description.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <string>
 
 #include "fichiers/lecture_valeurs.h"
 #include "fichiers/raison_systeme.h"
@@ -90,23 +95,58 @@ using Texte = std::optional<std::string>;
 std::string Nombre(int32_t n) { return std::to_string(n); }
 bool Erode(const TDescription& d) { return d.erosion.pas > 0; }
 
+#if defined(__cpp_lib_to_chars)
+using std::from_chars;
+using std::to_chars;
+#else
+// The floating-point to_chars and from_chars, for a standard library that
+// lacks them (the WebAssembly toolchain's libc++ 13): the fewest digits that
+// read back to the same float, and a reader of the same forms (no sign but
+// '-', no space, no hexadecimal).
+std::to_chars_result to_chars(char* debut, char* fin, float x) {
+  char texte[32];
+  int n = 0;
+  for (int p = 1; p <= 9; ++p) {
+    n = std::snprintf(texte, sizeof texte, "%.*g", p, static_cast<double>(x));
+    if (std::strtof(texte, nullptr) == x) break;
+  }
+  if (n < 0 || n > fin - debut) return {fin, std::errc::value_too_large};
+  std::memcpy(debut, texte, static_cast<size_t>(n));
+  return {debut + n, std::errc()};
+}
+
+std::from_chars_result from_chars(const char* debut, const char* fin, float& x) {
+  const char* p = debut;
+  if (p != fin && *p == '-') ++p;
+  if (p == fin || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.') ||
+      std::string(p, fin).find_first_of("xX") != std::string::npos)
+    return {debut, std::errc::invalid_argument};
+  const std::string texte(debut, fin);
+  char* lu = nullptr;
+  const float v = std::strtof(texte.c_str(), &lu);
+  if (lu == texte.c_str()) return {debut, std::errc::invalid_argument};
+  x = v;
+  return {debut + (lu - texte.c_str()), std::errc()};
+}
+#endif
+
 // The map's colour range as the shortest texts of its two floats, which
 // from_chars reads back to the same floats ("haut,bas").
 std::string TexteEtendue(const TEtendueCarte& e) {
   char texte[64];
-  auto r = std::to_chars(texte, texte + sizeof texte, e.haut);
+  auto r = to_chars(texte, texte + sizeof texte, e.haut);
   *r.ptr++ = ',';
-  r = std::to_chars(r.ptr, texte + sizeof texte, e.bas);
+  r = to_chars(r.ptr, texte + sizeof texte, e.bas);
   return std::string(texte, r.ptr);
 }
 
 void LireEtendue(TDescription& d, const std::string& s) {
   TEtendueCarte e;
   const char* fin = s.data() + s.size();
-  const auto h = std::from_chars(s.data(), fin, e.haut);
+  const auto h = from_chars(s.data(), fin, e.haut);
   bool lue = h.ec == std::errc() && h.ptr != fin && *h.ptr == ',';
   if (lue) {
-    const auto b = std::from_chars(h.ptr + 1, fin, e.bas);
+    const auto b = from_chars(h.ptr + 1, fin, e.bas);
     lue = b.ec == std::errc() && b.ptr == fin;
   }
   if (!lue || !std::isfinite(e.haut) || !std::isfinite(e.bas))

@@ -24,7 +24,9 @@ class TDeflateRapide {
   // memory grows with it and nothing is copied as it grows.
   static constexpr std::size_t kTailleMorceau = std::size_t{1} << 16;
   struct TMorceau {
-    std::unique_ptr<uint8_t[]> octets = std::make_unique_for_overwrite<uint8_t[]>(kTailleMorceau);
+    // Left unfilled, as make_unique_for_overwrite would (which the
+    // WebAssembly toolchain's libc++ 13 lacks).
+    std::unique_ptr<uint8_t[]> octets{new uint8_t[kTailleMorceau]};
     std::size_t taille = 0;
   };
 

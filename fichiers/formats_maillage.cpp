@@ -38,10 +38,15 @@ class Lignes {
     fin_ = static_cast<size_t>(std::to_chars(Place(kChiffres), bloc_ + kTaille, v).ptr - bloc_);
     return *this;
   }
-  // printf's %.6f.
+  // printf's %.6f (which a standard library without the floating-point
+  // to_chars, as the WebAssembly toolchain's libc++ 13, gives itself).
   Lignes& Decimal6(double v) {
+#if defined(__cpp_lib_to_chars)
     fin_ = static_cast<size_t>(std::to_chars(Place(kChiffres), bloc_ + kTaille, v, std::chars_format::fixed, 6).ptr -
                                bloc_);
+#else
+    fin_ += static_cast<size_t>(std::snprintf(Place(kChiffres), kChiffres, "%.6f", v));
+#endif
     return *this;
   }
 

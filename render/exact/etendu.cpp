@@ -2,11 +2,11 @@
 // The 80-bit extended real in software: its operations and conversions.
 #include "render/exact/etendu.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/mots.h"
 
 #ifdef QUELVAN_COMPTER_ETENDU
@@ -119,7 +119,7 @@ struct EtenduArrondi {
 using A = EtenduArrondi;
 
 Etendu::Etendu(double x) {
-  const uint64_t bits = std::bit_cast<uint64_t>(x);
+  const uint64_t bits = BitCast<uint64_t>(x);
   negatif_ = (bits >> 63) != 0;
   const int32_t champ = static_cast<int32_t>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -182,10 +182,10 @@ double Etendu::VersDouble() const {
   COMPTER();
   const uint64_t signe = negatif_ ? uint64_t{1} << 63 : 0;
   switch (genre_) {
-    case Genre::Zero: return std::bit_cast<double>(signe);
-    case Genre::Infini: return std::bit_cast<double>(signe | (uint64_t{0x7FF} << 52));
+    case Genre::Zero: return BitCast<double>(signe);
+    case Genre::Infini: return BitCast<double>(signe | (uint64_t{0x7FF} << 52));
     case Genre::NaN:
-      return std::bit_cast<double>(signe | (uint64_t{0x7FF} << 52) | ((sig_ >> 11) & ((uint64_t{1} << 52) - 1)));
+      return BitCast<double>(signe | (uint64_t{0x7FF} << 52) | ((sig_ >> 11) & ((uint64_t{1} << 52) - 1)));
     case Genre::Fini: break;
   }
   uint64_t m;
@@ -199,10 +199,10 @@ float Etendu::VersFloat() const {
   COMPTER();
   const uint32_t signe = negatif_ ? uint32_t{1} << 31 : 0;
   switch (genre_) {
-    case Genre::Zero: return std::bit_cast<float>(signe);
-    case Genre::Infini: return std::bit_cast<float>(signe | (uint32_t{0xFF} << 23));
+    case Genre::Zero: return BitCast<float>(signe);
+    case Genre::Infini: return BitCast<float>(signe | (uint32_t{0xFF} << 23));
     case Genre::NaN:
-      return std::bit_cast<float>(signe | (uint32_t{0xFF} << 23) |
+      return BitCast<float>(signe | (uint32_t{0xFF} << 23) |
                                   static_cast<uint32_t>((sig_ >> 40) & ((uint32_t{1} << 23) - 1)));
     case Genre::Fini: break;
   }

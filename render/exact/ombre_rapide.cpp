@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The facet shade from whole-number shading points, equal to Ombre bit for bit.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #if defined(__SSE2__) && !defined(QUELVAN_PORTABLE)
 #include <immintrin.h>
 #endif
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/lumiere.h"
 #include "render/exact/marge_ombre.h"
 #include "render/exact/ombre.h"
@@ -59,7 +59,7 @@ TVecteur Vecteur(const TPointOmbre& P) {
 // s := single rounding of (a * b + s), as ProduitScalaire's running sum.
 inline float Cumuler(float s, float a, float b) {
   const double t = static_cast<double>(a) * b + s;
-  const uint64_t bits = std::bit_cast<uint64_t>(t);
+  const uint64_t bits = BitCast<uint64_t>(t);
   const uint64_t exposant = (bits >> 52) & 0x7FF;
   // Exponents 897..1150: the normal single range; the 29 bits below a
   // single's mantissa 1000...0 make a midpoint.

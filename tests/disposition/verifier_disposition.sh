@@ -33,6 +33,7 @@ render|1|render/ terrain/
 fichiers|9|fichiers/ render/ terrain/ equipe/
 cli|9|cli/ fichiers/ render/ terrain/ equipe/
 ui|9|ui/ fichiers/ render/ terrain/ equipe/
+web|9|web/ fichiers/ render/ terrain/ equipe/
 '
 while IFS='|' read -r dossier profondeur permis; do
   [ -n "$dossier" ] || continue
@@ -63,7 +64,7 @@ signaler "système de fichiers sous les écritures sûres :" "$fichiers"
 
 # Qt is the window's alone.
 qt=$(grep -rnE '#include <Q' --include='*.h' --include='*.cpp' \
-  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli || true)
+  "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/web || true)
 signaler "Qt inclus sous la fenêtre :" "$qt"
 
 # 1.5 * 2^52 (and its other widths) as a literal: only arrondi.h computes it.
@@ -71,7 +72,7 @@ decalages=$(grep -rnE '0x1\.8p(23|52|63)|6755399441055744' --include='*.h' --inc
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui || true)
 signaler "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" "$decalages"
 
-longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/bench "$racine"/fuzz \
+longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/web "$racine"/bench "$racine"/fuzz \
   \( -name '*.h' -o -name '*.cpp' \) -exec awk 'END { if (NR > 400) print FILENAME " : " NR " lignes" }' {} \;)
 signaler "fichiers sources de plus de 400 lignes :" "$longs"
 

@@ -2,7 +2,6 @@
 // The software extended real against the x87 unit, operation by operation, and its word steps.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/etendu.h"
 #include "render/exact/mots.h"
 #include "etendu_materiel.h"
@@ -204,8 +204,8 @@ TEST(EtenduContreX87, ConversionsArrondisEtComparaisons) {
     SCOPED_TRACE(Decrire(x));
     const volatile double d = static_cast<double>(m);
     const volatile float f = static_cast<float>(m);
-    ASSERT_EQ(std::bit_cast<uint64_t>(x.VersDouble()), std::bit_cast<uint64_t>(static_cast<double>(d)));
-    ASSERT_EQ(std::bit_cast<uint32_t>(x.VersFloat()), std::bit_cast<uint32_t>(static_cast<float>(f)));
+    ASSERT_EQ(BitCast<uint64_t>(x.VersDouble()), BitCast<uint64_t>(static_cast<double>(d)));
+    ASSERT_EQ(BitCast<uint32_t>(x.VersFloat()), BitCast<uint32_t>(static_cast<float>(f)));
     ASSERT_TRUE(MemesBits(x.Entier(), std::nearbyint(m)));
     if (std::fabs(m) < 0x1p63L) {
       ASSERT_EQ(x.VersInt64(), std::llrint(m));
@@ -217,11 +217,11 @@ TEST(EtenduContreX87, ConversionsArrondisEtComparaisons) {
     ASSERT_EQ(x <= y, m <= n);
     ASSERT_EQ(x == y, m == n);
     // From the narrower formats and whole numbers, exactly.
-    const double brut = std::bit_cast<double>(o.Brut());
+    const double brut = BitCast<double>(o.Brut());
     if (!std::isnan(brut)) {
       ASSERT_TRUE(MemesBits(Etendu(brut), static_cast<long double>(brut)));
     }
-    const float court = std::bit_cast<float>(static_cast<uint32_t>(o.Brut()));
+    const float court = BitCast<float>(static_cast<uint32_t>(o.Brut()));
     if (!std::isnan(court)) {
       ASSERT_TRUE(MemesBits(Etendu(court), static_cast<long double>(court)));
     }

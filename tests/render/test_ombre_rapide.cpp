@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/lumiere.h"
 #include "render/exact/vecteur.h"
 #include "render/exact/ombre.h"
@@ -190,7 +190,7 @@ TEST(ProduitScalaireRapide, EqualsTheLiteralEvenOnAMidpoint) {
       case 0: return static_cast<float>(static_cast<int64_t>(alea() % (1ull << 40)) - (1ll << 39));
       case 1: return std::ldexp(static_cast<float>(alea() % (1 << 24)), -static_cast<int>(alea() % 160));
       case 2: return static_cast<float>(static_cast<int64_t>(alea() % 2001) - 1000);
-      default: return std::bit_cast<float>(static_cast<uint32_t>(alea()) & 0xBFFFFFFFu);  // |x| < 2
+      default: return BitCast<float>(static_cast<uint32_t>(alea()) & 0xBFFFFFFFu);  // |x| < 2
     }
   };
   long ecarts = 0;
@@ -199,7 +199,7 @@ TEST(ProduitScalaireRapide, EqualsTheLiteralEvenOnAMidpoint) {
     const TVecteur B{composante(i + 1), composante(i + 3), composante(i >> 6)};
     const float attendu = ProduitScalaire(A, B);
     const float obtenu = ProduitScalaireRapide(A, B);
-    if (std::bit_cast<uint32_t>(attendu) != std::bit_cast<uint32_t>(obtenu) && ++ecarts <= 10)
+    if (BitCast<uint32_t>(attendu) != BitCast<uint32_t>(obtenu) && ++ecarts <= 10)
       ADD_FAILURE() << A.X << " " << A.Y << " " << A.Z << " . " << B.X << " " << B.Y << " " << B.Z;
   }
   EXPECT_EQ(ecarts, 0);

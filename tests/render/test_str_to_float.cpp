@@ -2,12 +2,12 @@
 // The conversion of the zoom text to a real: accepted forms, refusals, overflow.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
 
@@ -47,7 +47,7 @@ TEST(StrToFloat, AcceptedNumbers) {
   for (const Cas& k : cas) {
     EXPECT_EQ(StrToFloat(k.texte, k.separateur), k.valeur) << k.texte;
   }
-  EXPECT_EQ(std::bit_cast<uint32_t>(StrToFloat("0.1", '.')), 0x3dcccccdu);
+  EXPECT_EQ(BitCast<uint32_t>(StrToFloat("0.1", '.')), 0x3dcccccdu);
   // A decimal halfway between two singles, one unit past it in the 30th
   // digit: rounding through a double first would go to even, rounding
   // once goes up.

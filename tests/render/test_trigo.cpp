@@ -2,13 +2,13 @@
 // The sines and cosines of the view and the light: the tables against the x87 library and the series.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/etendu.h"
 #include "render/exact/tables_trigo.h"
 #include "render/exact/trigonometrie.h"
@@ -18,10 +18,10 @@ namespace {
 
 // How many units of the last place two doubles or singles lie apart (same sign).
 int64_t Ecart(double a, double b) {
-  return std::llabs(std::bit_cast<int64_t>(a) - std::bit_cast<int64_t>(b));
+  return std::llabs(BitCast<int64_t>(a) - BitCast<int64_t>(b));
 }
 int64_t Ecart(float a, float b) {
-  return std::llabs(int64_t{std::bit_cast<int32_t>(a)} - std::bit_cast<int32_t>(b));
+  return std::llabs(int64_t{BitCast<int32_t>(a)} - BitCast<int32_t>(b));
 }
 
 TEST(Trigonometrie, PiDecimalSurSoixanteQuatreBits) {
@@ -70,12 +70,12 @@ TEST(TrigonometrieContreX87, ChaqueEntreeDesTablesDeMoins360A360) {
     const double a = RadiansUnite(degres);
     ASSERT_EQ(RadiansVue(degres), a);
     const TCosSinVue vue = CosSinVue(degres);
-    ASSERT_EQ(std::bit_cast<uint64_t>(vue.cos), std::bit_cast<uint64_t>(static_cast<double>(std::cos(static_cast<long double>(a)))));
-    ASSERT_EQ(std::bit_cast<uint64_t>(vue.sin), std::bit_cast<uint64_t>(static_cast<double>(std::sin(static_cast<long double>(a)))));
+    ASSERT_EQ(BitCast<uint64_t>(vue.cos), BitCast<uint64_t>(static_cast<double>(std::cos(static_cast<long double>(a)))));
+    ASSERT_EQ(BitCast<uint64_t>(vue.sin), BitCast<uint64_t>(static_cast<double>(std::sin(static_cast<long double>(a)))));
     const long double l = RadiansLumiereUnite(d);
     const TCosSinLumiere lumiere = CosSinLumiere(d);
-    ASSERT_EQ(std::bit_cast<uint32_t>(lumiere.cos), std::bit_cast<uint32_t>(static_cast<float>(std::cos(l))));
-    ASSERT_EQ(std::bit_cast<uint32_t>(lumiere.sin), std::bit_cast<uint32_t>(static_cast<float>(std::sin(l))));
+    ASSERT_EQ(BitCast<uint32_t>(lumiere.cos), BitCast<uint32_t>(static_cast<float>(std::cos(l))));
+    ASSERT_EQ(BitCast<uint32_t>(lumiere.sin), BitCast<uint32_t>(static_cast<float>(std::sin(l))));
   }
 }
 

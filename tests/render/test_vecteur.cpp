@@ -2,10 +2,10 @@
 // Vector operations, the facet shade and the light direction of a pass.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "render/exact/bit_cast.h"
 #include "render/exact/erreur.h"
 #include "render/exact/lumiere.h"
 #include "render/exact/vecteur.h"
@@ -116,9 +116,9 @@ TEST_F(AvecLumiere, LightFromTheLightsAngles) {
     EXPECT_NEAR(Lumiere.X, k.x, 5e-5);
     EXPECT_NEAR(Lumiere.Y, k.y, 5e-5);
     EXPECT_NEAR(Lumiere.Z, k.z, 5e-5);
-    EXPECT_EQ(std::bit_cast<uint32_t>(Lumiere.X), k.bx);
-    EXPECT_EQ(std::bit_cast<uint32_t>(Lumiere.Y), k.by);
-    EXPECT_EQ(std::bit_cast<uint32_t>(Lumiere.Z), k.bz);
+    EXPECT_EQ(BitCast<uint32_t>(Lumiere.X), k.bx);
+    EXPECT_EQ(BitCast<uint32_t>(Lumiere.Y), k.by);
+    EXPECT_EQ(BitCast<uint32_t>(Lumiere.Z), k.bz);
     EXPECT_NEAR(Norme(Lumiere), 1.0f, 1e-7f);
   }
 }

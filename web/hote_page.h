@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// Where the page's render pass shows its frames: blocks of pixels handed to the page's script.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "render/hote_dessin.h"
+
+// The pass runs in a worker of the page; every block it hands over is copied
+// to the canvas by the page. Blocks are gathered and sent at most every
+// kIntervalleMs (one box around what changed): sending each strip would cost
+// more than drawing it on a large picture. What is still due goes at Retirer,
+// so the page ends with the whole last frame.
+class HotePage : public THoteDessin {
+ public:
+  HotePage(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {}
+
+  int LargeurImage() override { return largeur_; }
+  int HauteurImage() override { return hauteur_; }
+  void Presenter(const TBitmap& trame, std::span<const TRect> zones) override;
+  void TraiterMessages() override {}
+  void Retirer(TBitmap& trame, bool commePresentee) noexcept override;
+
+  static constexpr double kIntervalleMs = 40;
+
+ private:
+  void Envoyer(const TBitmap& trame);
+
+  int largeur_;
+  int hauteur_;
+  TRect attente_ = kRectRien;  // changed and not yet sent
+  double dernier_ = 0;         // when the last block went
+  std::vector<uint32_t> bloc_;
+};
