@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <exception>
 
+#include "fichiers/messages.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
 #include "render/passe.h"
@@ -54,7 +55,7 @@ void TFprinc::Ouvrir(const QString& chemin) {
   } catch (const std::exception& e) {
     // Nothing read is used: no field, no picture, no random state changes.
     // The reader's message names the file and says why.
-    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
     return;
   }
   Memoriser();
