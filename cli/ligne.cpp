@@ -10,6 +10,7 @@
 #include "cli/verification_sorties.h"
 #include "fichiers/cles_description.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/raison_systeme.h"
 #include "fichiers/tour.h"
 
@@ -99,7 +100,9 @@ TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
 
 std::string AideLigne() {
   TLigneCommande l = Depart();
-  return "Usage : quelvan-render [OPTIONS]\n"
-         "Construit un quelvan et écrit ses altitudes ou son image.\n\n" +
-         AideOptions(Table(l));
+  std::vector<Option> table = Table(l);
+  for (Option& o : table) o.aide = Message(o.aide);
+  return Message("Usage : quelvan-render [OPTIONS]\n"
+                 "Construit un quelvan et écrit ses altitudes ou son image.\n\n") +
+         AideOptions(table);
 }

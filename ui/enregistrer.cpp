@@ -12,6 +12,7 @@
 #include "fichiers/cartes_texture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/tour.h"
@@ -29,7 +30,7 @@
 namespace {
 
 void Echec(QWidget* parent, const std::exception& e) {
-  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
 }
 
 // The screen's pixels back as colour values (red + 256 green + 65536 blue).

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "ui/arguments.h"
@@ -15,15 +14,6 @@
 #include "ui/princ.h"
 
 namespace {
-
-// --help and --version need no display: they are answered before the
-// window's application (which would need one) exists.
-bool SansFenetre(int argc, char** argv) {
-  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--version"))
-      return true;
-  return false;
-}
 
 int Ecrire(std::FILE* flux, const QString& texte, int code) {
   const QByteArray octets = texte.toLocal8Bit();
@@ -36,13 +26,17 @@ int Ecrire(std::FILE* flux, const QString& texte, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (SansFenetre(argc, argv)) {
+  // --help, --version and an unknown option need no display: they are
+  // answered before the window's application (which would need one) exists.
+  QStringList mots;
+  for (int i = 1; i < argc; ++i) mots << QString::fromLocal8Bit(argv[i]);
+  if (LireArguments(mots, true).action != TArguments::Action::Fenetre) {
     QCoreApplication outil(argc, argv);
     ChargerTraductions();
-    const TArguments a = LireArguments(QCoreApplication::arguments().mid(1));
+    const TArguments a = LireArguments(QCoreApplication::arguments().mid(1), true);
     if (a.action == TArguments::Action::Version) return Ecrire(stdout, QStringLiteral("quelvan " QUELVAN_VERSION "\n"), 0);
     if (a.action == TArguments::Action::Aide) return Ecrire(stdout, AideProgramme(), 0);
-    return Ecrire(stderr, a.erreur + u'\n', 2);  // an unknown option before --help
+    return Ecrire(stderr, a.erreur + u'\n', 2);
   }
   QApplication application(argc, argv);
   ChargerTraductions();

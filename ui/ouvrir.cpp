@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "fichiers/messages.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
 #include "render/passe.h"
@@ -58,7 +59,7 @@ void TFprinc::Ouvrir(const std::string& chemin) {
   } catch (const std::exception& e) {
     // Nothing read is used: no field, no picture, no random state changes.
     // The reader's message names the file and says why.
-    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
     return;
   }
   Memoriser();
