@@ -160,7 +160,7 @@ static void BM_Feuilleter64(benchmark::State& state) {
   const OptionsVue vue = LireLigne({}).vue;
   for (auto _ : state) {
     TFFeuilleter f(1000, 9, 70, vue);
-    constexpr int pages = 64 / TFFeuilleter::ParPage;
+    constexpr int pages = 64 / TFFeuilleter::kParPage;
     for (int page = 0; page < pages; ++page) {
       while (f.CalculerSuivante()) {}
       if (page + 1 < pages) {

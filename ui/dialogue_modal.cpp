@@ -20,7 +20,7 @@
 #include "ui/spin_edit.h"
 
 namespace {
-constexpr int TaillePolice = 10;
+constexpr int kTaillePolice = 10;
 }  // namespace
 
 TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, int hauteur)
@@ -33,7 +33,7 @@ TDialogueModal::TDialogueModal(QWidget* parent, const char* titre, int largeur, 
   // The controls sit at designed pixel positions; a font of the designed
   // size keeps the captions within them.
   QFont police = font();
-  police.setPixelSize(TaillePolice);
+  police.setPixelSize(kTaillePolice);
   setFont(police);
 }
 

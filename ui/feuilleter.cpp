@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int Marge = 6;
-constexpr int HauteurLegende = 16;
-constexpr int LargeurCase = LargeurVignette + Marge;
-constexpr int HauteurCase = HauteurVignette + HauteurLegende + Marge;
-constexpr size_t ImagesGardees = 256;  // thumbnails kept for pages seen again
+constexpr int kMarge = 6;
+constexpr int kHauteurLegende = 16;
+constexpr int kLargeurCase = kLargeurVignette + kMarge;
+constexpr int kHauteurCase = kHauteurVignette + kHauteurLegende + kMarge;
+constexpr size_t kImagesGardees = 256;  // thumbnails kept for pages seen again
 
 int32_t Borner(int64_t n) {
   return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(),
@@ -36,13 +36,13 @@ TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const
                            const TErosion& erosion)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       selection_(numero),
-      debut_(Borner(std::min<int64_t>(numero, int64_t{std::numeric_limits<int32_t>::max()} - ParPage + 1))),
+      debut_(Borner(std::min<int64_t>(numero, int64_t{std::numeric_limits<int32_t>::max()} - kParPage + 1))),
       iter_(iter),
       altitude_(altitude),
       vue_(vue),
       erosion_(erosion) {
   setWindowTitle(tr("Feuilleter les quelvans"));
-  setFixedSize(Colonnes * LargeurCase + Marge, Lignes * HauteurCase + Marge);
+  setFixedSize(kColonnes * kLargeurCase + kMarge, kLignes * kHauteurCase + kMarge);
   setFocusPolicy(Qt::StrongFocus);
   prochaine_.setInterval(0);
   connect(&prochaine_, &QTimer::timeout, this, [this] {
@@ -68,17 +68,17 @@ QImage TFFeuilleter::Image(int32_t numero) const {
 
 QRect TFFeuilleter::Case(int32_t numero) const {
   const int64_t k = int64_t{numero} - debut_;
-  if (k < 0 || k >= ParPage) return {};
-  const int colonne = static_cast<int>(k % Colonnes);
-  const int ligne = static_cast<int>(k / Colonnes);
-  return {Marge + colonne * LargeurCase, Marge + ligne * HauteurCase, LargeurVignette, HauteurVignette + HauteurLegende};
+  if (k < 0 || k >= kParPage) return {};
+  const int colonne = static_cast<int>(k % kColonnes);
+  const int ligne = static_cast<int>(k / kColonnes);
+  return {kMarge + colonne * kLargeurCase, kMarge + ligne * kHauteurCase, kLargeurVignette, kHauteurVignette + kHauteurLegende};
 }
 
 bool TFFeuilleter::CalculerSuivante() {
   int32_t numero = selection_;
   if (images_.count(numero)) {
     bool manque = false;
-    for (int k = 0; k < ParPage && !manque; ++k) {
+    for (int k = 0; k < kParPage && !manque; ++k) {
       const int64_t n = int64_t{debut_} + k;
       if (n > std::numeric_limits<int32_t>::max()) break;
       if (!images_.count(static_cast<int32_t>(n))) {
@@ -88,14 +88,14 @@ bool TFFeuilleter::CalculerSuivante() {
     }
     if (!manque) return false;
   }
-  if (images_.size() >= ImagesGardees) images_.clear();
+  if (images_.size() >= kImagesGardees) images_.clear();
   QImage image;
   try {
     if (!garde_) garde_ = std::make_unique<TEtatGarde>(TailleDepuisIterations(static_cast<int16_t>(iter_)));
     image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_, erosion_));
   } catch (const EErreur&) {
     // A view the pass cannot draw (an extreme zoom): the place stays grey.
-    image = QImage(LargeurVignette, HauteurVignette, QImage::Format_RGB32);
+    image = QImage(kLargeurVignette, kHauteurVignette, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
   }
   images_[numero] = image;
@@ -106,9 +106,9 @@ bool TFFeuilleter::CalculerSuivante() {
 void TFFeuilleter::Deplacer(int64_t pas, int64_t pasPage) {
   selection_ = Borner(int64_t{selection_} + pas);
   int64_t debut = int64_t{debut_} + pasPage;
-  while (selection_ < debut) debut -= Colonnes;
-  while (selection_ >= debut + ParPage) debut += Colonnes;
-  debut_ = Borner(std::min<int64_t>(debut, int64_t{std::numeric_limits<int32_t>::max()} - ParPage + 1));
+  while (selection_ < debut) debut -= kColonnes;
+  while (selection_ >= debut + kParPage) debut += kColonnes;
+  debut_ = Borner(std::min<int64_t>(debut, int64_t{std::numeric_limits<int32_t>::max()} - kParPage + 1));
   update();
   prochaine_.start();
 }
@@ -117,10 +117,10 @@ void TFFeuilleter::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Left: Deplacer(-1, 0); break;
     case Qt::Key_Right: Deplacer(1, 0); break;
-    case Qt::Key_Up: Deplacer(-Colonnes, 0); break;
-    case Qt::Key_Down: Deplacer(Colonnes, 0); break;
-    case Qt::Key_PageUp: Deplacer(-ParPage, -ParPage); break;
-    case Qt::Key_PageDown: Deplacer(ParPage, ParPage); break;
+    case Qt::Key_Up: Deplacer(-kColonnes, 0); break;
+    case Qt::Key_Down: Deplacer(kColonnes, 0); break;
+    case Qt::Key_PageUp: Deplacer(-kParPage, -kParPage); break;
+    case Qt::Key_PageDown: Deplacer(kParPage, kParPage); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: accept(); break;
     default: QDialog::keyPressEvent(e); return;  // Escape gives up
@@ -131,18 +131,18 @@ void TFFeuilleter::keyPressEvent(QKeyEvent* e) {
 void TFFeuilleter::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  for (int k = 0; k < ParPage; ++k) {
+  for (int k = 0; k < kParPage; ++k) {
     const int64_t n = int64_t{debut_} + k;
     if (n > std::numeric_limits<int32_t>::max()) break;
     const int32_t numero = static_cast<int32_t>(n);
     const QRect c = Case(numero);
-    const QRect place(c.topLeft(), QSize(LargeurVignette, HauteurVignette));
+    const QRect place(c.topLeft(), QSize(kLargeurVignette, kHauteurVignette));
     const QImage image = Image(numero);
     if (image.isNull())
       p.fillRect(place, Qt::black);
     else
       p.drawImage(place.topLeft(), image);
-    const QRect legende(c.left(), place.bottom() + 1, c.width(), HauteurLegende);
+    const QRect legende(c.left(), place.bottom() + 1, c.width(), kHauteurLegende);
     if (numero == selection_) {
       p.fillRect(legende, palette().highlight());
       p.setPen(QPen(palette().highlight(), 2));
@@ -156,7 +156,7 @@ void TFFeuilleter::paintEvent(QPaintEvent*) {
 }
 
 bool TFFeuilleter::NumeroEn(const QPoint& point, int32_t& numero) const {
-  for (int k = 0; k < ParPage; ++k) {
+  for (int k = 0; k < kParPage; ++k) {
     const int64_t n = int64_t{debut_} + k;
     if (n > std::numeric_limits<int32_t>::max()) break;
     if (Case(static_cast<int32_t>(n)).contains(point)) {

@@ -11,7 +11,7 @@
 
 #include "fichiers/description.h"
 
-// A page of Colonnes x Lignes thumbnails, each labelled with its number,
+// A page of kColonnes x kLignes thumbnails, each labelled with its number,
 // drawn one at a time between events so that the window answers throughout.
 // The arrow keys move the selection (the page follows by a row), Page Up and
 // Page Down turn a page; Enter or a double-click accepts the selection,
@@ -22,9 +22,9 @@ class TEtatGarde;
 class TFFeuilleter : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int Colonnes = 4;
-  static constexpr int Lignes = 4;
-  static constexpr int ParPage = Colonnes * Lignes;
+  static constexpr int kColonnes = 4;
+  static constexpr int kLignes = 4;
+  static constexpr int kParPage = kColonnes * kLignes;
 
   // Opens on numero, selected, with the iteration count, altitude, view
   // values and erosion given for every thumbnail.

@@ -12,12 +12,12 @@ namespace {
 
 // About one screen refresh: strips presented faster than this are painted
 // together.
-constexpr int IntervalleRepeint = 15;  // ms
+constexpr int kIntervalleRepeint = 15;  // ms
 
 // A large picture costs more to paint than a small one: repaints then come
 // no sooner than this many times the last one's duration, so that painting
 // takes at most about a tenth of a pass, whatever the size.
-constexpr int RapportRepeint = 10;
+constexpr int kRapportRepeint = 10;
 
 // A colour value (red + 256 green + 65536 blue) as an opaque 0xffRRGGBB pixel.
 inline QRgb EnRgb(TColor c) {
@@ -67,7 +67,7 @@ void TImage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   change = Intersection(change, tout);
   if (!change.Vide()) aRepeindre_ |= QRect(change.Left, change.Top, change.Right - change.Left, change.Bottom - change.Top);
   if (aRepeindre_.isEmpty()) return;
-  const int intervalle = std::max<int>(IntervalleRepeint, static_cast<int>(RapportRepeint * dureePeinture_ / 1000000));
+  const int intervalle = std::max<int>(kIntervalleRepeint, static_cast<int>(kRapportRepeint * dureePeinture_ / 1000000));
   if (!depuisRepeint_.isValid() || depuisRepeint_.elapsed() >= intervalle)
     Repeindre();
   else if (!prochainRepeint_.isActive())

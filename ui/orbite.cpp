@@ -77,8 +77,8 @@ void TOrbite::Glisser(const QPoint& position) {
   glisse_ = true;
   TSpinEdit* azimut = FOPTvue->Azimut;
   TSpinEdit* elevation = FOPTvue->Elevation;
-  const int a = std::clamp(azimutDepart_ + d.x() * DegresParPixel, azimut->MinValue(), azimut->MaxValue());
-  const int el = std::clamp(elevationDepart_ + d.y() * DegresParPixel, elevation->MinValue(), elevation->MaxValue());
+  const int a = std::clamp(azimutDepart_ + d.x() * kDegresParPixel, azimut->MinValue(), azimut->MaxValue());
+  const int el = std::clamp(elevationDepart_ + d.y() * kDegresParPixel, elevation->MinValue(), elevation->MaxValue());
   if (a == azimut->Value() && el == elevation->Value()) return;
   azimut->SetValue(a);
   elevation->SetValue(el);
@@ -90,7 +90,7 @@ void TOrbite::Glisser(const QPoint& position) {
 void TOrbite::Tourner(int crans) {
   float z = 0;
   if (!ZoomActuel(z)) return;  // a typed text that is no number: nothing to scale
-  const float facteur = crans > 0 ? FacteurParCran : 1.0f / FacteurParCran;
+  const float facteur = crans > 0 ? kFacteurParCran : 1.0f / kFacteurParCran;
   for (int i = 0; i < std::abs(crans); ++i) z = z * facteur;
   if (!std::isfinite(z) || z == 0.0f) return;
   fenetre_->Memoriser();

@@ -15,8 +15,8 @@ class TFprinc;
 class TOrbite : public QObject {
   Q_OBJECT
  public:
-  static constexpr int DegresParPixel = 1;
-  static constexpr float FacteurParCran = 1.25f;  // one wheel notch away from the user zooms in
+  static constexpr int kDegresParPixel = 1;
+  static constexpr float kFacteurParCran = 1.25f;  // one wheel notch away from the user zooms in
 
   explicit TOrbite(TFprinc* fenetre);
 

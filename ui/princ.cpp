@@ -39,10 +39,10 @@ namespace {
 
 // The designed client area; the panel's border takes two pixels on each side,
 // which leaves IMG its designed 591 x 441.
-constexpr int LargeurClient = 595;
-constexpr int HauteurClient = 445;
-constexpr int GaucheFenetre = 243;
-constexpr int HautFenetre = 117;
+constexpr int kLargeurClient = 595;
+constexpr int kHauteurClient = 445;
+constexpr int kGaucheFenetre = 243;
+constexpr int kHautFenetre = 117;
 
 QAction* Element(QMenu* menu, const char* texte, const char* aide) {
   QAction* a = menu->addAction(Traduit(texte));
@@ -79,8 +79,8 @@ TFprinc::TFprinc(QWidget* parent) : QMainWindow(parent) {
   // The client area below the menu bar keeps its designed size; showEvent
   // corrects this once the platform's menu bar has its final height.
   MainMenu1->ensurePolished();
-  resize(LargeurClient, HauteurClient + MainMenu1->sizeHint().height());
-  move(GaucheFenetre, HautFenetre);
+  resize(kLargeurClient, kHauteurClient + MainMenu1->sizeHint().height());
+  move(kGaucheFenetre, kHautFenetre);
   // The size and place of the last run, kept within the screen at showing.
   tailleReglee_ = restoreGeometry(memoire::Geometrie());
 
@@ -330,7 +330,7 @@ void TFprinc::showEvent(QShowEvent* e) {
   if (!tailleReglee_) {
     tailleReglee_ = true;
     layout()->activate();
-    const QSize ecart = QSize(LargeurClient, HauteurClient) - Panel1->size();
+    const QSize ecart = QSize(kLargeurClient, kHauteurClient) - Panel1->size();
     if (!ecart.isNull()) resize(size() + ecart);
   }
   Contenir();

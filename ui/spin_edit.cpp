@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int LargeurFleches = 15;
-constexpr int DelaiRepetition = 400;     // ms before a held arrow repeats
-constexpr int IntervalleRepetition = 100;
+constexpr int kLargeurFleches = 15;
+constexpr int kDelaiRepetition = 400;     // ms before a held arrow repeats
+constexpr int kIntervalleRepetition = 100;
 
 int32_t Lire(const QString& texte, int32_t minValue) {
   return NombreDuTexte(texte.toStdString(), minValue);
@@ -121,8 +121,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b : {haut_, bas_}) {
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRepeat(true);
-    b->setAutoRepeatDelay(DelaiRepetition);
-    b->setAutoRepeatInterval(IntervalleRepetition);
+    b->setAutoRepeatDelay(kDelaiRepetition);
+    b->setAutoRepeatInterval(kIntervalleRepetition);
     // Pressing an arrow enters the field, as the step works on its text.
     connect(b, &QToolButton::pressed, this, [this] {
       if (!edit_->hasFocus()) edit_->setFocus(Qt::OtherFocusReason);
@@ -156,7 +156,7 @@ QSize TSpinEdit::sizeHint() const { return QSize(60, 22); }
 void TSpinEdit::resizeEvent(QResizeEvent* e) {
   const int l = e->size().width();
   const int h = e->size().height();
-  const int lf = qMin(LargeurFleches, l);
+  const int lf = qMin(kLargeurFleches, l);
   edit_->setGeometry(0, 0, l - lf, h);
   haut_->setGeometry(l - lf, 0, lf, h / 2);
   bas_->setGeometry(l - lf, h / 2, lf, h - h / 2);

@@ -29,11 +29,11 @@ TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude,
   v.modeQuelvan = true;
   v.dessin = TModeDessin::Triangles;
   v.zoomAutomatique = false;
-  const float z = GrossissementAutomatique(static_cast<uint8_t>(iter)) * LargeurVignette / 591.0f;
+  const float z = GrossissementAutomatique(static_cast<uint8_t>(iter)) * kLargeurVignette / 591.0f;
   v.grossissement = TexteReel(z, '.');
-  v.regularite = std::min(iter, RegulariteVignette);
-  v.largeur = LargeurVignette;
-  v.hauteur = HauteurVignette;
+  v.regularite = std::min(iter, kRegulariteVignette);
+  v.largeur = kLargeurVignette;
+  v.hauteur = kHauteurVignette;
   return d;
 }
 

@@ -7,9 +7,9 @@
 
 #include "fichiers/description.h"
 
-inline constexpr int LargeurVignette = 148;  // a quarter of the designed image, each way
-inline constexpr int HauteurVignette = 110;
-inline constexpr int32_t RegulariteVignette = 6;  // at most 64 cells a side: enough for 148 pixels
+inline constexpr int kLargeurVignette = 148;  // a quarter of the designed image, each way
+inline constexpr int kHauteurVignette = 110;
+inline constexpr int32_t kRegulariteVignette = 6;  // at most 64 cells a side: enough for 148 pixels
 
 // The description of a thumbnail: the landscape numero with the iteration
 // count and altitude given, seen with the angles, sea and light of vue, in

@@ -352,7 +352,7 @@ class Endurance {
       case 2:
       case 3: QTest::keyClick(f, touches[Tirer(6)]); break;
       case 4: {
-        const QRect c = f->Case(f->Debut() + Tirer(TFFeuilleter::ParPage));
+        const QRect c = f->Case(f->Debut() + Tirer(TFFeuilleter::kParPage));
         QTest::mouseClick(f, Qt::LeftButton, {}, c.center());
         break;
       }

@@ -23,7 +23,7 @@ class PretsAuDebut : public QObject {
     TFFeuilleter* f = qobject_cast<TFFeuilleter*>(o);
     if (f != nullptr && e->type() == QEvent::Show && prets < 0) {
       prets = 0;
-      for (int32_t n = f->Debut(); n < f->Debut() + TFFeuilleter::ParPage; ++n) prets += !f->Image(n).isNull();
+      for (int32_t n = f->Debut(); n < f->Debut() + TFFeuilleter::kParPage; ++n) prets += !f->Image(n).isNull();
     }
     return false;
   }
@@ -69,7 +69,7 @@ class TestFeuilleter : public QObject {
       QTest::keyClick(f, Qt::Key_Right);  // taken while thumbnails are still missing
       QTest::keyClick(f, Qt::Key_Down);
       apresTouches = f->Selection();
-      QTRY_VERIFY(!f->Image(40 + TFFeuilleter::ParPage - 1).isNull());
+      QTRY_VERIFY(!f->Image(40 + TFFeuilleter::kParPage - 1).isNull());
       QTest::keyClick(f, Qt::Key_PageDown);
       QTest::keyClick(f, Qt::Key_PageUp);
       QTest::keyClick(f, Qt::Key_Left);
@@ -80,7 +80,7 @@ class TestFeuilleter : public QObject {
       QTest::keyClick(f, Qt::Key_Escape);
     });
     QVERIFY(vu != nullptr);
-    QVERIFY2(aLOuverture.prets >= 0 && aLOuverture.prets < TFFeuilleter::ParPage,
+    QVERIFY2(aLOuverture.prets >= 0 && aLOuverture.prets < TFFeuilleter::kParPage,
              "every thumbnail drawn before the browser answered");
     QCOMPARE(apresTouches, 45);
     QCOMPARE(selection, 36);
@@ -100,7 +100,7 @@ class TestFeuilleter : public QObject {
     f.reject();
     QVERIFY(Etat::Lu() == avant);
     const QImage vignette = f.Image(9);
-    QCOMPARE(vignette.size(), QSize(LargeurVignette, HauteurVignette));
+    QCOMPARE(vignette.size(), QSize(kLargeurVignette, kHauteurVignette));
     QCOMPARE(vignette, Vignette(DescriptionVignette(9, 4, 200, OptionsVue{})));
     QVERIFY(vignette != f.Image(10));
   }
