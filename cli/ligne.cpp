@@ -10,6 +10,7 @@
 #include "cli/verification_sorties.h"
 #include "fichiers/cles_description.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/raison_systeme.h"
 #include "fichiers/tour.h"
 
@@ -23,7 +24,7 @@ Option OptionDeCle(const CleDescription& c, TLigneCommande& l) {
 // A PNG file name for an output: not empty, ending in .png.
 std::string NomPng(const std::string& option, const std::string& s) {
   if (s.empty()) throw EErreurOption("--" + option + " : nom de fichier vide");
-  if (FinDeNom(s) != ".png") throw EErreurOption("--" + option + " : " + Cite(s) + " ne se termine pas par .png");
+  if (FinDeNom(s) != ".png") throw EErreurOption("--" + option + " : " + CiteChemin(s) + " ne se termine pas par .png");
   return s;
 }
 
@@ -99,7 +100,9 @@ TLigneCommande LireLigne(const std::vector<std::string>& arguments) {
 
 std::string AideLigne() {
   TLigneCommande l = Depart();
-  return "Usage : quelvan-render [OPTIONS]\n"
-         "Construit un quelvan et écrit ses altitudes ou son image.\n\n" +
-         AideOptions(Table(l));
+  std::vector<Option> table = Table(l);
+  for (Option& o : table) o.aide = Message(o.aide);
+  return Message("Usage : quelvan-render [OPTIONS]\n"
+                 "Construit un quelvan et écrit ses altitudes ou son image.\n\n") +
+         AideOptions(table);
 }

@@ -18,6 +18,7 @@
 #include "fichiers/ecriture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/nettoyage_signaux.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/raison_systeme.h"
@@ -62,8 +63,9 @@ int Executer(TLigneCommande l) {
   }
   if (l.hauteurs.empty() && l.image.empty() && !l.empreinte && l.couleurs.empty() && l.normales.empty() &&
       l.masques.empty()) {
-    std::cerr << "quelvan-render : rien à faire (--hauteurs, --image, --empreinte, --couleurs, --normales ou --masques ;"
-                 " --help pour l'aide)\n";
+    std::cerr << Message("quelvan-render : rien à faire (--hauteurs, --image, --empreinte, --couleurs, --normales ou "
+                         "--masques ; --help pour l'aide)")
+              << "\n";
     return 2;
   }
   CommandeConstruction(l.quelvan);
@@ -116,22 +118,22 @@ int main(int argc, char** argv) {
   try {
     ligne = LireLigne(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const EErreurOption& e) {
-    std::cerr << "quelvan-render : " << e.what() << "\n";
+    std::cerr << Message(std::string("quelvan-render : ") + e.what()) << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
-    std::cerr << "quelvan-render : mémoire insuffisante pour lire les options\n";
+    std::cerr << Message("quelvan-render : mémoire insuffisante pour lire les options") << "\n";
     return 2;
   }
   try {
     return Executer(ligne);
   } catch (const EErreur& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << Message(e.what()) << "\n";
     return 1;
   } catch (const EErreurEcriture& e) {
-    std::cerr << "quelvan-render : " << e.what() << "\n";
+    std::cerr << Message(std::string("quelvan-render : ") + e.what()) << "\n";
     return 1;
   } catch (const std::bad_alloc&) {
-    std::cerr << "quelvan-render : mémoire insuffisante\n";
+    std::cerr << Message("quelvan-render : mémoire insuffisante") << "\n";
     return 1;
   }
 }

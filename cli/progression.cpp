@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "fichiers/messages.h"
+
 std::function<bool(int)> ProgressionTerminal(const std::string& quoi, int total, bool terminal) {
   if (total <= 0 || !terminal) return {};
-  return [quoi, total](int fait) {
-    std::fprintf(stderr, "\rquelvan-render : %s %d/%d", quoi.c_str(), fait, total);
+  return [tete = Message("quelvan-render : " + quoi), total](int fait) {
+    std::fprintf(stderr, "\r%s %d/%d", tete.c_str(), fait, total);
     if (fait >= total) std::fputc('\n', stderr);
     std::fflush(stderr);
     return true;

@@ -19,9 +19,11 @@ void VerifierSorties(const TLigneCommande& l) {
   for (size_t i = 0; i < std::size(sorties); ++i)
     for (size_t j = i + 1; j < std::size(sorties); ++j) {
       const std::string &a = sorties[i].chemin, &b = sorties[j].chemin;
-      if (a.empty() || b.empty() || a == "-" || b == "-") continue;
-      if (MemeCible(a, b))
-        throw EErreurOption("--" + std::string(sorties[j].option) + " : " + Cite(b) + " est déjà le fichier de --" +
+      if (a.empty() || b.empty()) continue;
+      // --hauteurs - is standard output: so are /dev/stdout and the file it has open.
+      const bool sa = &a == &l.hauteurs && a == "-", sb = &b == &l.hauteurs && b == "-";
+      if (sa || sb ? EstSortieStandard(sa ? b : a) : MemeCible(a, b))
+        throw EErreurOption("--" + std::string(sorties[j].option) + " : " + CiteChemin(b) + " est déjà le fichier de --" +
                            sorties[i].option);
     }
 }

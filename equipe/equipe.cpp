@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "equipe/systeme_fils.h"
+
 namespace {
 
 class TEquipe {
@@ -60,14 +62,19 @@ class TEquipe {
 
  private:
   // Starts workers up to `nombre`; a thread the system refuses leaves its
-  // share to the others and to the caller.
+  // share to the others and to the caller. A worker is born with the
+  // asynchronous signals blocked: SIGINT, SIGTERM, SIGHUP and the like reach
+  // a thread that handles them, never a worker, whose handler could end the
+  // process while the main thread holds them back.
   void Embaucher(int nombre) {
     nombre = std::min(nombre, kMaxFils);
+    if (static_cast<int>(fils_.size()) >= nombre) return;
+    const SignauxBloquesPourFils bloques;
     while (static_cast<int>(fils_.size()) < nombre) {
       try {
         fils_.emplace_back([this] { Boucle(); });
       } catch (const std::exception&) {
-        return;
+        break;
       }
     }
   }
@@ -163,4 +170,4 @@ void TTravailDeFond::Attendre() {
   Equipe().Finir();
 }
 
-int FilsMachine() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int FilsMachine() { return ProcesseursPermis(); }

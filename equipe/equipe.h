@@ -37,7 +37,8 @@ class TTravailDeFond {
   bool enCours_ = false;
 };
 
-// How many threads the machine runs at once (at least 1).
+// How many threads the process may run at once (at least 1): the
+// processors its affinity mask allows, where the system tells.
 int FilsMachine();
 
 // debut[0 .. n-1] = valeur, in slices on up to `fils` threads: the first

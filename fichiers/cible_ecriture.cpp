@@ -3,9 +3,14 @@
 #include "fichiers/cible_ecriture.h"
 
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 
 #include <cerrno>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "fichiers/ecriture.h"
@@ -25,6 +30,26 @@ bool LireLien(const std::string& lien, std::string& texte) {
   const ssize_t n = readlink(lien.c_str(), tampon.data(), tampon.size());
   if (n < 0 || static_cast<size_t>(n) >= tampon.size()) return false;
   texte.assign(tampon.data(), static_cast<size_t>(n));
+  return true;
+}
+
+// Whether lien is an entry of a descriptor folder of /proc (its folder on
+// the proc file system and named fd, its name a number): *numero is then
+// the descriptor, *propre whether the folder is this process's own.
+bool LienDescripteur(const std::string& lien, int* numero, bool* propre) {
+  const std::string nom = NomDe(lien), dossier = DossierDe(lien);
+  if (nom.empty() || nom.size() > 9 || nom.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (NomDe(dossier) != "fd") return false;
+#ifdef __linux__
+  struct statfs fs;
+  if (statfs(dossier.c_str(), &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return false;
+#else
+  return false;  // the descriptors under /proc are Linux's
+#endif
+  struct stat d, soi;
+  *numero = std::stoi(nom);
+  *propre = stat(dossier.c_str(), &d) == 0 && stat("/proc/self/fd", &soi) == 0 && d.st_dev == soi.st_dev &&
+            d.st_ino == soi.st_ino;
   return true;
 }
 
@@ -55,6 +80,13 @@ CibleEcriture ResoudreCible(const std::string& chemin) {
   int liens = 0;
   std::string texte;
   while (lstat(c.chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
+    bool propre = false;
+    if (LienDescripteur(c.chemin, &c.descripteur, &propre)) {
+      c.genre = GenreCible::Descripteur;
+      if (!propre) c.descripteur = -1;
+      if (!atteint) c.etat = {};
+      return c;
+    }
     if (++liens > kLiensMax)
       throw EErreurEcriture("impossible d'écrire " + SansControle(chemin) + " : " + RaisonSysteme(ELOOP));
     if (!LireLien(c.chemin, texte)) break;
@@ -78,6 +110,18 @@ std::string ModeleTemporaire(const std::string& dossier, const std::string& cibl
   const size_t ajout = 8;  // "." before, ".XXXXXX" after
   const size_t garde = static_cast<size_t>(limite) > ajout ? static_cast<size_t>(limite) - ajout : 0;
   return dossier + "/." + nom.substr(0, garde) + ".XXXXXX";
+}
+
+bool EstSortieStandard(const std::string& chemin) {
+  try {
+    const CibleEcriture c = ResoudreCible(chemin);
+    if (c.genre == GenreCible::Descripteur && c.descripteur == 1) return true;
+    struct stat sortie;
+    return c.genre != GenreCible::Absent && fstat(1, &sortie) == 0 && !S_ISCHR(sortie.st_mode) &&
+           sortie.st_dev == c.etat.st_dev && sortie.st_ino == c.etat.st_ino;
+  } catch (const EErreurEcriture&) {
+    return false;
+  }
 }
 
 bool MemeCible(const std::string& a, const std::string& b) {

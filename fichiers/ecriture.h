@@ -15,7 +15,10 @@ class EErreurEcriture : public std::runtime_error {
 };
 
 // Runs ecrire on a temporary file beside the file chemin names, then
-// flushes it to the disk and renames it onto that file. On any failure
+// flushes it to the disk and renames it onto that file. Where the file
+// system allows it the temporary has no name until it is complete (O_TMPFILE,
+// then linked in under a hidden name and renamed at once), so that even a
+// process killed outright leaves nothing; elsewhere it is a hidden file. On any failure
 // (ecrire throwing, a write error, a full disk, a missing directory, chemin
 // being a directory) the temporary file is removed, whatever was at chemin is
 // left as it was, and EErreurEcriture is raised naming chemin and the
@@ -32,3 +35,7 @@ class EErreurEcriture : public std::runtime_error {
 // - The temporary's name never exceeds the folder's file-name limit, and
 //   InstallerNettoyageSignaux removes it on SIGINT, SIGTERM and SIGHUP.
 void EcrireAtomique(const std::string& chemin, const std::function<void(std::FILE*)>& ecrire);
+
+// false: the temporary is always a named one, as on a file system without
+// O_TMPFILE (for the tests of that path). true by default.
+void PermettreFichierAnonyme(bool permis);

@@ -26,13 +26,23 @@ FluxEntree::FluxEntree(const std::string& chemin, int attenteMs) : chemin_(chemi
   // writer with no end.
   fd_ = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) Echec(RaisonSysteme(errno));
-  struct stat etat;
-  if (fstat(fd_, &etat) != 0) Echec(RaisonSysteme(errno));
-  if (S_ISDIR(etat.st_mode)) Echec("c'est un dossier");
-  tampon_.resize(kTailleTampon);
-  if (S_ISFIFO(etat.st_mode)) AttendreEcrivain(attenteMs);
-  const int drapeaux = fcntl(fd_, F_GETFL);
-  if (drapeaux < 0 || fcntl(fd_, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) Echec(RaisonSysteme(errno));
+  // A constructor that throws runs no destructor: the descriptor is closed
+  // here, or every refused folder or FIFO would keep one.
+  try {
+    struct stat etat;
+    if (fstat(fd_, &etat) != 0) Echec(RaisonSysteme(errno));
+    if (S_ISDIR(etat.st_mode)) Echec("c'est un dossier");
+    if (attenteMs < 0 && !S_ISREG(etat.st_mode))
+      Echec("ce n'est pas un fichier ordinaire (la fenêtre ne lit ni tube ni périphérique, qui pourraient la "
+            "bloquer ; quelvan-render --depuis les lit)");
+    tampon_.resize(kTailleTampon);
+    if (S_ISFIFO(etat.st_mode)) AttendreEcrivain(attenteMs);
+    const int drapeaux = fcntl(fd_, F_GETFL);
+    if (drapeaux < 0 || fcntl(fd_, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) Echec(RaisonSysteme(errno));
+  } catch (...) {
+    close(fd_);
+    throw;
+  }
 }
 
 FluxEntree::~FluxEntree() {

@@ -9,7 +9,8 @@
 #include <vector>
 
 // Opens chemin for reading without ever blocking on the open itself. A FIFO
-// that nobody holds open for writing is waited for attenteMs at most; one
+// that nobody holds open for writing is waited for attenteMs at most (a
+// negative wait: only a regular file is read, anything else refused); one
 // whose writer is there is read like any pipe, however slow the writer. A
 // directory is refused. Reads go through one fixed buffer and never seek, so
 // pipes and process substitutions read as files do. Every failure raises

@@ -70,7 +70,7 @@ FormatHauteurs FormatDepuisNom(const std::string& chemin) {
                        {".r16", FormatHauteurs::R16},   {".obj", FormatHauteurs::Obj}, {".stl", FormatHauteurs::Stl}};
   for (const auto& f : formats)
     if (fin == f.fin) return f.format;
-  throw EErreurOption("--hauteurs : " + Cite(chemin) +
+  throw EErreurOption("--hauteurs : " + CiteChemin(chemin) +
                      " : format inconnu ; le nom doit finir par .txt, .pgm, .png, .r16, .obj ou .stl (ou être -)");
 }
 

@@ -15,7 +15,7 @@ TDescription LireParametresPng(const std::string& chemin, int attenteMs) {
     if (parametres)
       throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + kCleParametres);
     parametres = std::move(t.valeur);
-  }, attenteMs);
+  }, attenteMs, [](const std::string& cle) { return cle == kCleParametres; });
   if (!parametres)
     throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + kCleParametres +
                          " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");

@@ -18,8 +18,8 @@ class EErreurOption : public std::runtime_error {
 // naming the key.
 int32_t EntierOption(const std::string& nom, const std::string& texte);
 
-// An unsigned 32-bit whole number in decimal (no sign), or EErreurOption
-// naming the key.
+// A whole number of 0 to 4294967295, read as EntierOption reads ("+5" and
+// "-0" too), or EErreurOption naming the key.
 uint32_t NaturelOption(const std::string& nom, const std::string& texte);
 
 // One of the given words, or EErreurOption listing them.

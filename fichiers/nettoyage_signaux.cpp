@@ -12,7 +12,9 @@ namespace {
 std::atomic<const char*> Temporaire{nullptr};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
-constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE too: a reader that leaves ends the tool quietly with 141, as it
+// ends most tools, but never with a temporary left behind.
+constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 sigset_t Ensemble() {
   sigset_t s;
@@ -39,6 +41,10 @@ void InstallerNettoyageSignaux() {
     if (sigaction(n, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) continue;
     sigaction(n, &action, nullptr);
   }
+  // A file grown past `ulimit -f` would end the tool by SIGXFSZ; ignored,
+  // the write fails with EFBIG instead and is reported and cleaned up as
+  // any other failed write ("fichier trop grand").
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void DeclarerTemporaire(const char* chemin) { Temporaire.store(chemin); }

@@ -4,17 +4,19 @@
 
 #include <signal.h>
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file declared by
-// DeclarerTemporaire, if any, and end the process with 128 + the signal
-// number. For the tool's main; a program with its own handling of these
-// signals (the window) does not call it, and the declarations cost nothing.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary file
+// declared by DeclarerTemporaire, if any, and end the process with 128 + the
+// signal number (a signal ignored from the start stays ignored), and ignores
+// SIGXFSZ so that a file beyond the size limit is a failed write (EFBIG).
+// For the tool's main; a program with its own handling of these signals (the
+// window) does not call it, and the declarations cost nothing.
 void InstallerNettoyageSignaux();
 
 // The temporary file now being written (nullptr: none). The text must stay
 // alive until the declaration is withdrawn.
 void DeclarerTemporaire(const char* chemin);
 
-// Holds those three signals back for the life of the object, so that a file
+// Holds those signals back for the life of the object, so that a file
 // made and its declaration (or a rename and its withdrawal) happen together.
 class SignauxRetenus {
  public:

@@ -11,6 +11,7 @@
 #include "fichiers/lecture_valeurs.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/raison_systeme.h"
 #include "terrain/affinage.h"
 
 namespace {
@@ -122,7 +123,7 @@ bool LireTexteParametres(const std::string& texte, TDescription& d, std::string*
       if (i < nbCles && mot.compare(0, cle.size(), cle) != 0)
         pourquoi = "la valeur " + std::to_string(i + 1) + " n'est pas " + cle + "…";
       else if (!c || cle.empty())
-        pourquoi = "« " + mot + " » ne fait pas partie des valeurs de quelvan-render";
+        pourquoi = Cite(mot) + " ne fait pas partie des valeurs de quelvan-render";
       else if (!Decoder(mot.substr(cle.size()), valeur))
         pourquoi = "la valeur de " + cle + " est mal codée";
       else

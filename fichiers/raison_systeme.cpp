@@ -54,4 +54,15 @@ std::string SansControle(const std::string& texte) {
   return r;
 }
 
-std::string Cite(const std::string& texte) { return "« " + SansControle(texte) + " »"; }
+std::string Cite(const std::string& texte) {
+  // The cut falls before the first byte of character kCitationMax + 1, so
+  // that no character is split.
+  size_t caracteres = 0;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    if ((static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) continue;
+    if (caracteres++ == kCitationMax) return "« " + SansControle(texte.substr(0, i)) + "… »";
+  }
+  return CiteChemin(texte);
+}
+
+std::string CiteChemin(const std::string& chemin) { return "« " + SansControle(chemin) + " »"; }

@@ -20,16 +20,31 @@ class EErreurLecture : public std::runtime_error {
 // nothing.
 inline constexpr size_t kTexteMaxPng = size_t{1} << 20;
 
+// What a file may make the reader do before its pixels: any other chunk of
+// kBlocMaxPng bytes at most, kAvantPixelsMaxPng bytes in all, and
+// kInflesMaxPng bytes of inflated text in all. A hostile stream (endless
+// private chunks, thousands of compressed texts) costs a bounded time.
+inline constexpr size_t kBlocMaxPng = size_t{16} << 20;
+inline constexpr size_t kAvantPixelsMaxPng = size_t{64} << 20;
+inline constexpr size_t kInflesMaxPng = size_t{4} << 20;
+
 // How long a FIFO that nobody has opened for writing is waited for.
 inline constexpr int kAttenteTubeMs = 10000;
+// As the wait: only a regular file is read, anything else refused at once
+// (a program whose thread must not wait on a pipe: the window).
+inline constexpr int kFichierOrdinaireSeulement = -1;
 
 // Reads the PNG file at chemin from its start to its first IDAT chunk and
-// hands each text chunk (tEXt, zTXt, iTXt) to texte, in file order. Every
-// chunk's length and CRC is checked; the pixels are never read, so the size
-// the header declares costs nothing. Works on any readable stream (pipes,
-// FIFOs, /dev/stdin): the file is read once, from its start, never rewound.
-// A FIFO without a writer is waited for attenteMs at most. Raises
-// EErreurLecture naming the file and the reason for anything that is not a
-// sound PNG file up to its pixels, or a text chunk beyond kTexteMaxPng.
+// hands each text chunk (tEXt, zTXt, iTXt) whose key voulue accepts (every
+// one when voulue is empty) to texte, in file order; a compressed text of
+// another key is never inflated. Every chunk's length and CRC is checked,
+// and what a PNG decoder refuses is refused: a header of an unknown depth,
+// colour type or method, a second header, an unknown critical chunk, a
+// palette where none may be or missing where one must, bytes after a
+// compressed text; so are the bounds above. The pixels are never read, so
+// the size the header declares costs nothing. Works on any readable stream
+// (pipes, FIFOs, /dev/stdin): the file is read once, from its start, never
+// rewound. A FIFO without a writer is waited for attenteMs at most. Raises
+// EErreurLecture naming the file and the reason.
 void ParcourirTextesPng(const std::string& chemin, const std::function<void(TexteFichier&&)>& texte,
-                        int attenteMs = kAttenteTubeMs);
+                        int attenteMs = kAttenteTubeMs, const std::function<bool(const std::string&)>& voulue = {});

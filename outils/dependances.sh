@@ -7,6 +7,7 @@ paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libg
          xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh pngcheck
          lintian desktop-file-utils appstream openbox
          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+         g++-riscv64-linux-gnu g++-i686-linux-gnu
          g++-aarch64-linux-gnu qemu-user libpng-dev:arm64 zlib1g-dev:arm64 libgtest-dev:arm64
          emscripten chromium "$@")
 # The page's tests run under node and drive chromium with puppeteer-core.

@@ -10,9 +10,37 @@
 #include "render/perspective/mer.h"
 #include "render/perspective/vue.h"
 
-// The strips of ParcourirBandes, each cell's drawing in one loop: the pixels
-// are written straight into the frame, and the changed area is kept in locals
-// and given to the frame as a few zones per strip, before the strip is shown.
+namespace {
+
+// The points ecran[0 .. n - 1] in couleurs[0 .. n - 1], those inside the
+// frame written into it; the box of those written (empty for none). On its
+// own, without calls, so that the bounds and the frame stay in registers.
+[[gnu::noinline]] TRect EcrirePoints(const TEcran* ecran, const TColor* couleurs, int n, TColor* image,
+                                     uint32_t largeur, uint32_t hauteur) {
+  // The drawn points' bounds, both included; none drawn while gauche > droite.
+  uint32_t gauche = UINT32_MAX, haut = UINT32_MAX, droite = 0, bas = 0;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t x = static_cast<uint32_t>(ecran[i].X);
+    const uint32_t y = static_cast<uint32_t>(ecran[i].Y);
+    if (x < largeur && y < hauteur) {
+      image[static_cast<size_t>(y) * largeur + x] = couleurs[i];
+      gauche = std::min(gauche, x);
+      droite = std::max(droite, x);
+      haut = std::min(haut, y);
+      bas = std::max(bas, y);
+    }
+  }
+  // x and y lie inside the frame, whose sides are int32: the + 1 cannot overflow.
+  if (gauche > droite) return {};
+  return {static_cast<int32_t>(gauche), static_cast<int32_t>(haut), static_cast<int32_t>(droite) + 1,
+          static_cast<int32_t>(bas) + 1};
+}
+
+}  // namespace
+
+// The strips of ParcourirBandes, by runs of cells: the pixels are written
+// straight into the frame, and the changed area is given to the frame as a
+// few zones per strip, before the strip is shown.
 void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, float niveauMer) {
   TTrame trame(hote_);
   const TVue vue = PreparerVue(reg, azimut, elevation, g, trame.Bitmap().Width(), trame.Bitmap().Height());
@@ -27,28 +55,20 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
     // A strip's points run along a slanted line across the picture: small
     // zones along it, rather than the box around it, say what changed. One
-    // zone per run of cells.
+    // zone per run of cells. A run's colours are taken first (the sea draws
+    // and the shades, in order), then its points written.
     constexpr int kParZone = 64;
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
-      // The drawn points' bounds, both included.
-      int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
-      for (int k = debut; k <= fin; ++k) {
-        // The test corner is P2, not the drawn P1.
-        const TColor couleur = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Triangle1(bord, milieu, k));
-        const int32_t x = bord.ecran[k - 1].X;
-        const int32_t y = bord.ecran[k - 1].Y;
-        if (static_cast<uint32_t>(x) < largeur && static_cast<uint32_t>(y) < hauteur) {
-          pixels[static_cast<size_t>(y) * largeur + static_cast<size_t>(x)] = couleur;
-          gauche = std::min(gauche, x);
-          droite = std::max(droite, x);
-          haut = std::min(haut, y);
-          bas = std::max(bas, y);
-        }
-        if (journal) journal->push_back({couleur, 1, {{x, y}, {}, {}}});
-      }
-      // x and y lie inside the frame: the + 1 cannot overflow.
-      if (gauche <= droite) trame.Marquer({gauche, haut, droite + 1, bas + 1});
+      TColor couleurs[kParZone];
+      // The test corner is P2, not the drawn P1.
+      for (int k = debut; k <= fin; ++k)
+        couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Triangle1(bord, milieu, k));
+      const TEcran* ecran = &bord.ecran[debut - 1];
+      const TRect zone = EcrirePoints(ecran, couleurs, fin - debut + 1, pixels, largeur, hauteur);
+      if (!zone.Vide()) trame.Marquer(zone);
+      if (journal)
+        for (int i = 0; i <= fin - debut; ++i) journal->push_back({couleurs[i], 1, {{ecran[i].X, ecran[i].Y}, {}, {}}});
     }
   });
 }

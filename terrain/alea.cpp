@@ -5,8 +5,3 @@
 uint32_t Graine = 0;
 
 double AleaReel() { return AleaReel(Graine); }
-
-int32_t AleaEntier(int32_t n) {
-  PasAlea(Graine);
-  return static_cast<int32_t>((static_cast<uint64_t>(Graine) * static_cast<uint32_t>(n)) >> 32);
-}

@@ -22,4 +22,8 @@ inline double AleaReel(uint32_t& etat) {
 }
 
 // One step, then floor(Graine * n / 2^32): a whole number in 0..n-1.
-int32_t AleaEntier(int32_t n);
+// Inline: the sea of a pass draws once a point.
+inline int32_t AleaEntier(int32_t n) {
+  PasAlea(Graine);
+  return static_cast<int32_t>((static_cast<uint64_t>(Graine) * static_cast<uint32_t>(n)) >> 32);
+}

@@ -12,9 +12,11 @@ struct TArguments {
   QString erreur;        // for Erreur: the whole line to print on standard error
 };
 
-// The arguments without the program's name, once Qt has taken its own.
-// "--" ends the options: what follows is a file whatever its name.
-TArguments LireArguments(const QStringList& arguments);
+// The arguments without the program's name. "--" ends the options: what
+// follows is a file whatever its name. Before Qt's application exists,
+// avecOptionsDeQt passes over Qt's own options (and their values); once Qt
+// has taken them, any other option is an error.
+TArguments LireArguments(const QStringList& arguments, bool avecOptionsDeQt = false);
 
 // What --help prints.
 QString AideProgramme();

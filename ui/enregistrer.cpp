@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Saving the picture on show and exporting the heights, from the window.
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
@@ -11,6 +12,7 @@
 #include "fichiers/cartes_texture.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/hauteurs.h"
+#include "fichiers/messages.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/tour.h"
@@ -28,7 +30,7 @@
 namespace {
 
 void Echec(QWidget* parent, const std::exception& e) {
-  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+  QMessageBox::critical(parent, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
 }
 
 // The screen's pixels back as colour values (red + 256 green + 65536 blue).
@@ -85,7 +87,7 @@ void TFprinc::Enregistrerlimage1Click() {
     }
     textes.push_back({"Software", "quelvan " QUELVAN_VERSION});
     const std::vector<uint32_t> pixels = Couleurs(image);
-    EcrirePngCouleur(nom.toStdString(), image.width(), image.height(), pixels.data(), textes);
+    EcrirePngCouleur(QFile::encodeName(nom).toStdString(), image.width(), image.height(), pixels.data(), textes);
     AjouterRecent(nom);
   } catch (const std::exception& e) {
     Echec(this, e);
@@ -101,7 +103,7 @@ void TFprinc::EnregistrerTour(const QString& nom, int images) {
   d.vue.incomplet = false;  // every frame is drawn whole
   const TEtatGarde garde(Taille);
   if (d.vue.graine) Graine = *d.vue.graine;
-  EcrireTour(d, nom.toStdString(), images,
+  EcrireTour(d, QFile::encodeName(nom).toStdString(), images,
              {{kCleParametres, TexteParametres(d)},
               {kCleEmpreinte, TexteEmpreinte(EmpreinteImage())},
               {"Software", "quelvan " QUELVAN_VERSION}});
@@ -153,11 +155,11 @@ void TFprinc::Exporterlesaltitudes1Click() {
                          : filtre == masques  ? &cartes.masques
                                               : nullptr;
     if (!carte) {
-      EcrireHauteurs(nom.toStdString(), d);
+      EcrireHauteurs(QFile::encodeName(nom).toStdString(), d);
       if (png) AjouterRecent(nom);  // one the window opens
       return;
     }
-    *carte = nom.toStdString();
+    *carte = QFile::encodeName(nom).toStdString();
     // The colour map prepares Surface as a pass would: put back afterwards.
     const TEtatGarde garde(Taille);
     const HauteursExport h(d.affinage, d.erosion);  // as EcrireHauteurs makes them

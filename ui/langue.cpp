@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "fichiers/messages.h"
+
 namespace {
 
 // Where the program's own translations are built in.
@@ -22,7 +24,10 @@ bool Charger(const QString& nom, const QString& dossier) {
 
 QLocale::Language ChargerTraductions(const QLocale& locale) {
   // The C locale speaks no language: the source texts, as under French.
-  if (locale.language() == QLocale::C) return QLocale::French;
+  if (locale.language() == QLocale::C) {
+    ChoisirLangueMessages(LangueMessages::kFrancais);
+    return QLocale::French;
+  }
   QLocale::Language langue = QLocale::French;
   for (const QString& nom : locale.uiLanguages()) {
     const QLocale l(nom);
@@ -37,5 +42,7 @@ QLocale::Language ChargerTraductions(const QLocale& locale) {
     const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     Charger(QStringLiteral("qtbase_") + QLocale::languageToCode(langue, QLocale::ISO639Part1), qt);
   }
+  // The files library's messages (the error boxes' reasons) follow.
+  ChoisirLangueMessages(langue == QLocale::English ? LangueMessages::kAnglais : LangueMessages::kFrancais);
   return langue;
 }

@@ -6,7 +6,9 @@
 
 TDescription ParametresDuFichier(const std::string& chemin) {
   try {
-    return LireParametresPng(chemin);
+    // Read on the interface's thread: a pipe or a FIFO, whose writer may be
+    // late or stall, would freeze the window; only regular files are read.
+    return LireParametresPng(chemin, kFichierOrdinaireSeulement);
   } catch (const EErreurLecture& e) {
     throw EFichierRefuse(e.what());
   }

@@ -16,6 +16,7 @@ class EFichierRefuse : public std::runtime_error {
 
 // The landscape and view values a picture or a 16-bit heightmap of ours
 // records, read as strictly and as boundedly as --depuis reads them (the
-// text chunks only, never the pixels). Raises EFichierRefuse for a missing,
-// unreadable, foreign or damaged file.
+// text chunks only, never the pixels), from a regular file only. Raises
+// EFichierRefuse for a missing, unreadable, foreign or damaged file, or one
+// that is not a regular file (a FIFO, a device).
 TDescription ParametresDuFichier(const std::string& chemin);

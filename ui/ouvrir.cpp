@@ -4,12 +4,15 @@
 // drawn from the random state the file records.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <exception>
+#include <string>
 
+#include "fichiers/messages.h"
 #include "render/exact/erreur.h"
 #include "render/exact/str_to_float.h"
 #include "render/passe.h"
@@ -41,7 +44,9 @@ QString ZoomLocal(const std::string& texte, char separateur) {
 
 }  // namespace
 
-void TFprinc::Ouvrir(const QString& chemin) {
+void TFprinc::Ouvrir(const QString& chemin) { Ouvrir(QFile::encodeName(chemin).toStdString()); }
+
+void TFprinc::Ouvrir(const std::string& chemin) {
   // The running pass stops first, as for a drag: the file is opened once
   // every pass has returned, so none draws over grids that have changed.
   if (!passes_.empty()) {
@@ -50,15 +55,15 @@ void TFprinc::Ouvrir(const QString& chemin) {
   }
   TDescription l;
   try {
-    l = ParametresDuFichier(chemin.toStdString());
+    l = ParametresDuFichier(chemin);
   } catch (const std::exception& e) {
     // Nothing read is used: no field, no picture, no random state changes.
     // The reader's message names the file and says why.
-    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(e.what()));
+    QMessageBox::critical(this, QStringLiteral("Quelvan 3D"), QString::fromStdString(Message(e.what())));
     return;
   }
   Memoriser();
-  AjouterRecent(chemin);
+  AjouterRecent(QFile::decodeName(QByteArray::fromStdString(chemin)));  // a name that is not UTF-8 is kept as decoded
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   FOPTquelvan->Numero->SetValue(q.numero);
@@ -102,15 +107,17 @@ void TFprinc::Ouvrir1Click() {
 namespace {
 
 // One local file, whatever its name: the reading says whether it is ours.
-QString FichierLache(const QMimeData* m) {
+// The name as the file system spells it, from the address's own bytes: a
+// name that is not UTF-8 survives there, not in toLocalFile's text.
+std::string FichierLache(const QMimeData* m) {
   if (!m || !m->hasUrls() || m->urls().size() != 1 || !m->urls().first().isLocalFile()) return {};
-  return m->urls().first().toLocalFile();
+  return QByteArray::fromPercentEncoding(m->urls().first().path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 // Only ever a copy: a source told "moved" may delete the file, and one
 // offering no copy keeps its file.
 bool CopieProposee(QDropEvent* e) {
-  if (FichierLache(e->mimeData()).isEmpty() || !(e->possibleActions() & Qt::CopyAction)) return false;
+  if (FichierLache(e->mimeData()).empty() || !(e->possibleActions() & Qt::CopyAction)) return false;
   e->setDropAction(Qt::CopyAction);
   e->accept();
   return true;

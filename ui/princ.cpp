@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window, its menu and its commands.
+#include "fichiers/messages.h"
 #include "ui/langue.h"
 #include "ui/princ.h"
 
@@ -195,7 +196,7 @@ void TFprinc::Commande(F&& corps) {
   try {
     corps();
   } catch (const std::exception& e) {  // EErreur and the library's own alike
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(e.what()));
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(Message(e.what())));
   }
 }
 

@@ -68,7 +68,9 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   // Opens one of our PNG files: its values go into both dialogs, the
   // landscape is built and drawn from the random state the file records. A
   // file that is not ours, damaged or missing gets one error box naming it
-  // and changes nothing.
+  // and changes nothing. The name as the file system spells it (bytes, not
+  // always UTF-8), or as the toolkit's dialogs give it.
+  void Ouvrir(const std::string& chemin);
   void Ouvrir(const QString& chemin);
 
   // Brings the window, shrunk if it must, within its screen's free area.

@@ -41,6 +41,18 @@ void RangerEntiers(TDeux x, TDeux y, bool deux, E* e) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(e), paire);
 }
 
+// The lanes of a where the mask m is true, those of b elsewhere.
+inline TDeux Choisir(TDeux m, TDeux a, TDeux b) { return _mm_or_pd(_mm_and_pd(m, a), _mm_andnot_pd(m, b)); }
+// v's lanes cut to int32 (INT32_MIN outside their range) into e[0], e[1],
+// or e[0] alone.
+inline void RangerEntiers(TDeux v, bool deux, int32_t* e) {
+  const __m128i paire = _mm_cvttpd_epi32(v);
+  if (deux)
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(e), paire);
+  else
+    *e = _mm_cvtsi128_si32(paire);
+}
+
 #else
 
 struct TDeux {
@@ -66,6 +78,11 @@ void RangerEntiers(TDeux x, TDeux y, bool deux, E* e) {
     e[1].X = Tronquer(x.v[1]);
     e[1].Y = Tronquer(y.v[1]);
   }
+}
+inline TDeux Choisir(TDeux m, TDeux a, TDeux b) { return {{m.v[0] != 0 ? a.v[0] : b.v[0], m.v[1] != 0 ? a.v[1] : b.v[1]}}; }
+inline void RangerEntiers(TDeux v, bool deux, int32_t* e) {
+  e[0] = Tronquer(v.v[0]);
+  if (deux) e[1] = Tronquer(v.v[1]);
 }
 
 #endif

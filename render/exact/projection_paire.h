@@ -22,6 +22,9 @@
 // rows that fail are left to the extended form after the loop, which keeps
 // the loop free of calls and its values in registers. Two lanes of double
 // are the SSE2 baseline; elsewhere two doubles give the same bits.
+// Heights within this (exclusive) have their R given by Colonne.
+inline constexpr double kLimiteArrondi = 0x1p24;
+
 class TProjectionPaire {
  public:
   void Viser(const TVue& vue, int c) {
@@ -39,15 +42,23 @@ class TProjectionPaire {
 
   // Rows 0, S, ..., n S of the column: ecran[k] the screen position of row
   // k S, and poser(k, grille[k S][c]) for each, in order. Starts at row 0
-  // whatever was done before. The grid is Surface or a copy of it.
+  // whatever was done before. The grid is Surface or a copy of it. With
+  // arrondis, arrondis[k] is also the value's R where it lies within
+  // +-kLimiteArrondi (exclusive), INT32_MIN elsewhere (and for NaN): the
+  // rounding of ArrondiPair on both lanes, and a lane outside the limit made
+  // 2^40, which the cut to int32 turns into INT32_MIN.
   template <class Poser>
-  void Colonne(const TVue& vue, int n, TEcran* ecran, Poser&& poser, const TGrille& grille = Surface) const {
+  void Colonne(const TVue& vue, int n, TEcran* ecran, Poser&& poser, const TGrille& grille = Surface,
+               int32_t* arrondis = nullptr) const {
     using namespace deux_voies;
     const int S = vue.S;
     const TDeux projetable = Tous(kHauteurProjetable);
+    const TDeux limite = Tous(kLimiteArrondi);
+    const TDeux decalage = Tous(kDecalageArrondi<double>);
+    const TDeux hors = Tous(0x1p40);
     TDeux x = x_;
     TDeux y = y_;
-    int rates[kCoteGrille + 1];  // every row may fail (a far zoom); one more for the unconditional store
+    int rates[kCoteGrille];  // every row may fail (a far zoom)
     int nRates = 0;
     for (int k = 0; k <= n; k += 2) {
       const bool deux = k < n;
@@ -63,14 +74,19 @@ class TProjectionPaire {
       TDeux ex, ey;
       const TDeux surX = Arrondi(x, margeX_, ex);
       const TDeux surY = Arrondi(yh, margeY_, ey);
-      const TDeux surH = InferieurOuEgal(Abs(h), projetable);
+      const TDeux absH = Abs(h);
+      const TDeux surH = InferieurOuEgal(absH, projetable);
+      if (arrondis) {
+        const TDeux entier = Moins(Plus(h, decalage), decalage);
+        RangerEntiers(Choisir(Inferieur(absH, limite), entier, hors), deux, &arrondis[k]);
+      }
       const int bons = Masque(Et(Et(surX, surY), surH));
       // Whatever a failed row stores here is replaced below.
       RangerEntiers(ex, ey, deux, &ecran[k]);
-      rates[nRates] = k;
-      nRates += !(bons & 1);
-      rates[nRates] = k + 1;
-      nRates += deux && !(bons & 2);
+      if (bons != (deux ? 3 : 1)) [[unlikely]] {
+        if (!(bons & 1)) rates[nRates++] = k;
+        if (deux && !(bons & 2)) rates[nRates++] = k + 1;
+      }
       x = Plus(x, pasX_);
       y = Plus(y, pasY_);
     }

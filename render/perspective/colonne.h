@@ -26,6 +26,8 @@ class TColonne {
   // No rounded height below 2^24 in magnitude reaches this: the literal
   // Ombre decides for such a point.
   static constexpr int32_t kHorsEntier = INT32_MIN;
+  // Placer takes the rounded heights from the projection, which gives Poser's.
+  static_assert(kHorsEntier == INT32_MIN && static_cast<double>(kLimiteOmbreRapide) == kLimiteArrondi);
 
   void Viser(int colonne) {
     colonne_ = colonne;
@@ -51,7 +53,7 @@ class TColonne {
   void Placer(const TVue& vue, int n, const TGrille& grille) {
     TProjectionPaire projection;
     projection.Viser(vue, colonne_);
-    projection.Colonne(vue, n, ecran, [this](int k, float s) { Poser(k, s); }, grille);
+    projection.Colonne(vue, n, ecran, [this](int k, float s) { surface[k] = s; }, grille, h);
     valides_ = n + 1;
   }
 

@@ -57,10 +57,14 @@ class TOmbres {
   static constexpr uint16_t kInconnue = 0xFFFF;
 
   uint8_t Memoriser(int forme, const TColonne& a, int ka, const TColonne& b, int kb, const TColonne& c, int kc) {
-    const int32_t ha = a.h[ka], hb = b.h[kb], hc = c.h[kc];
-    if (ha != TColonne::kHorsEntier && hb != TColonne::kHorsEntier && hc != TColonne::kHorsEntier) {
-      const uint32_t i = static_cast<uint32_t>(hb - ha + kRayon);
-      const uint32_t j = static_cast<uint32_t>(hc - ha + kRayon);
+    const int32_t ha = a.h[ka];
+    if (ha != TColonne::kHorsEntier) {
+      // hb and hc need no test of their own: a rounded height lies within
+      // +-2^24, so with hb = kHorsEntier = -2^31 the difference hb - ha +
+      // kRayon taken modulo 2^32 lies within 2^31 + kRayon +- 2^24, far
+      // beyond kCote, and the literal shade decides, as it must.
+      const uint32_t i = static_cast<uint32_t>(b.h[kb]) - static_cast<uint32_t>(ha) + kRayon;
+      const uint32_t j = static_cast<uint32_t>(c.h[kc]) - static_cast<uint32_t>(ha) + kRayon;
       if (i < kCote && j < kCote) {
         uint16_t& connue = connues_[(forme * kCote + i) * kCote + j];
         if (connue == kInconnue) connue = OmbreFacette(a, ka, b, kb, c, kc, S_);

@@ -39,9 +39,10 @@ class OutilEnDossier : public ::testing::Test {
 
   std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
 
-  // Runs the tool with the arguments (none may hold a single quote).
-  Issue Lancer(const std::vector<std::string>& arguments) const {
-    std::string commande = "'" QUELVAN_RENDER "'";
+  // Runs the tool with the arguments (none may hold a single quote), under
+  // the variables given ("env -u LC_ALL LANG=...", or none).
+  Issue Lancer(const std::vector<std::string>& arguments, const std::string& environnement = "") const {
+    std::string commande = environnement + " '" QUELVAN_RENDER "'";
     for (const std::string& a : arguments) commande += " '" + a + "'";
     commande += " >'" + Chemin("sortie") + "' 2>'" + Chemin("erreurs") + "'";
     const int etat = std::system(commande.c_str());

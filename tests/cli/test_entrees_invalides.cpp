@@ -246,6 +246,24 @@ const CasHostile CasHostiles[] = {
      "--journal : « l.txt » est déjà le fichier de --hauteurs", "[ \"$(cat h.txt)\" = older ] && [ ! -e s.png ]"},
     {"same new file through ..", "mkdir c", "\"$R\" --image s.png --journal c/../s.png", 2,
      "est déjà le fichier de --image", "[ ! -e s.png ]"},
+    // A descriptor named by a path is the descriptor itself: written where
+    // a redirect writes (appended after >>), the file it has open never
+    // replaced; another process's is appended to.
+    {"journal on /dev/stdout appended to a file", "printf 'ancienne ligne\\n' > log.txt",
+     "\"$R\" --iterations 2 --taille 20x20 --image i.png --journal /dev/stdout >> log.txt", 0, "",
+     "[ \"$(head -n1 log.txt)\" = 'ancienne ligne' ] && [ $(wc -l < log.txt) -gt 5 ]"},
+    {"journal on /dev/fd/1 after a redirect's own writes", "",
+     "{ echo avant; \"$R\" --iterations 2 --taille 20x20 --image i.png --journal /dev/fd/1; } > log.txt", 0, "",
+     "[ \"$(head -n1 log.txt)\" = avant ] && [ $(wc -l < log.txt) -gt 5 ]"},
+    {"journal on another process's descriptor", "printf 'ancienne ligne\\n' > log.txt; exec 3>>log.txt",
+     "\"$R\" --iterations 2 --taille 20x20 --image i.png --journal /proc/$$/fd/3", 0, "",
+     "[ \"$(head -n1 log.txt)\" = 'ancienne ligne' ] && [ $(wc -l < log.txt) -gt 5 ]"},
+    // Standard output is one file: named twice, refused.
+    {"two outputs on standard output", "", "\"$R\" --iterations 2 --image i.png --hauteurs - --journal /dev/stdout", 2,
+     "--journal : « /dev/stdout » est déjà le fichier de --hauteurs", "[ ! -e i.png ]"},
+    {"a journal on the file standard output writes", "",
+     "\"$R\" --iterations 2 --image i.png --hauteurs - --journal o.txt > o.txt", 2,
+     "--journal : « o.txt » est déjà le fichier de --hauteurs", "[ ! -e i.png ] && [ ! -s o.txt ]"},
     // The journal.
     {"journal without a picture", "", "\"$R\" --hauteurs n.txt --journal j.txt", 2,
      "--journal : il faut aussi --image", "[ ! -e n.txt ] && [ ! -e j.txt ]"},
@@ -269,6 +287,19 @@ const CasHostile CasHostiles[] = {
     {"check value on a closed output, a file written too", "",
      "\"$R\" --iterations 2 --hauteurs n.txt --empreinte >&-", 1, "sortie standard : descripteur fermé",
      "grep -q '^# quelvan' n.txt"},
+    // A reader that leaves early ends the tool quietly with 141 (128 +
+    // SIGPIPE), as it ends most tools; where SIGPIPE was ignored from the
+    // start the write fails and says why.
+    {"pipe closed early", "", "( \"$R\" --iterations 9 --hauteurs - | head -c1 >/dev/null; exit ${PIPESTATUS[0]} )",
+     141, "", "true"},
+    {"pipe closed early, SIGPIPE ignored", "",
+     "( trap '' PIPE; \"$R\" --iterations 9 --hauteurs - | head -c1 >/dev/null; exit ${PIPESTATUS[0]} )", 1,
+     "impossible d'écrire les altitudes sur la sortie standard : le lecteur du tube est parti", "true"},
+    // Beyond `ulimit -f`: a failed write, not a death by SIGXFSZ.
+    {"file size limit", "printf older > g.png", "( ulimit -f 4; \"$R\" --iterations 9 --image g.png )", 1,
+     "impossible d'écrire g.png : fichier trop grand", "[ \"$(cat g.png)\" = older ]"},
+    {"file size limit on heights", "", "( ulimit -f 4; \"$R\" --iterations 9 --hauteurs h.txt )", 1,
+     "impossible d'écrire h.txt : fichier trop grand", "[ \"$(cat h.txt)\" = older ]"},
     // Values quoted whole.
     {"size without its parts", "", "\"$R\" --taille x --image i.png", 2,
      "--taille : « x » n'a pas la forme LxH", "[ ! -e i.png ]"},

@@ -19,6 +19,7 @@
 #include "fichiers/parametres_fichier.h"
 #include "tests/cli/outil.h"
 #include "tests/cli/png_fabrique.h"
+#include "tests/sanitiseur.h"
 
 namespace {
 
@@ -35,7 +36,31 @@ std::string Compresser(const std::string& texte) {
   return sortie;
 }
 
-std::string Zt(const std::string& texte) { return BlocPng("zTXt", std::string(kCleParametres) + '\0' + '\0' + texte); }
+std::string Zt(const std::string& texte, const std::string& cle = kCleParametres) {
+  return BlocPng("zTXt", cle + '\0' + '\0' + texte);
+}
+
+// A header with the given depth, colour type and methods (compression,
+// filter, interlace).
+std::string Entete(uint8_t profondeur, uint8_t couleur, uint8_t compression = 0, uint8_t filtrage = 0,
+                   uint8_t entrelacement = 0) {
+  return BlocPng("IHDR", GrandBoutiste32(2) + GrandBoutiste32(2) +
+                             std::string{static_cast<char>(profondeur), static_cast<char>(couleur),
+                                         static_cast<char>(compression), static_cast<char>(filtrage),
+                                         static_cast<char>(entrelacement)});
+}
+
+// A file whose header is the one given, then the chunks, then the pixels.
+std::string AvecEntete(const std::string& entete, const std::string& blocs) {
+  const std::string type = PngAvecBlocs(blocs);
+  return SignaturePng + entete + type.substr(SignaturePng.size() + IhdrPng(2, 2).size());
+}
+
+// A chunk whose CRC is off by one bit.
+std::string CrcFaux(std::string bloc) {
+  bloc.back() ^= 1;
+  return bloc;
+}
 std::string It(bool compresse, const std::string& texte) {
   return BlocPng("iTXt", std::string(kCleParametres) + '\0' + (compresse ? '\1' : '\0') + '\0' + "fr" + '\0' + '\0' +
                              texte);
@@ -78,6 +103,35 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
       {"text beyond the bound", PngAvecBlocs(TextePng(kCleParametres, std::string(kTexteMaxPng, 'x'))),
        "plus que les 1048576 permis"},
       {"parameters refused", PngAvecBlocs(TextePng(kCleParametres, "numero=1")), "texte quelvan-parametres est refusé"},
+      // What a PNG decoder refuses.
+      {"depth and colour type 99", AvecEntete(Entete(99, 99), ours), "IHDR invalide : profondeur 99 et type de couleur 99"},
+      {"16-bit palette", AvecEntete(Entete(16, 3), ours), "profondeur 16 et type de couleur 3"},
+      {"4-bit colour", AvecEntete(Entete(4, 2), ours), "profondeur 4 et type de couleur 2"},
+      {"unknown compression method", AvecEntete(Entete(8, 2, 1), ours), "IHDR invalide : compression 1"},
+      {"unknown interlace", AvecEntete(Entete(8, 2, 0, 0, 2), ours), "entrelacement 2"},
+      {"second header", PngAvecBlocs(ours + IhdrPng(2, 2)), "deuxième bloc IHDR"},
+      {"unknown critical chunk", PngAvecBlocs(ours + BlocPng("QUUX", "x")), "bloc critique inconnu QUUX"},
+      {"wrong CRC in a private chunk", PngAvecBlocs(ours + CrcFaux(BlocPng("prIv", "x"))),
+       "somme de contrôle (CRC) fausse dans le bloc prIv"},
+      {"wrong CRC in the header", SignaturePng + CrcFaux(IhdrPng(2, 2)) + ours, "CRC) fausse dans le bloc IHDR"},
+      {"wrong CRC in a palette", AvecEntete(Entete(8, 3), CrcFaux(BlocPng("PLTE", "abc")) + ours),
+       "CRC) fausse dans le bloc PLTE"},
+      {"bytes after a compressed text", PngAvecBlocs(Zt(Compresser(Parametres) + "reste")),
+       "des octets suivent la fin du texte compressé du bloc zTXt"},
+      {"palette in a grey picture", AvecEntete(Entete(8, 0), BlocPng("PLTE", "abc") + ours), "PLTE dans une image en"},
+      {"two palettes", AvecEntete(Entete(8, 3), BlocPng("PLTE", "abc") + BlocPng("PLTE", "abc") + ours),
+       "deuxième bloc PLTE"},
+      {"palette of 4 bytes", AvecEntete(Entete(8, 3), BlocPng("PLTE", "abcd") + ours), "PLTE de 4 octets invalide"},
+      {"palette picture without a palette", AvecEntete(Entete(8, 3), ours), "image à palette sans bloc PLTE"},
+      // Bounded before the pixels: one chunk, and all of them.
+      {"private chunk claiming 2 GiB", PngAvecBlocs(ours) .substr(0, 33) + GrandBoutiste32(0x7FFFFFFF) + "prIv" +
+           std::string(64, 'x'), "bloc prIv de 2147483647 octets, plus que les 16777216 permis"},
+      {"chunks without end before the pixels", [] {
+         std::string blocs;
+         const std::string bloc = BlocPng("prIv", std::string(kBlocMaxPng, 'p'));
+         for (size_t n = 0; n <= kAvantPixelsMaxPng; n += bloc.size()) blocs += bloc;
+         return PngAvecBlocs(blocs);
+       }(), "plus de 67108864 octets avant les pixels"},
   };
   for (const auto& c : cas) {
     const std::string chemin = Chemin("f.png");
@@ -92,6 +146,30 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
   }
   std::ofstream(Chemin("f.png"), std::ios::binary) << crc;
   EXPECT_NO_THROW(LireParametresPng(Chemin("f.png")));
+}
+
+// Only the parameter text is inflated: thousands of other compressed texts,
+// broken or each a megabyte once inflated, cost nothing; a walk over every
+// text stops once the inflated texts pass their bound in all.
+TEST_F(LecturePng, OnlyTheParameterTextIsInflatedAndInflatingIsBounded) {
+  const std::string bombe = Zt(Compresser(std::string(kTexteMaxPng - 1, 'b')), "Comment");
+  const std::string casse = Zt(Compresser(Parametres).substr(0, 20), "Comment");
+  std::string autres;
+  for (int i = 0; i < 1000; ++i) autres += i % 2 ? bombe : casse;
+  std::ofstream(Chemin("f.png"), std::ios::binary) << PngAvecBlocs(autres + Zt(Compresser(Parametres)));
+  EXPECT_EQ(TexteParametres(LireParametresPng(Chemin("f.png"))), Parametres);
+
+  std::string bombes;
+  for (size_t n = 0; n <= kInflesMaxPng; n += kTexteMaxPng - 1) bombes += bombe;
+  std::ofstream(Chemin("f.png"), std::ios::binary) << PngAvecBlocs(bombes);
+  size_t lus = 0;
+  try {
+    ParcourirTextesPng(Chemin("f.png"), [&](TexteFichier&&) { ++lus; });
+    ADD_FAILURE() << "inflated more than the bound";
+  } catch (const EErreurLecture& e) {
+    EXPECT_NE(std::string(e.what()).find("dépassent 4194304 octets en tout"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(lus, kInflesMaxPng / (kTexteMaxPng - 1));
 }
 
 // Every form a text may take, before or among other chunks, gives the values.
@@ -147,12 +225,30 @@ TEST_F(LecturePng, FifosAreReadWithoutWaitingForEver) {
   EXPECT_FALSE(fermeAvant) << "the reader waited for the end of the pipe";
 }
 
+// A refused folder or FIFO without a writer leaves no descriptor open,
+// however many times it is refused (the window opens files all day long).
+TEST_F(LecturePng, RefusalsLeaveNoDescriptorOpen) {
+  const auto ouverts = [] {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  };
+  fs::create_directory(Chemin("dossier.png"));
+  ASSERT_EQ(mkfifo(Chemin("tube.png").c_str(), 0600), 0);
+  std::ofstream(Chemin("texte.png")) << "pas un PNG";
+  const size_t avant = ouverts();
+  for (int i = 0; i < 100; ++i)
+    for (const char* nom : {"dossier.png", "tube.png", "texte.png"})
+      EXPECT_THROW(LireParametresPng(Chemin(nom), 0), EErreurLecture) << nom;
+  EXPECT_EQ(ouverts(), avant);
+}
+
 // A text chunk claiming 2 GiB is refused by a tool whose address space is
 // held to 50 MiB, with the whole French message. Not under the sanitizers,
 // whose shadow memory alone is terabytes of address space.
 TEST_F(LecturePng, ChunkClaimingGigabytesFitsInFiftyMegabytes) {
-#ifdef QUELVAN_SANITIZE
-  GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
+#ifdef QUELVAN_SOUS_SANITISEUR
+  GTEST_SKIP() << "address space limits do not apply under a sanitizer (its shadow memory)";
 #else
   const std::string avant = PngAvecBlocs(TextePng("Comment", "x"));
   const std::string geant =

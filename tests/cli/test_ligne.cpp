@@ -4,6 +4,7 @@
 
 #include "cli/ligne.h"
 #include "cli/options.h"
+#include "fichiers/raison_systeme.h"
 #include "fichiers/solide_stl.h"
 #include "terrain/affinage.h"
 
@@ -62,6 +63,41 @@ TEST(Ligne, GraineTakesTheWholeUnsigned32BitRange) {
   EXPECT_FALSE(Lire({}).vue.graine.has_value());  // the construction's state
   EXPECT_EQ(Lire({"--graine", "0"}).vue.graine, 0u);
   EXPECT_EQ(Lire({"--graine=4294967295"}).vue.graine, 4294967295u);
+  // Signs as every other whole-number option takes them.
+  EXPECT_EQ(Lire({"--graine", "+5"}).vue.graine, 5u);
+  EXPECT_EQ(Lire({"--graine", "-0"}).vue.graine, 0u);
+  EXPECT_EQ(Lire({"--graine", "+4294967295"}).vue.graine, 4294967295u);
+  EXPECT_EQ(Lire({"--numero", "-0"}).quelvan.numero, 0);
+}
+
+// Every whole-number option reads the same texts the same way and quotes a
+// refused one the same way: control bytes escaped, a long value cut at
+// kCitationMax characters with "…" (a million digits make no megabyte
+// message), a UTF-8 character never split.
+TEST(Ligne, WholeNumberOptionsShareOneReaderAndOneQuotation) {
+  const std::string chiffres(1000000, '7');
+  const std::string accents = std::string(kCitationMax - 1, '1') + "éé";
+  struct { std::string valeur, cite; } const cas[] = {
+      {"\x1B[31m1", "« \\x1B[31m1 »"},
+      {"1\n", "« 1\\x0A »"},
+      {"+-1", "« +-1 »"},
+      {"-+1", "« -+1 »"},
+      {"--1", "« --1 »"},
+      {chiffres, "« " + chiffres.substr(0, kCitationMax) + "… »"},
+      {accents, "« " + std::string(kCitationMax - 1, '1') + "é… »"},
+  };
+  for (const char* option : {"numero", "iterations", "altitude", "azimut", "elevation", "niveau-mer", "regularite",
+                             "lumiere-azimut", "lumiere-elevation", "affinage", "socle", "graine"})
+    for (const auto& c : cas) {
+      try {
+        Lire({std::string("--") + option, c.valeur});
+        ADD_FAILURE() << option << " accepted " << c.cite;
+      } catch (const EErreurOption& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(std::string("--") + option + " : " + c.cite + " ", 0), 0u) << message.substr(0, 200);
+        EXPECT_LT(message.size(), 250u) << option;
+      }
+    }
 }
 
 TEST(Ligne, MalformedInputNamesTheOption) {
@@ -80,7 +116,7 @@ TEST(Ligne, MalformedInputNamesTheOption) {
       {{"--taille", "0x10"}, "--taille"},
       {{"--help=oui"}, "--help"},
       {{"--graine", "-1"}, "--graine"},
-      {{"--graine", "+1"}, "--graine"},
+      {{"--graine", "+-1"}, "--graine"},
       {{"--graine", "4294967296"}, "--graine"},
       {{"--graine", ""}, "--graine"},
       {{"--graine", "0x10"}, "--graine"},

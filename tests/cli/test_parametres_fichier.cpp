@@ -9,6 +9,7 @@
 #include "cli/ligne.h"
 #include "fichiers/empreinte.h"
 #include "fichiers/parametres_fichier.h"
+#include "fichiers/raison_systeme.h"
 #include "terrain/parametres.h"
 
 namespace {
@@ -247,12 +248,17 @@ TEST(TexteParametres, RefusalSaysWhy) {
       {remplacer("iterations=7", "iterations=12"), "hors de ses bornes"},
       {remplacer("mode=quelvan", "mode=Quelvan"), "--mode : « Quelvan »"},
       {"", "numero="},
+      // A hostile value is quoted cut short, whichever check refuses it.
+      {Defaut + " graine=" + std::string(1000000, '9'), "--graine : « " + std::string(kCitationMax, '9') + "… »"},
+      {Defaut + " cle=" + std::string(1000000, 'x'), "« cle=" + std::string(kCitationMax - 4, 'x') + "… » ne fait"},
+      {Defaut + " cle=\x1B", "« cle=\\x1B » ne fait"},
   };
   for (const auto& c : cas) {
     TLigneCommande l;
     std::string raison;
     EXPECT_FALSE(LireTexteParametres(c.texte, l, &raison)) << c.texte;
-    EXPECT_NE(raison.find(c.raison), std::string::npos) << c.texte << " : " << raison;
+    EXPECT_NE(raison.find(c.raison), std::string::npos) << c.texte.substr(0, 300) << " : " << raison.substr(0, 300);
+    EXPECT_LT(raison.size(), 300u);
   }
 }
 

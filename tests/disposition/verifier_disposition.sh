@@ -3,8 +3,9 @@
 # Checks the layout rules of the tree: each layer includes only itself and
 # the layers below it, Qt stays in the window, the command line in the tool,
 # the system's interfaces in the few files that stand for them and files out
-# of the core, the rounding shift is written only in the rounding helper, and
-# no source file outside the tests passes 400 lines.
+# of the core, the rounding shift is written only in the rounding helper, a
+# sanitizer is recognised only by the tests' one rule, and no source file
+# outside the tests passes 400 lines.
 # Usage: verifier_disposition.sh SOURCE_ROOT
 set -euo pipefail
 racine=$1
@@ -54,7 +55,7 @@ signaler "TLigneCommande hors de cli/ :" "$ligne"
 systeme=$(grep -rlE '#include <(unistd|fcntl|poll|signal|csignal|dirent|termios|sys/[a-z]+)(\.h)?>' \
   --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers \
   "$racine"/cli "$racine"/ui | sed "s|^$racine/||" | grep -vxE \
-  'fichiers/(ecriture|cible_ecriture|nettoyage_signaux|flux_entree)\.(h|cpp)|cli/main\.cpp|render/canvas/memoire_large\.cpp' || true)
+  'fichiers/(ecriture|cible_ecriture|nettoyage_signaux|flux_entree)\.(h|cpp)|equipe/systeme_fils\.(h|cpp)|cli/main\.cpp|render/canvas/memoire_large\.cpp' || true)
 signaler "interfaces du système hors de leurs fichiers :" "$systeme"
 
 # No file system below the safe writers: the core reads and writes no file.
@@ -71,6 +72,16 @@ signaler "Qt inclus sous la fenêtre :" "$qt"
 decalages=$(grep -rnE '0x1\.8p(23|52|63)|6755399441055744' --include='*.h' --include='*.cpp' \
   "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui || true)
 signaler "le décalage d'arrondi écrit ailleurs que dans terrain/arrondi.h :" "$decalages"
+
+# Whether a sanitizer is on: one rule, in tests/sanitiseur.h.
+sanitiseurs=$(grep -rnE 'QUELVAN_SANITIZE\b|__SANITIZE_(ADDRESS|THREAD)__|__has_feature\((address|thread)_sanitizer' \
+  --include='*.h' --include='*.cpp' "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli \
+  "$racine"/ui "$racine"/web "$racine"/tests "$racine"/bench "$racine"/fuzz | grep -v '^'"$racine"'/tests/sanitiseur.h:' || true)
+if [ -n "$sanitiseurs" ]; then
+  echo "un sanitiseur reconnu ailleurs que dans tests/sanitiseur.h :" >&2
+  echo "$sanitiseurs" >&2
+  echecs=1
+fi
 
 longs=$(find "$racine"/terrain "$racine"/equipe "$racine"/render "$racine"/fichiers "$racine"/cli "$racine"/ui "$racine"/web "$racine"/bench "$racine"/fuzz \
   \( -name '*.h' -o -name '*.cpp' \) -exec awk 'END { if (NR > 400) print FILENAME " : " NR " lignes" }' {} \;)

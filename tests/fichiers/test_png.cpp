@@ -156,7 +156,8 @@ TEST(PngBandes, EitherFilterInAnyNumberOfBandsGivesThePixelsBackAndOneFileWhatev
   // more bands asked than rows), the bytes of each pixel differing from the
   // row above and from each other; each on one thread, on fewer threads than
   // bands, and one thread a band.
-  for (const auto& [largeur, hauteur] : {std::pair{5, 7}, std::pair{5, 1}, std::pair{1, 7}}) {
+  for (const auto& [l, h] : {std::pair{5, 7}, std::pair{5, 1}, std::pair{1, 7}}) {
+    const int largeur = l, hauteur = h;  // a lambda captures variables, not bindings (C++20 with clang 14)
     const std::vector<TColor> pixels = Image(largeur, hauteur, Bruit);
     for (const TFiltrePng filtre : {TFiltrePng::Aucun, TFiltrePng::Dessus})
       for (const int bandes : {1, 2, 3, 7, 50}) {

@@ -7,6 +7,7 @@ set -euo pipefail
 build=${1:?usage: verifier_paquet.sh BUILD_DIR}
 build=$(cd "$build" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source "$source_dir/tests/paquet/dpkg_patient.sh"
 
 echo "== cpack"
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -36,7 +37,7 @@ racine=""
 retirer=0
 temporaire=$(mktemp -d)
 nettoyer() {
-  if [ "$retirer" -eq 1 ]; then dpkg -r quelvan >/dev/null || true; fi
+  if [ "$retirer" -eq 1 ]; then dpkg_patient -r quelvan >/dev/null || true; fi
   rm -rf "$temporaire"
 }
 trap nettoyer EXIT
@@ -46,7 +47,7 @@ if [ "$(id -u)" -eq 0 ]; then
   # package this script brought in is removed again.
   if ! dpkg-query -W -f='${Status}' quelvan 2>/dev/null | grep -q "install ok installed"; then retirer=1; fi
   echo "== dpkg -i"
-  dpkg -i "$deb" >/dev/null
+  dpkg_patient -i "$deb" >/dev/null
 else
   echo "== dpkg -x (not root: unpacked into $temporaire)"
   dpkg -x "$deb" "$temporaire"

@@ -15,6 +15,7 @@
 #include "render/canvas/raster_ligne.h"
 #include "render/canvas/raster_polygone.h"
 #include "render/canvas/raster_triangle.h"
+#include "tests/sanitiseur.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST(Differential, PolygonsOfFourPointsAndMore) {
 // to the 64-bit path. The triangle path against the general one (checked
 // against the per-pixel statement above, and too slow itself at this size).
 TEST(Differential, LargeBitmapsAndFarVertices) {
-#ifdef QUELVAN_SANITIZE
+#ifdef QUELVAN_SOUS_SANITISEUR
   constexpr int kDivise = 10;
 #else
   constexpr int kDivise = 1;

@@ -12,6 +12,7 @@
 #include "render/exact/bords_carte.h"
 #include "render/exact/teinte_carte.h"
 #include "terrain/parametres.h"
+#include "tests/render/reel_uniforme.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(Carte, Pictures) {
 TEST(TeinteCarteRapide, EqualsTheExtendedForm) {
   std::mt19937 alea(20261218);
   std::uniform_int_distribution<int> entier(-70000, 70000);
-  std::uniform_real_distribution<float> reel(-1e6f, 1e6f);
+  TReelUniforme<float> reel(-1e6f, 1e6f);
   for (int echelles = 0; echelles < 2000; ++echelles) {
     float haut = static_cast<float>(entier(alea));
     float bas = static_cast<float>(entier(alea));

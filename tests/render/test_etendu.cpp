@@ -15,6 +15,7 @@
 #include "render/exact/etendu.h"
 #include "render/exact/mots.h"
 #include "etendu_materiel.h"
+#include "tests/sanitiseur.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ const Operation kOperations[] = {
     {"/", [](const Etendu& a, const Etendu& b) { return a / b; }, Quotient},
 };
 
-#ifdef QUELVAN_SANITIZE
+#ifdef QUELVAN_SOUS_SANITISEUR
 constexpr int kCas = 100000;
 #else
 constexpr int kCas = 1000000;

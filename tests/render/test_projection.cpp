@@ -10,6 +10,7 @@
 #include "render/exact/projection.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
+#include "tests/render/reel_uniforme.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ float ZoomAuHasard(std::mt19937_64& alea) {
     case 0:
       return connus[std::uniform_int_distribution<size_t>(0, std::size(connus) - 1)(alea)];
     case 1:
-      return std::uniform_real_distribution<float>(-20, 200)(alea);
+      return TReelUniforme<float>(-20, 200)(alea);
     case 2:  // a few bits: many exact halves
       return static_cast<float>(std::uniform_int_distribution<int>(-64, 64)(alea)) / 8;
     default:
-      return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1)(alea),
+      return std::ldexp(TReelUniforme<float>(0.5f, 1)(alea),
                         std::uniform_int_distribution<int>(-20, 40)(alea));
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "render/exact/projection_paire.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
+#include "tests/render/reel_uniforme.h"
 
 TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
   std::mt19937_64 alea(20261219);
@@ -25,7 +27,7 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
     const int azimut = plat ? 90 * (vue % 5) : std::uniform_int_distribution<int>(-360, 360)(alea);
     const int elevation = plat ? (vue % 8 ? 0 : 90) : std::uniform_int_distribution<int>(0, 90)(alea);
     const float g = vue % 3 ? zooms[std::uniform_int_distribution<size_t>(0, std::size(zooms) - 1)(alea)]
-                            : std::uniform_real_distribution<float>(-20, 200)(alea);
+                            : TReelUniforme<float>(-20, 200)(alea);
     const TVue v = PreparerVue(reg, static_cast<float>(azimut), static_cast<float>(elevation), g,
                                std::uniform_int_distribution<int>(1, 4000)(alea),
                                std::uniform_int_distribution<int>(1, 3000)(alea));
@@ -34,7 +36,8 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
       for (int c = 0; c <= Taille; ++c) {
         // Whole heights, halves, and now and then one beyond the projectable range.
         const float h = static_cast<float>(altitude(alea)) / (c % 7 ? 1.0f : 2.0f);
-        Surface[r][c] = (r + c) % 97 == 5 ? h * 4096 : h;
+        // Around 2^24 too, where the rounded heights stop.
+        Surface[r][c] = (r + c) % 97 == 5 ? h * 4096 : (r + c) % 89 == 3 ? h * 280 : h;
       }
     for (int essai = 0; essai < 6; ++essai) {
       const int c = std::uniform_int_distribution<int>(0, Taille)(alea);
@@ -44,14 +47,24 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
       colonne.Viser(v, c);
       std::vector<TEcran> ecran(static_cast<size_t>(n) + 1);
       std::vector<float> lues;
-      colonne.Colonne(v, n, ecran.data(), [&](int k, float h) {
-        ASSERT_EQ(k, static_cast<int>(lues.size()));
-        lues.push_back(h);
-      });
+      // One more than asked for: nothing is written past row n.
+      std::vector<int32_t> arrondis(static_cast<size_t>(n) + 2, 7);
+      colonne.Colonne(
+          v, n, ecran.data(),
+          [&](int k, float h) {
+            ASSERT_EQ(k, static_cast<int>(lues.size()));
+            lues.push_back(h);
+          },
+          Surface, arrondis.data());
       ASSERT_EQ(lues.size(), ecran.size());
+      EXPECT_EQ(arrondis[n + 1], 7);
       for (int k = 0; k <= n; ++k) {
         const int r = k * v.S;
         ASSERT_EQ(lues[k], Surface[r][c]);
+        const float s = Surface[r][c];
+        const int32_t arrondi =
+            std::fabs(s) < 0x1p24f ? static_cast<int32_t>(std::nearbyint(static_cast<double>(s))) : INT32_MIN;
+        ASSERT_EQ(arrondis[k], arrondi) << s;
         const TEcran litteral = ProjeterEtendu(v, r, c);
         ASSERT_EQ(ecran[k].X, litteral.X) << "r " << r << " c " << c << " g " << g << " az " << azimut;
         ASSERT_EQ(ecran[k].Y, litteral.Y) << "r " << r << " c " << c << " g " << g << " el " << elevation;

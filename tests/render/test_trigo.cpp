@@ -13,6 +13,7 @@
 #include "render/exact/tables_trigo.h"
 #include "render/exact/trigonometrie.h"
 #include "etendu_materiel.h"
+#include "tests/render/reel_uniforme.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(TrigonometrieContreX87, ChaqueEntreeDesTablesDeMoins360A360) {
 
 TEST(TrigonometrieContreX87, SerieAQuelquesUnitesPresEtAnglesRadiansExacts) {
   std::mt19937_64 alea(5);
-  std::uniform_real_distribution<double> angle(-700.0, 700.0);
+  TReelUniforme<double> angle(-700.0, 700.0);
   for (int i = 0; i < 20000; ++i) {
     const double x = angle(alea);
     SCOPED_TRACE(x);

@@ -11,6 +11,7 @@
 #include "render/exact/projection.h"
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
+#include "tests/render/reel_uniforme.h"
 
 namespace {
 
@@ -146,12 +147,12 @@ TEST_F(VueDepuisDemarrage, EqualsTheLiteralFormWithin16Bits) {
   std::mt19937 alea(3);
   Taille = 512;
   for (int r = 0; r <= 512; ++r)
-    for (int c = 0; c <= 512; ++c) Surface[r][c] = std::uniform_real_distribution<float>(-3000, 3000)(alea);
+    for (int c = 0; c <= 512; ++c) Surface[r][c] = TReelUniforme<float>(-3000, 3000)(alea);
   long compares = 0;
   for (int vues = 0; vues < 400; ++vues) {
     const float azimut = static_cast<float>(static_cast<int>(alea() % 721) - 360);
     const float elevation = static_cast<float>(static_cast<int>(alea() % 181) - 90);
-    const float g = std::uniform_real_distribution<float>(-20, 20)(alea);
+    const float g = TReelUniforme<float>(-20, 20)(alea);
     const TVue vue = PreparerVue(9, azimut, elevation, g, 591, 441);
     for (int k = 0; k < 500; ++k) {
       const int r = alea() % 513, c = alea() % 513;

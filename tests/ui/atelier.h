@@ -55,22 +55,30 @@ inline bool AvecFichier(const std::function<void()>& commande, const QString& ch
   return vu;
 }
 
-// The text of the first error box shown while commande runs ("" if none).
-inline QString BoiteErreur(const std::function<void()>& commande) {
-  QString texte;
+struct Boites {
+  int nombre = 0;
+  QString texte;  // the last one's
+};
+// Every error box the command shows, each closed at once; attente: how long
+// to go on watching once it has returned (ms), for boxes shown later.
+inline Boites BoitesPendant(const std::function<void()>& commande, int attente = 0) {
+  Boites b;
   QTimer guet;
   guet.setInterval(5);
   QObject::connect(&guet, &QTimer::timeout, [&] {
     if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      texte = m->text();
+      ++b.nombre;
+      b.texte = m->text();
       m->accept();
     }
   });
   guet.start();
   commande();
-  guet.stop();
-  return texte;
+  if (attente) QTest::qWait(attente);
+  return b;
 }
+// The text of the error box shown while commande runs ("" if none).
+inline QString BoiteErreur(const std::function<void()>& commande) { return BoitesPendant(commande).texte; }
 
 // The parameters a PNG file of ours carries (false: none, or not ours).
 inline QString TexteDe(const QString& chemin, const char* cle) {

@@ -142,9 +142,9 @@ inline void Molette(int huitiemes) {
 
 // A file dragged onto the window and dropped there; whether the window took
 // the drag (it is dropped only then).
-inline bool Lacher(const QString& chemin) {
+inline bool Lacher(const QUrl& adresse) {
   QMimeData donnees;
-  donnees.setUrls({QUrl::fromLocalFile(chemin)});
+  donnees.setUrls({adresse});
   QDragEnterEvent entree(QPoint(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Fprinc, &entree);
   if (!entree.isAccepted()) return false;
@@ -152,6 +152,7 @@ inline bool Lacher(const QString& chemin) {
   QApplication::sendEvent(Fprinc, &lache);
   return true;
 }
+inline bool Lacher(const QString& chemin) { return Lacher(QUrl::fromLocalFile(chemin)); }
 
 // The landscape and pass of a description built and drawn as the headless
 // tool does it, into hote: no window is read, nothing is shown.

@@ -3,6 +3,7 @@
 // drop taken as a move, a window too small or off its screen, a minimised
 // modal dialog, the zoom field on unticking its box, Qt's own dialogs in
 // English, the program's command line.
+#include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTranslator>
 
+#include "fichiers/messages.h"
 #include "tests/ui/atelier.h"
 #include "tests/ui/pilote_dialogue.h"
 #include "ui/langue.h"
@@ -21,7 +23,10 @@ class TestDefautsFenetre : public QObject {
 
  private slots:
   void init() { QVERIFY(OuvrirEnFrancais()); }
-  void cleanup() { FermerEnFrancais(); }
+  void cleanup() {
+    FermerEnFrancais();
+    ChoisirLangueMessages(LangueMessages::kFrancais);
+  }
 
   // Opened from the messages of a running pass over a larger landscape:
   // that pass stops first, and the file's picture comes back whole.
@@ -248,6 +253,29 @@ class TestDefautsFenetre : public QObject {
     }
   }
 
+  // The files library's reasons in the error boxes follow the window's
+  // language: French under French and C, English under English.
+  void boiteDErreurDansLaLangue_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << "impossible de lire %1 : fichier ou dossier absent";
+    QTest::newRow("C") << QLocale::c() << "impossible de lire %1 : fichier ou dossier absent";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "cannot read %1: no such file or folder";
+  }
+  void boiteDErreurDansLaLangue() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, texte);
+    ChargerTraductions(locale);
+    const QString absent = QDir::temp().filePath(QStringLiteral("quelvan-absent-%1.png").arg(QCoreApplication::applicationPid()));
+    const QString vu = BoiteErreur([&] { Fprinc->Ouvrir(absent); });
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+    QCOMPARE(vu, texte.arg(absent));
+  }
+
   // --help and --version print and end without a window; an unknown option
   // is an error on standard error, with status 2, and no window either.
   void ligneDeCommande_data() {
@@ -255,21 +283,38 @@ class TestDefautsFenetre : public QObject {
     QTest::addColumn<int>("etat");
     QTest::addColumn<QString>("sortie");
     QTest::addColumn<QString>("erreur");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage : quelvan [FICHIER.png]" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n" << "";
+    QTest::addColumn<bool>("affichage");  // false: no display variable at all
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << "" << true;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage : quelvan [FICHIER.png]" << "" << true;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n" << "" << true;
     QTest::newRow("inconnue") << QStringList{"--vue"} << 2 << ""
-                              << "quelvan : option inconnue « --vue » (--help pour l'aide)\n";
-    QTest::newRow("inconnue courte") << QStringList{"-x", "a.png"} << 2 << "" << "« -x »";
+                              << "quelvan : option inconnue « --vue » (--help pour l'aide)\n" << true;
+    QTest::newRow("inconnue courte") << QStringList{"-x", "a.png"} << 2 << "" << "« -x »" << true;
+    // Without any display: answered before Qt looks for one.
+    QTest::newRow("--help sans affichage") << QStringList{"--help"} << 0 << "Usage : quelvan [FICHIER.png]" << ""
+                                           << false;
+    QTest::newRow("--version sans affichage") << QStringList{"--version"} << 0 << "quelvan " QUELVAN_VERSION "\n"
+                                              << "" << false;
+    QTest::newRow("inconnue sans affichage") << QStringList{"a.png", "--bogus"} << 2 << ""
+                                             << "quelvan : option inconnue « --bogus » (--help pour l'aide)\n" << false;
+    // Qt's own options and their values are passed over, not judged.
+    QTest::newRow("après les options de Qt") << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "--bogus"}
+                                             << 2 << "" << "« --bogus »" << false;
+    QTest::newRow("valeur d'une option de Qt") << QStringList{"-display", "--help", "-q"} << 2 << "" << "« -q »" << false;
   }
   void ligneDeCommande() {
     QFETCH(QStringList, arguments);
     QFETCH(int, etat);
     QFETCH(QString, sortie);
     QFETCH(QString, erreur);
+    QFETCH(bool, affichage);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (affichage) {
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) env.remove(v);
+    }
     env.insert("LANG", "fr_FR.UTF-8");
     env.remove("LANGUAGE");
     env.remove("LC_ALL");

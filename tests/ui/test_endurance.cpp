@@ -29,6 +29,7 @@
 
 #include "render/canvas/bitmap.h"
 #include "render/passe.h"
+#include "tests/sanitiseur.h"
 #include "tests/ui/chien_de_garde.h"
 #include "tests/ui/fenetres.h"
 #include "ui/feuilleter.h"
@@ -552,7 +553,7 @@ class TestEndurance : public QObject {
     QCOMPARE(e.Faits(), pas);
     QCOMPARE(TBitmap::Alive(), 0);
     QVERIFY(e.AvantKio() > 0 && e.ApresKio() > 0);
-#ifdef QUELVAN_SANITIZE
+#ifdef QUELVAN_SOUS_SANITISEUR
     // The sanitizer's quarantine holds freed memory back: only a gross leak shows.
     const long marge = 1024 * 1024;
 #else

@@ -21,6 +21,7 @@
 #include "fichiers/source_description.h"
 #include "render/canvas/bitmap.h"
 #include "terrain/parametres.h"
+#include "tests/sanitiseur.h"
 #include "tests/ui/fenetres.h"
 
 namespace {
@@ -479,7 +480,7 @@ class TestFenetre : public QObject {
   // Many passes in a row hold on to nothing. A small landscape keeps it
   // quick: what a pass allocates (frame, picture) is sized to the image.
   void memoireStableSurDeuxCentsPasses() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QUELVAN_SOUS_SANITISEUR
     QSKIP("AddressSanitizer holds freed memory in quarantine: the resident size says nothing here");
 #endif
     FOPTquelvan->Iter->SetValue(4);

@@ -2,6 +2,11 @@
 // Opening our files in the window: a saved picture or heightmap restores
 // every field and draws the saved pixels again; any other file changes
 // nothing but one error box.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
 #include "tests/ui/atelier.h"
 #include "ui/vignette.h"
 
@@ -98,6 +103,38 @@ class TestOuvrir : public QObject {
     QCOMPARE(Fprinc->IMG->Picture(), Lue(outil));
   }
 
+  // A name that is not UTF-8 (\xFF\xFE.png) opens from the command line's
+  // bytes and from a drop, whose address keeps them; a QString would not.
+  void nomQuiNEstPasUtf8_data() {
+    QTest::addColumn<bool>("parLacher");
+    QTest::newRow("ligne de commande") << false;
+    QTest::newRow("lâcher sur la fenêtre") << true;
+  }
+  void nomQuiNEstPasUtf8() {
+    QFETCH(bool, parLacher);
+    Regler();
+    Fprinc->Construction1->trigger();
+    const QString image = Chemin("image.png");
+    QVERIFY(AvecFichier([] { Fprinc->Enregistrerlimage1->trigger(); }, image));
+    const Champs avant = Champs::Lus();
+    const QByteArray nom = QFile::encodeName(dossier_.dossier.path()) + "/\xFF\xFE.png";
+    QCOMPARE(::rename(QFile::encodeName(image).constData(), nom.constData()), 0);
+    // QTemporaryDir cannot name it to remove it.
+    const std::unique_ptr<const char, void (*)(const char*)> retirer(nom.constData(),
+                                                                   [](const char* n) { ::remove(n); });
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres());
+    const Boites b = BoitesPendant([&] {
+      if (parLacher)
+        QVERIFY(Lacher(QUrl::fromEncoded("file://" + nom.toPercentEncoding("/"))));
+      else
+        Fprinc->Ouvrir(nom.toStdString());
+    }, 30);
+    QVERIFY2(b.nombre == 0, qPrintable(b.texte));
+    QVERIFY(Fprinc->VueActive());
+    QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
+  }
+
   // Each refused file: one error box naming it, and everything as it was.
   void fichierRefuse_data() {
     QTest::addColumn<QString>("nom");
@@ -109,6 +146,11 @@ class TestOuvrir : public QObject {
     QTest::newRow("coupé") << "coupe.png" << QByteArray("coupe") << "";
     QTest::newRow("texte abîmé") << "abime.png" << QByteArray("abime") << "";
     QTest::newRow("paramètres mal formés") << "mal.png" << QByteArray("mal") << "refusé";
+    // A million digits: quoted cut short, and the box shows at once.
+    QTest::newRow("valeur géante") << "geante.png" << QByteArray("geante") << "9999…";
+    // Read on the interface's thread, a FIFO without a writer (or behind a
+    // writer that stalls) would freeze the window: refused at once.
+    QTest::newRow("tube") << "tube.png" << QByteArray("tube") << "pas un fichier ordinaire";
   }
   void fichierRefuse() {
     QFETCH(QString, nom);
@@ -117,9 +159,13 @@ class TestOuvrir : public QObject {
     const QString chemin = Chemin(nom);
     if (contenu == "etranger") {
       QImage(8, 8, QImage::Format_RGB32).save(chemin);
-    } else if (contenu == "mal") {
+    } else if (contenu == "tube") {
+      QCOMPARE(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    } else if (contenu == "mal" || contenu == "geante") {
       const uint32_t pixels[4] = {};
-      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{kCleParametres, "numero=1 iterations=7"}});
+      const std::string texte = contenu == "mal" ? "numero=1 iterations=7"
+                                                 : TexteParametres(TLigneCommande{}) + " graine=" + std::string(1000000, '9');
+      EcrirePngCouleur(chemin.toStdString(), 2, 2, pixels, {{kCleParametres, texte}});
     } else if (contenu == "coupe" || contenu == "abime") {
       Fprinc->Construction1->trigger();
       const QString entier = Chemin("entier-" + nom);
@@ -138,24 +184,13 @@ class TestOuvrir : public QObject {
     Regler();
     const Etat avant = Etat::Lu();
     const Champs champs = Champs::Lus();
-    int boites = 0;
-    QString texte;
-    QTimer guet;
-    guet.setInterval(5);
-    connect(&guet, &QTimer::timeout, [&] {
-      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ++boites;
-        texte = m->text();
-        m->accept();
-      }
-    });
-    guet.start();
-    Fprinc->Ouvrir(chemin);
-    QTest::qWait(30);
-    guet.stop();
+    const Boites b = BoitesPendant([&] { Fprinc->Ouvrir(chemin); }, 30);
+    const int boites = b.nombre;
+    const QString& texte = b.texte;
     QCOMPARE(boites, 1);
     QVERIFY2(texte.contains(chemin), qPrintable(texte));
     QVERIFY2(texte.contains(raison), qPrintable(texte));
+    QVERIFY2(texte.size() < 600, qPrintable(texte.left(600)));
     QVERIFY(Etat::Lu() == avant);
     QCOMPARE(Champs::Lus().valeurs, champs.valeurs);
   }
