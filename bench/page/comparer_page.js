@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page's construction and pass in headless Chromium against the native ones on one thread, as ratios of one run.
+// The page's construction and pass in headless Chromium against the native ones on one thread, as ratios of one run, and where the page's time goes.
 // node comparer_page.js PAGE.html QUELVAN_BENCH   (run the bench under taskset -c 0 for one core)
+// CHROMIUM_OPTIONS="--js-flags=..." passes more switches to the browser (V8's tiers, say).
 'use strict';
 const { execFileSync } = require('child_process');
 const path = require('path');
@@ -19,6 +20,46 @@ function Mediane(t) {
   return s[Math.floor(s.length / 2)];
 }
 
+// In the page's worker, on the values last drawn: construction and pass
+// timed apart, FOIS times after two runs to warm up, and one frame's copy
+// and post as the host does them.
+async function Detail(page) {
+  const ouvrier = page.workers()[0];
+  return ouvrier.evaluate((fois) => {
+    const c = [];
+    const d = [];
+    for (let i = 0; i < fois + 2; ++i) {
+      const a = performance.now();
+      _quelvan_construire(1);
+      const b = performance.now();
+      ccall('quelvan_dessiner', 'string', [], []);
+      if (i >= 2) {
+        c.push(b - a);
+        d.push(performance.now() - b);
+      }
+    }
+    return { c: c, d: d };
+  }, FOIS).then(async (r) => {
+    const image = await page.evaluate(() => {
+      const t = document.getElementById('image');
+      return t.width * t.height * 4;
+    });
+    const copie = await ouvrier.evaluate((octets, fois) => {
+      const p = _malloc(octets);
+      const t = [];
+      for (let i = 0; i < fois; ++i) {
+        const a = performance.now();
+        const o = HEAPU8.slice(p, p + octets);
+        postMessage({ type: 'mesure' }, [o.buffer]);
+        t.push(performance.now() - a);
+      }
+      _free(p);
+      return t;
+    }, image, FOIS);
+    return { construction: Mediane(r.c), passe: Mediane(r.d), copie: Mediane(copie) };
+  });
+}
+
 (async () => {
   // The native side on one core, whatever the machine has.
   const json = JSON.parse(execFileSync('taskset', ['-c', '0', banc, '--benchmark_filter=BM_Page',
@@ -32,6 +73,7 @@ function Mediane(t) {
     const page = await navigateur.newPage();
     await page.goto('file://' + path.resolve(pageHtml) + '#iterations=1');
     await Ouvrir(page, 'iterations=2');
+    const detail = [];
     console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)');
     for (const [nom, fragment] of VUES) {
       const t = [];
@@ -43,6 +85,15 @@ function Mediane(t) {
       }
       const p = Mediane(t);
       console.log(`${nom.padEnd(15)} ${p.toFixed(1).padStart(9)}  ${natif[nom].toFixed(1).padStart(10)}  ${(p / natif[nom]).toFixed(2).padStart(7)}`);
+      detail.push([nom, await Detail(page)]);
+    }
+    // Where the page's time goes: the same calls made in a loop inside the
+    // worker, once warm (no message from the page between them), and what
+    // the blocks' copy out of the module's memory and their post cost for
+    // one whole frame of this size.
+    console.log('\nvue             construction  passe (ms)  rapport  copie+envoi d\'une trame (ms)');
+    for (const [nom, d] of detail) {
+      console.log(`${nom.padEnd(15)} ${d.construction.toFixed(2).padStart(12)}  ${d.passe.toFixed(1).padStart(10)}  ${((d.construction + d.passe) / natif[nom]).toFixed(2).padStart(7)}  ${d.copie.toFixed(2).padStart(8)}`);
     }
   } finally {
     await navigateur.close();

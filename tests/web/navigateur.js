@@ -16,6 +16,8 @@ async function Lancer() {
   const options = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profil}`];
   if (process.getuid && process.getuid() === 0) options.push('--no-sandbox');
+  // More switches for a measure (the benchmark's V8 settings, say), space-separated.
+  if (process.env.CHROMIUM_OPTIONS) options.push(...process.env.CHROMIUM_OPTIONS.split(' ').filter(Boolean));
   const navigateur = await puppeteer.launch({ executablePath: chemin, headless: true, args: options,
     ignoreDefaultArgs: ['--enable-automation'] });
   const fermer = navigateur.close.bind(navigateur);
