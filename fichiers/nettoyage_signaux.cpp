@@ -55,3 +55,8 @@ SignauxRetenus::SignauxRetenus() {
 }
 
 SignauxRetenus::~SignauxRetenus() { pthread_sigmask(SIG_SETMASK, &avant_, nullptr); }
+
+void IgnorerSignauxEcriture() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}

@@ -12,6 +12,12 @@
 // window) does not call it, and the declarations cost nothing.
 void InstallerNettoyageSignaux();
 
+// For a program that shows a failed write itself (the window): SIGPIPE and
+// SIGXFSZ ignored, so that a reader gone from a FIFO or a file beyond
+// `ulimit -f` is a failed write (EPIPE, EFBIG) with its reason, not the end
+// of the program and of what it holds.
+void IgnorerSignauxEcriture();
+
 // The temporary file now being written (nullptr: none). The text must stay
 // alive until the declaration is withdrawn.
 void DeclarerTemporaire(const char* chemin);

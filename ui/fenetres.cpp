@@ -2,6 +2,7 @@
 // The program's three windows.
 #include "ui/fenetres.h"
 
+#include "fichiers/nettoyage_signaux.h"
 #include "render/passe.h"
 #include "ui/opterosion.h"
 #include "ui/optquelvan.h"
@@ -10,6 +11,9 @@
 #include "ui/princ.h"
 
 void CreerFenetres() {
+  // The windows write files and show a failed write in a box: a reader gone
+  // or a size limit must come back as an error, not end the program.
+  IgnorerSignauxEcriture();
   Fprinc = new TFprinc;
   FOPTvue = new TFOPTvue;
   FOPTquelvan = new TFOPTquelvan;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QWheelEvent>
+#include <sys/resource.h>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "ui/vignette.h"
 
 namespace {
+
+// How an export is made to fail.
+enum Echec { DossierRetire, DossierALaPlace, TailleLimite };
 
 // Answers the file dialog of commande: the filter, the text of the list
 // named liste (if any), the name; then accepts.
@@ -345,38 +349,51 @@ class TestAtelier : public QObject {
   // target, so each is made so once the dialog has accepted the name: the
   // folder taken away, or a folder (with what it holds) put at the name.
   void exporterEchoue_data() {
-    QTest::addColumn<bool>("dossierRetire");
-    QTest::newRow("dossier retiré") << true;
-    QTest::newRow("un dossier à la place du fichier") << false;
+    QTest::addColumn<int>("echec");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("dossier retiré") << int{Echec::DossierRetire} << QString();
+    QTest::newRow("un dossier à la place du fichier") << int{Echec::DossierALaPlace} << QString();
+    // Beyond `ulimit -f` the system sends SIGXFSZ, which would end the
+    // program and lose its landscape: the write must fail instead.
+    QTest::newRow("au-delà de ulimit -f") << int{Echec::TailleLimite} << QStringLiteral("fichier trop grand");
   }
   void exporterEchoue() {
-    QFETCH(bool, dossierRetire);
+    QFETCH(int, echec);
+    QFETCH(QString, raison);
     Fprinc->Construction1->trigger();
     QDir racine(dossier_.path());
     QVERIFY(racine.mkpath("sous"));
     const QString cible = Chemin("sous/h.pgm");
+    rlimit avant{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &avant) == 0);
     const QString texte = BoiteErreur([&] {
       PendantModal([] { Fprinc->Exporterlesaltitudes1->trigger(); }, [&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         QVERIFY(d);
         d->selectFile(cible);
         static_cast<QDialog*>(d)->accept();
-        if (dossierRetire) {
+        if (echec == Echec::DossierRetire) {
           QVERIFY(QDir(Chemin("sous")).removeRecursively());
-        } else {
+        } else if (echec == Echec::DossierALaPlace) {
           QVERIFY(racine.mkpath("sous/h.pgm/garde"));
+        } else {
+          const rlimit petite{4096, avant.rlim_max};  // the heights take 33 KB
+          QVERIFY(setrlimit(RLIMIT_FSIZE, &petite) == 0);
         }
       });
     });
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &avant) == 0);
     QVERIFY2(texte.startsWith(QStringLiteral("impossible d'écrire ") + cible), qPrintable(texte));
-    if (dossierRetire) {
+    QVERIFY2(texte.endsWith(raison), qPrintable(texte));
+    if (echec == Echec::DossierRetire) {
       QVERIFY(!QFileInfo::exists(Chemin("sous")));
     } else {
-      QVERIFY(QFileInfo(Chemin("sous/h.pgm/garde")).isDir());
+      const QStringList restes = echec == Echec::DossierALaPlace ? QStringList{"h.pgm"} : QStringList{};
+      if (echec == Echec::DossierALaPlace) QVERIFY(QFileInfo(Chemin("sous/h.pgm/garde")).isDir());
       QCOMPARE(QDir(Chemin("sous")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-               QStringList{"h.pgm"});  // no temporary file left
+               restes);  // no temporary file left
     }
-    QVERIFY(QDir(Chemin("sous")).removeRecursively() || dossierRetire);
+    QVERIFY(QDir(Chemin("sous")).removeRecursively() || echec == Echec::DossierRetire);
   }
 
   // A left drag turns the view by a degree a pixel, within the fields'
