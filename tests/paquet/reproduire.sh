@@ -38,7 +38,10 @@ for v in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS QUELVAN_UI QUELVAN_
   valeur=$(cache "$v")
   if [ -n "$valeur" ]; then options+=("-D$v=$valeur"); fi
 done
-cmake -S "$autre_source" -B "$autre_build" "${options[@]}" -DQUELVAN_BENCH=OFF >/dev/null
+# cpack installs through the "preinstall" target, which would build everything
+# (tests included) on one job; the package's content is built beforehand.
+cmake -S "$autre_source" -B "$autre_build" "${options[@]}" -DQUELVAN_BENCH=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$autre_build" -j "$jobs" --target contenu-paquet >/dev/null
 (cd "$autre_build" && SOURCE_DATE_EPOCH=$epoque cpack -G DEB >/dev/null)
 second=$temporaire/second.deb
