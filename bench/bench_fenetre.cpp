@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryFile>
 #include <cstdlib>
 
 #include "fichiers/hote_image.h"
@@ -24,11 +27,24 @@
 
 namespace {
 
+// The offscreen platform's screen is 800 x 800 unless told otherwise, and
+// the window keeps within its screen (also 300 ms after it shows): a screen
+// that holds the largest window measured, so that its picture keeps its size
+// for the whole loop.
+QByteArray GrandEcran() {
+  static QTemporaryFile fichier(QDir::tempPath() + QStringLiteral("/quelvan-bench-XXXXXX.json"));
+  if (!fichier.open()) std::abort();
+  fichier.write(R"({"screens": [{"name": "grand", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
+                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
+  fichier.flush();
+  return "offscreen:configfile=" + QFile::encodeName(fichier.fileName());
+}
+
 // One application for the whole run, never destroyed: the benchmark library
 // owns main, and nothing may outlive a QApplication torn down at exit.
 void Application() {
   static QApplication* application = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", GrandEcran());
     static int argc = 1;
     static char nom[] = "quelvan-bench";
     static char* argv[] = {nom, nullptr};
@@ -110,6 +126,8 @@ static void BM_FenetreGrande(benchmark::State& state) {
     GrandeVue(static_cast<int>(state.range(0)));
     if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG n'a pas la taille voulue");
     for (auto _ : state) Fprinc->Dessiner();
+    // The messages between strips may resize the window: then the loop measured another size.
+    if (Fprinc->IMG->size() != kGrande) state.SkipWithError("IMG a changé de taille pendant la mesure");
   }
   TFileTriangles::Reglages() = avant;
 }
