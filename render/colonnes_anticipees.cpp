@@ -61,11 +61,16 @@ void TColonnesAnticipees::Signaler() {
 void TColonnesAnticipees::Boucle() {
   for (int j = 0; j < colonnes_; ++j) {
     // Waits for room: the columns in use and those ahead take kAvance places.
+    // Said (attendue_) before the last look at liberees_, which Liberer
+    // writes before it looks at attendue_: one of the two sees the other's
+    // write (both sequentially consistent), so no room goes unseen.
     for (;;) {
       const uint32_t vu = signal_.load(std::memory_order_acquire);
       if (arret_.load(std::memory_order_acquire)) return;
       if (j < liberees_.load(std::memory_order_acquire) + kAvance) break;
-      signal_.wait(vu, std::memory_order_acquire);
+      attendue_.store(j);
+      if (!arret_.load() && j >= liberees_.load() + kAvance) signal_.wait(vu, std::memory_order_acquire);
+      attendue_.store(-1);
     }
     TColonne& colonne = places_[j % kAvance];
     try {
@@ -90,8 +95,9 @@ TColonne* TColonnesAnticipees::Colonne(int j) {
 }
 
 void TColonnesAnticipees::Liberer(int j) {
-  liberees_.store(j, std::memory_order_release);
-  Signaler();
+  liberees_.store(j);
+  const int attendue = attendue_.load();
+  if (attendue >= 0 && j + kAvance - attendue >= kReveil) Signaler();
 }
 
 void TColonnesAnticipees::Arreter() {

@@ -44,7 +44,14 @@ class TColonnesAnticipees {
   // Stops the thread for good: Actif() is false after.
   void Arreter();
 
-  static constexpr int kAvance = 8;  // columns placed at most, those in use included
+  static constexpr int kAvance = 16;  // columns placed at most, those in use included
+  // A thread waiting for room is woken once this many columns are free: a
+  // wake-up is a system call that costs the pass's thread microseconds, once
+  // every few strips rather than at every one. The pass never waits for a
+  // column the sleeping thread could place: the one it needs next, bandes + 1,
+  // leaves kAvance - 1 free, at least kReveil.
+  static constexpr int kReveil = kAvance / 2;
+  static_assert(kReveil >= 1 && kReveil <= kAvance - 1);
 
  private:
   void Boucle();
@@ -58,6 +65,7 @@ class TColonnesAnticipees {
   std::unique_ptr<bool[]> bonnes_;  // placed without a fault
   std::atomic<uint32_t> signal_{0};  // bumped by the pass's thread at every change below
   std::atomic<int> liberees_{0};
+  std::atomic<int> attendue_{-1};  // the column the thread waits to have room for, -1: it does not wait
   std::atomic<bool> arret_{false};
   std::atomic<int> pretes_{0};       // columns placed
   std::thread fil_;

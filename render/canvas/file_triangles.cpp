@@ -102,21 +102,58 @@ bool TFileTriangles::Retenir(TColor* pixels, int32_t largeur, int32_t hauteur, c
 
 size_t TFileTriangles::RetenirUnis(TColor* pixels, int32_t largeur, int32_t hauteur, const TTriangleUni* t,
                                    size_t n, TRect* zone) {
-  for (size_t i = 0; i < n; ++i) {
-    const TPoint* p = t[i].p;
-    TRect boite;
-    if (etat_ != TEtat::Retenu || !travail_.EnCours()) {
-      // The first ones, their measure, a refusal and a fresh start: one by one.
-      if (!Retenir(pixels, largeur, hauteur, p, t[i].couleur, t[i].couleur, &boite)) return i;
-    } else {
-      // Retenir once it holds back, without looking at the state again.
-      if (!DansPlage(p)) return i;
-      boite = Boite(p, largeur, hauteur);
-      if (!boite.Vide()) Ajouter(p, t[i].couleur, t[i].couleur, boite);
+  size_t i = 0;
+  while (i < n) {
+    if (etat_ == TEtat::Retenu && travail_.EnCours()) {
+      const size_t pris = RetenirSerie(largeur, hauteur, t + i, n - i, zone);
+      i += pris;
+      if (i < n && pris == 0) return i;  // refused: out of range
+      continue;
     }
+    // The first ones, their measure, a refusal and a fresh start: one by one.
+    TRect boite;
+    if (!Retenir(pixels, largeur, hauteur, t[i].p, t[i].couleur, t[i].couleur, &boite)) return i;
     if (!boite.Vide()) *zone = Union(*zone, boite);
+    ++i;
   }
   return n;
+}
+
+size_t TFileTriangles::RetenirSerie(int32_t largeur, int32_t hauteur, const TTriangleUni* t, size_t n,
+                                    TRect* zone) {
+  // Ajouter for each, up to the next publication or the room's end, with the
+  // count, the block's rows and the changed area kept in registers; what
+  // Ajouter does at that triangle is done after the loop.
+  size_t m = nombre_;
+  const size_t borne = std::min(capacite_, (m / kPublication + 1) * kPublication);
+  TBloc bloc = m % kBloc == 0 ? TBloc{INT32_MAX, INT32_MIN} : blocs_[m / kBloc];
+  TRect z = *zone;
+  TTriangle* const place = triangles_.get();
+  constexpr int32_t kPlage = int32_t{1} << 30;  // DansPlage's
+  size_t i = 0;
+  for (; i < n && m < borne; ++i) {
+    const TPoint* p = t[i].p;
+    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+    if ((x0 < -kPlage) | (y0 < -kPlage) | (x1 > kPlage) | (y1 > kPlage)) break;  // !DansPlage(p)
+    const TRect boite{std::max(x0, 0), std::max(y0, 0), std::min(x1, largeur - 1) + 1, std::min(y1, hauteur - 1) + 1};
+    if (boite.Vide()) continue;
+    if (m % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};
+    bloc.haut = std::min(bloc.haut, boite.Top);
+    bloc.bas = std::max(bloc.bas, boite.Bottom - 1);
+    place[m] = {{p[0], p[1], p[2]}, t[i].couleur, t[i].couleur};
+    ++m;
+    if (m % kBloc == 0) blocs_[m / kBloc - 1] = bloc;
+    z = Union(z, boite);
+  }
+  if (m % kBloc != 0) blocs_[m / kBloc] = bloc;
+  nombre_ = m;
+  *zone = z;
+  if (m == borne) {
+    if (m % kPublication == 0) Publier(false);
+    if (m == capacite_) Dessiner();
+  }
+  return i;
 }
 
 void TFileTriangles::Publier(bool dernier) {

@@ -117,6 +117,10 @@ class TFileTriangles {
     if ((n + 1) % kPublication == 0) Publier(false);
     if (n + 1 == capacite_) Dessiner();
   }
+  // RetenirUnis's triangles from the first on, once the state holds them
+  // back; stops at one out of range (returned count) or after the one that
+  // published or filled the room.
+  size_t RetenirSerie(int32_t largeur, int32_t hauteur, const TTriangleUni* t, size_t n, TRect* zone);
   bool Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r);
   void Publier(bool dernier);
   void Ouvrier();

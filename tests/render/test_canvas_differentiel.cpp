@@ -493,21 +493,30 @@ TEST(Differential, ABitmapDrawnWhileAnotherHoldsTheWorkers) {
 // by one, at once, with the pen and the brush set to their colour: the same
 // pixels and colours left, and the same changed area (held back: at least
 // that, within the bitmap), on bitmaps as narrow and as low as the tiny
-// triangles' tables allow.
+// triangles' tables allow. The picture is compared after every call, or
+// only every `ecart` calls: thousands of triangles then stay held back, over
+// many blocks, publications and rooms filled; `balayage` makes most of them
+// small ones going down the bitmap as a pass's strips do, so that each block
+// of them meets a few rows only.
 TEST(Differential, TrianglesOfOneColourInOneCall) {
   struct Cas {
     const char* nom;
     TFileTriangles::TReglages reglages;
+    int appels = 300;
+    int ecart = 1;
+    bool balayage = false;
+    int parAppel = 40;  // triangles a call at most
   };
   const Cas cas[] = {
       {"drawn at once", kSansFile},
       {"held back after 20 drawn, three threads", {0, 3, 1 << 19, 2, 20, 1}},
       {"held back at once, 7 at most, four threads", {0, 4, 7, 3, 0, 0}},
+      {"held back at once, 9000 at most, four threads, seen every 500 calls", {0, 4, 9000, 3, 0, 0}, 1000, 300, true, 80},
   };
   struct Taille {
     int largeur, hauteur;
   };
-  const Taille tailles[] = {{23, 17}, {4, 6}, {5, 3}, {6, 40}, {64, 5}};
+  const Taille tailles[] = {{23, 17}, {4, 6}, {5, 3}, {6, 40}, {64, 5}, {8, 200}};
   uint64_t graine = 70;
   for (const Cas& c : cas) {
     for (const Taille& t : tailles) {
@@ -518,11 +527,16 @@ TEST(Differential, TrianglesOfOneColourInOneCall) {
       Noircir(lot, t.largeur, t.hauteur);
       un.Canvas.TakeChanged();
       lot.Canvas.TakeChanged();
-      for (int essai = 0; essai < 300; ++essai) {
-        std::vector<TTriangleUni> triangles(static_cast<size_t>(hasard.Entre(0, 40)));
+      for (int essai = 0; essai < c.appels; ++essai) {
+        std::vector<TTriangleUni> triangles(static_cast<size_t>(hasard.Entre(0, c.parAppel)));
+        const int32_t ligne = essai * 3 % (t.hauteur + 4) - 2;
         for (TTriangleUni& tri : triangles) {
           const Polygone q = PolygoneAuHasard(hasard, 3, t.largeur, t.hauteur);
           tri = {{q.p[0], q.p[1], q.p[2]}, q.brosse};
+          if (!c.balayage || hasard.Entre(0, 999) == 0) continue;
+          const int32_t x = static_cast<int32_t>(hasard.Entre(-3, t.largeur + 2));
+          for (TPoint& p : tri.p)
+            p = {x + static_cast<int32_t>(hasard.Entre(-2, 2)), ligne + static_cast<int32_t>(hasard.Entre(0, 1))};
         }
         {
           ReglagesFile r(kSansFile);
@@ -545,6 +559,7 @@ TEST(Differential, TrianglesOfOneColourInOneCall) {
         }
         ASSERT_EQ(un.Canvas.Pen.Color, lot.Canvas.Pen.Color);
         ASSERT_EQ(un.Canvas.Brush.Color, lot.Canvas.Brush.Color);
+        if ((essai + 1) % c.ecart != 0) continue;
         const int n = t.largeur * t.hauteur;
         ASSERT_TRUE(std::equal(un.Pixels(), un.Pixels() + n, lot.Pixels())) << "batch " << essai;
       }
