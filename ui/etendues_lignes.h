@@ -48,6 +48,27 @@ class TEtenduesLignes {
     bas_ = INT32_MIN;
   }
 
+  // Prendre, the rows cut into slices of `rangees`: executer(n, tache) runs
+  // tache(0) .. tache(n - 1), each the slice's rows top to bottom; the slices
+  // share no row, so they may run at once on several threads.
+  template <class E, class F>
+  void PrendreEnTranches(int32_t rangees, E&& executer, F&& f) {
+    const int32_t haut = haut_, bas = bas_;
+    if (bas > haut) {
+      const int n = static_cast<int>((int64_t{bas} - haut + rangees - 1) / rangees);
+      executer(n, [&, haut, bas, rangees](int i) {
+        const int32_t de = haut + i * rangees, a = std::min(bas, de + rangees);
+        for (int32_t y = de; y < a; ++y) {
+          Span& s = spans_[static_cast<size_t>(y)];
+          if (s.debut < s.fin) f(y, s.debut, s.fin);
+          s = kAucune;
+        }
+      });
+    }
+    haut_ = INT32_MAX;
+    bas_ = INT32_MIN;
+  }
+
   void Oublier() {
     Prendre([](int32_t, int32_t, int32_t) {});
   }

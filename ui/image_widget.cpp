@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "equipe/equipe.h"
+#include "render/canvas/file_triangles.h"
+
 namespace {
 
 // About one screen refresh: strips presented faster than this are painted
@@ -18,6 +21,11 @@ constexpr int kIntervalleRepeint = 15;  // ms
 // no sooner than this many times the last one's duration, so that painting
 // takes at most about a tenth of a pass, whatever the size.
 constexpr int kRapportRepeint = 10;
+
+// Pictures from this size on are converted on several threads, in slices of
+// so many rows.
+constexpr int64_t kPixelsEnTranches = int64_t{1} << 20;
+constexpr int32_t kRangeesTranche = 64;
 
 // A colour value (red + 256 green + 65536 blue) as an opaque 0xffRRGGBB pixel.
 inline QRgb EnRgb(TColor c) {
@@ -97,12 +105,20 @@ void TImage::Convertir() const {
     ecran_.fill(Qt::black);
   }
   if (!source_ || ecran_.isNull()) return;  // null: no memory for the picture
-  const TColor* pixels = source_->Pixels();
-  aConvertir_.Prendre([&](int32_t y, int32_t debut, int32_t fin) {
-    const TColor* ligne = pixels + static_cast<ptrdiff_t>(y) * largeur_;
-    QRgb* cible = reinterpret_cast<QRgb*>(ecran_.scanLine(y));
-    for (int32_t x = debut; x < fin; ++x) cible[x] = EnRgb(ligne[x]);
-  });
+  const TColor* pixels = source_->Pixels();  // the held-back triangles drawn: the workers are free
+  // Detached here, on this thread alone: the slices below write into it.
+  uchar* const debutEcran = ecran_.bits();
+  const qsizetype pas = ecran_.bytesPerLine();
+  // A large change (a strip's box at a large zoom is most of the picture) is
+  // converted in slices on the pass's threads.
+  const int fils = int64_t{largeur_} * hauteur_ >= kPixelsEnTranches ? TFileTriangles::Reglages().fils : 1;
+  aConvertir_.PrendreEnTranches(
+      kRangeesTranche, [fils](int n, const auto& tache) { Executer(n, fils, tache); },
+      [&](int32_t y, int32_t debut, int32_t fin) {
+        const TColor* ligne = pixels + static_cast<ptrdiff_t>(y) * largeur_;
+        QRgb* cible = reinterpret_cast<QRgb*>(debutEcran + y * pas);
+        for (int32_t x = debut; x < fin; ++x) cible[x] = EnRgb(ligne[x]);
+      });
 }
 
 QImage TImage::Picture() const {

@@ -477,6 +477,58 @@ class TestFenetre : public QObject {
     QCOMPARE(pixel(1, 1), 0x000000u);
   }
 
+  // A frame large enough to be read in slices on several threads: each row
+  // read is the frame's where presented, the last read elsewhere, across the
+  // slices' edges, also while another holds a copy of the picture.
+  void grandeImageLueEnTranches() {
+    const TFileTriangles::TReglages avant = TFileTriangles::Reglages();
+    TFileTriangles::Reglages().fils = 4;
+    TImage image;
+    TBitmap a;
+    a.SetWidth(1031);
+    a.SetHeight(1023);  // 1,054,713 pixels, 16 slices, the last one short
+    const int l = a.Width(), h = a.Height();
+    const auto motif = [](int x, int y, int tour) { return static_cast<TColor>((x * 7 + y * 131 + tour * 77) & 0xffffff); };
+    const auto peindre = [&](int tour) {
+      TColor* p = a.Pixels();
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) p[static_cast<size_t>(y) * l + x] = motif(x, y, tour);
+    };
+    // lu(x, y): the tour whose colour the picture must show there.
+    const auto verifier = [&](const std::function<int(int, int)>& lu) {
+      const QImage vue = image.Picture();
+      for (int y = 0; y < h; ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(vue.constScanLine(y));
+        for (int x = 0; x < l; ++x) {
+          const TColor c = motif(x, y, lu(x, y));
+          const QRgb attendu = qRgb(static_cast<int>(c % 256), static_cast<int>(c / 256 % 256), static_cast<int>(c / 65536));
+          if (ligne[x] != attendu) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+      }
+    };
+    peindre(0);
+    const TRect tout{0, 0, l, h};
+    image.Presenter(a, std::span<const TRect>(&tout, 1));
+    verifier([](int, int) { return 0; });
+    const QImage gardee = image.Picture();  // shared: the slices write into a picture of its own
+    peindre(1);
+    // Rows on both sides of slice edges (64, 128, 960), the last row, a single pixel.
+    const TRect zones[] = {{5, 62, 900, 66}, {0, 127, l, 129}, {300, 959, 301, 961}, {1000, h - 1, l, h}, {8, 500, 9, 501}};
+    image.Presenter(a, zones);
+    const auto presente = [&](int x, int y) {
+      for (const TRect& z : zones)
+        if (x >= z.Left && x < z.Right && y >= z.Top && y < z.Bottom) return 1;
+      return 0;
+    };
+    verifier(presente);
+    const TColor premiere = motif(5, 62, 0);
+    QCOMPARE(gardee.pixel(5, 62) & 0xffffffu, (premiere & 0xffu) << 16 | (premiere & 0xff00u) | premiere >> 16);  // the copy kept its own
+    peindre(2);
+    image.Retirer(a, true);  // all of it, as at a frame's end, read as it ends
+    verifier(presente);  // nothing presented since: nothing read
+    TFileTriangles::Reglages() = avant;
+  }
+
   // Many passes in a row hold on to nothing. A small landscape keeps it
   // quick: what a pass allocates (frame, picture) is sized to the image.
   void memoireStableSurDeuxCentsPasses() {
