@@ -96,8 +96,11 @@ TColonne* TColonnesAnticipees::Colonne(int j) {
 
 void TColonnesAnticipees::Liberer(int j) {
   liberees_.store(j);
-  const int attendue = attendue_.load();
-  if (attendue >= 0 && j + kAvance - attendue >= kReveil) Signaler();
+  // Woken once: until the thread runs again (which may take long on a busy
+  // machine) the strips that follow find nobody to wake.
+  int attendue = attendue_.load();
+  if (attendue >= 0 && j + kAvance - attendue >= kReveil && attendue_.compare_exchange_strong(attendue, -1))
+    Signaler();
 }
 
 void TColonnesAnticipees::Arreter() {

@@ -63,6 +63,7 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
   hauteur_ = hauteur;
   publies_ = 0;
   complet_ = false;
+  reveil_ = false;  // no worker runs yet
   // fils threads in all: the caller's joins the workers once it has given
   // the last triangle.
   return travail_.Demarrer(r.fils, r.fils - 1, [this](int) { Ouvrier(); });
@@ -162,7 +163,10 @@ void TFileTriangles::Publier(bool dernier) {
     std::lock_guard<std::mutex> verrou(mutex_);
     publies_.store(nombre_, std::memory_order_release);
     if (dernier) complet_ = true;
-    reveiller = attente_ > 0;
+    // A worker already woken and not yet running (a busy machine may keep it
+    // waiting long) will see these too: no second wake-up, a system call each.
+    reveiller = attente_ > 0 && (dernier || !reveil_);
+    if (reveiller) reveil_ = true;
   }
   // One worker woken by the caller, the others by that one: the caller's
   // thread does not pay for waking them all.
@@ -198,6 +202,7 @@ void TFileTriangles::Ouvrier() {
       std::unique_lock<std::mutex> verrou(mutex_);
       ++attente_;
       nouveaux_.wait(verrou, [&] { return complet_ || publies_.load(std::memory_order_relaxed) != vus; });
+      reveil_ = false;
       const bool autres = --attente_ > 0;
       verrou.unlock();
       if (autres) nouveaux_.notify_all();

@@ -152,6 +152,7 @@ class TFileTriangles {
   alignas(64) std::mutex mutex_;
   std::condition_variable nouveaux_;
   int attente_ = 0;  // workers waiting for triangles, under the lock
+  bool reveil_ = false;  // one of them woken and not yet running, under the lock
   std::atomic<size_t> publies_{0};
   std::atomic<bool> complet_{false};
   TTravailDeFond travail_;
