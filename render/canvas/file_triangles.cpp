@@ -41,6 +41,23 @@ TFileTriangles::~TFileTriangles() {
     Dessiner();
   } catch (...) {
   }
+  if (triangles_) Echanger(std::move(triangles_), 0);
+}
+
+TTableauLarge<TFileTriangles::TTriangle> TFileTriangles::Echanger(TTableauLarge<TTriangle> rendue, size_t capacite) {
+  // One room kept, the last given back: a pass's frame is a new bitmap, and
+  // a large frame's room (16 MiB) taken afresh at every pass costs its first
+  // writes, a page fault each on every thread, and its release.
+  // Never destroyed: a bitmap may end after the statics, at the process's exit.
+  static std::mutex& mutex = *new std::mutex;
+  static TTableauLarge<TTriangle>& reserve = *new TTableauLarge<TTriangle>;
+  std::lock_guard<std::mutex> verrou(mutex);
+  if (rendue) {
+    reserve = std::move(rendue);
+    return {};
+  }
+  if (reserve && reserve.get_deleter().n == capacite) return std::move(reserve);
+  return {};
 }
 
 bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r) {
@@ -50,12 +67,15 @@ bool TFileTriangles::Commencer(TColor* pixels, int32_t largeur, int32_t hauteur,
   const size_t capacite = static_cast<size_t>(std::max(r.capacite, 1));
   if (capacite_ != capacite) {
     triangles_.reset();
-    // Left unwritten here, so that the pages are first written (the dearest
-    // write of all) by every thread at once rather than by the caller alone.
-    triangles_ = TableauLarge<TTriangle>(capacite);
+    triangles_ = Echanger({}, capacite);
     blocs_.reset(new TBloc[capacite / kBloc + 1]);
     capacite_ = capacite;
-    RemplirEnTranches(triangles_.get(), capacite, TTriangle{}, r.fils);
+    if (!triangles_) {
+      // Left unwritten here, so that the pages are first written (the dearest
+      // write of all) by every thread at once rather than by the caller alone.
+      triangles_ = TableauLarge<TTriangle>(capacite);
+      RemplirEnTranches(triangles_.get(), capacite, TTriangle{}, r.fils);
+    }
   }
   nombre_ = 0;
   pixels_ = pixels;

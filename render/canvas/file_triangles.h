@@ -121,6 +121,10 @@ class TFileTriangles {
   // back; stops at one out of range (returned count) or after the one that
   // published or filled the room.
   size_t RetenirSerie(int32_t largeur, int32_t hauteur, const TTriangleUni* t, size_t n, TRect* zone);
+  // Gives `rendue` back (no workers using it any more) to be kept for the
+  // next bitmap, and returns nothing; or, given nothing, returns the room
+  // kept when it holds `capacite` triangles (already written), else nothing.
+  static TTableauLarge<TTriangle> Echanger(TTableauLarge<TTriangle> rendue, size_t capacite);
   bool Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r);
   void Publier(bool dernier);
   void Ouvrier();
