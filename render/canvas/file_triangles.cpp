@@ -3,7 +3,6 @@
 #include "render/canvas/file_triangles.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "render/canvas/raster_cible.h"
 #include "render/canvas/raster_triangle.h"
@@ -211,13 +210,12 @@ void TFileTriangles::Ouvrier() {
   for (;;) {
     const bool complet = complet_.load(std::memory_order_acquire);
     const size_t publies = publies_.load(std::memory_order_acquire);
-    bool reste = false;  // a band another worker holds
-    for (int32_t b = 0; b < nombreBandes_; ++b) reste |= Avancer(b, publies, complet);
-    if (complet) {
-      if (!reste) return;
-      std::this_thread::yield();  // the band's holder draws its last triangles
-      continue;
-    }
+    for (int32_t b = 0; b < nombreBandes_; ++b) Avancer(b, publies, complet);
+    // Every band drawn to its end here, or held by a worker that looks at it
+    // again once it gives it back, and then sees them all given: nothing is
+    // left to this one. (Waiting for the holder would spin for as long as a
+    // busy machine keeps that holder off its processor.)
+    if (complet) return;
     if (publies == vus) {
       std::unique_lock<std::mutex> verrou(mutex_);
       ++attente_;
@@ -232,13 +230,13 @@ void TFileTriangles::Ouvrier() {
 }
 
 // Draws band b's triangles among the first `publies`, when no other worker
-// holds it; true when it was held by another and has work left for it.
-bool TFileTriangles::Avancer(int32_t b, size_t publies, bool complet) {
+// holds it.
+void TFileTriangles::Avancer(int32_t b, size_t publies, bool complet) {
   TBande& bande = bandes_[static_cast<size_t>(b)];
   // Only whole blocks, but for the last one once all are given.
   const size_t blocs = complet ? (publies + kBloc - 1) / kBloc : publies / kBloc;
-  if (bande.prise.load(std::memory_order_relaxed)) return true;
-  if (bande.prise.exchange(true, std::memory_order_acquire)) return true;
+  if (bande.prise.load(std::memory_order_relaxed)) return;
+  if (bande.prise.exchange(true, std::memory_order_acquire)) return;
   // Given back however the drawing ends: a band that failed is not drawn
   // again, and the others go on to their end.
   struct TRendre {
@@ -250,7 +248,6 @@ bool TFileTriangles::Avancer(int32_t b, size_t publies, bool complet) {
     }
   } rendre{bande, blocs};
   if (bande.bloc < blocs) DessinerBlocs(b, bande.bloc, blocs, publies);
-  return false;
 }
 
 void TFileTriangles::DessinerBlocs(int32_t bande, size_t premier, size_t fin, size_t publies) const {

@@ -128,7 +128,7 @@ class TFileTriangles {
   bool Commencer(TColor* pixels, int32_t largeur, int32_t hauteur, const TReglages& r);
   void Publier(bool dernier);
   void Ouvrier();
-  bool Avancer(int32_t bande, size_t publies, bool complet);
+  void Avancer(int32_t bande, size_t publies, bool complet);
   void DessinerBlocs(int32_t bande, size_t premier, size_t fin, size_t publies) const;
 
   // Written by the caller only; the workers read the first `publies_`
