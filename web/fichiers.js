@@ -27,6 +27,11 @@ function Telecharger(octets, nom, type) {
 }
 
 function RecevoirFichier(m) {
+  if (m.echelleRefusee !== undefined) {
+    const [min, max] = choixExport.echelles.slice(2);
+    Dire(t('echelle-refus').replace('%1', m.echelleRefusee).replace('%2', min).replace('%3', max), true);
+    return;
+  }
   if (!m.octets) {
     Dire(t('erreur') + m.erreur, true);
     return;
@@ -166,14 +171,27 @@ document.addEventListener('drop', (e) => {
   OuvrirFichier(e.dataTransfer.files[0]);
 });
 
-// The heights of the landscape on show in the format chosen, refined to the
-// side chosen (the landscape's own to 8 times it), as quelvan-render
-// --hauteurs writes them.
+// The heights of the landscape on show in the format chosen, or one of its
+// texture maps, refined to the side chosen (the landscape's own to
+// 2^affinage times it) and at the meshes' height scale typed, as
+// quelvan-render --hauteurs (--couleurs, --normales, --masques) writes them.
+const CARTES = ['couleurs', 'normales', 'masques'];
+let choixExport = { affinageMax: 3, echelles: [] };
+
+// The module's choices: the most refinement levels, the scales offered and
+// the scale's bounds.
+function ChoixExport(texte) {
+  const [affinageMax, ...echelles] = texte.split(' ');
+  choixExport = { affinageMax: +affinageMax, echelles: echelles };
+  $('echelles').replaceChildren(...echelles.slice(0, 2).map((e) => new Option(e)));
+  if ($('echelle').value === '') $('echelle').value = echelles[0];
+}
+
 function RemplirAffinage(iter) {
   const choix = $('affinage');
   const avant = choix.value;
   choix.replaceChildren();
-  for (let k = 0; k <= 3; ++k) {
+  for (let k = 0; k <= choixExport.affinageMax; ++k) {
     const cote = 2 ** (iter + k) + 1;
     choix.append(new Option(`${cote} × ${cote}`, k));
   }
@@ -186,10 +204,12 @@ function Exporter() {
     return;
   }
   const v = LirePaires(affiche);
-  const paires = Object.entries(v).filter(([cle]) => cle !== 'graine' && cle !== 'incomplet')
+  const paires = Object.entries(v).filter(([cle]) => !['graine', 'incomplet', 'echelle-hauteur'].includes(cle))
     .map(([cle, valeur]) => [cle, cle === 'affinage' ? $('affinage').value : valeur]);
   const format = $('format').value;
-  Envoyer({ type: 'hauteurs', texte: Texte(paires), format: format, nom: `quelvan-${v.numero}.${format}` });
+  const carte = CARTES.indexOf(format) + 1;
+  Envoyer({ type: 'hauteurs', texte: Texte(paires), format: format, carte: carte, echelle: $('echelle').value,
+            nom: carte ? `quelvan-${v.numero}-${format}.png` : `quelvan-${v.numero}.${format}` });
 }
 
 $('exporter').addEventListener('click', Exporter);

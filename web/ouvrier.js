@@ -4,7 +4,8 @@
 var Module = {
   onRuntimeInitialized: function () {
     const p = _quelvan_champs() >> 2;
-    postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 36)), tailleMax: _quelvan_taille_max() });
+    postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 4 * _quelvan_nombre_champs())),
+                  tailleMax: _quelvan_taille_max(), choixExport: UTF8ToString(_quelvan_choix_export()) });
   },
 };
 
@@ -34,7 +35,16 @@ onmessage = function (e) {
                   graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
   } else if (m.type === 'enregistrer' || m.type === 'hauteurs') {
     // The values of the file (its landscape built again in a fresh worker), then the file.
-    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    let texte = m.texte;
+    if (m.type === 'hauteurs') {
+      const echelle = ccall('quelvan_echelle', 'string', ['string'], [m.echelle]);
+      if (!echelle) {
+        postMessage({ type: 'fichier', echelleRefusee: m.echelle });
+        return;
+      }
+      texte += '&echelle-hauteur=' + echelle;
+    }
+    const raison = ccall('quelvan_lire', 'string', ['string'], [texte]);
     if (raison) {
       postMessage({ type: 'fichier', erreur: raison });
       return;
@@ -48,7 +58,8 @@ onmessage = function (e) {
       f = _quelvan_png(pixels, m.l, m.h, taille, taille + 4);
       _free(pixels);
     } else {
-      f = ccall('quelvan_hauteurs', 'number', ['string', 'number', 'number'], ['.' + m.format, taille, taille + 4]);
+      f = ccall('quelvan_hauteurs', 'number', ['string', 'number', 'number', 'number'],
+                ['.' + m.format, m.carte, taille, taille + 4]);
     }
     const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
     const erreur = f ? '' : UTF8ToString(HEAP32[(taille + 4) >> 2]);

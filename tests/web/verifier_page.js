@@ -234,6 +234,87 @@ async function Principal() {
       fs.rmSync(exporte);
     }
 
+    // The erosion's fields: typed and built, the picture quelvan-render draws
+    // for the same values, recorded in the address.
+    const Taper = async (id, valeur) => {
+      await page.$eval('#' + id, (e, v) => { e.value = v; }, String(valeur));
+    };
+    await Ouvrir(page, 'numero=6&iterations=7');
+    for (const [id, valeur] of [['numero', 8], ['erosion', 40], ['pluie', 120], ['talus', 9]]) await Taper(id, valeur);
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.click('#construction');
+    await Attendre(page);
+    const erode = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/^numero=8&.*&erosion=40&pluie=120&talus=9(&|$)/.test(erode) &&
+      Differences(await Pixels(page), PngOutil(erode, 'champs-erosion')) === 0,
+      `champs d'érosion, Construction : l'image de quelvan-render (#${erode})`);
+    // A redraw keeps the landscape in use (its erosion) until the next construction.
+    await Taper('erosion', 0);
+    await Taper('azimut', 70);
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.click('#redessiner');
+    await Attendre(page);
+    const enUsage = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/&azimut=70&.*&erosion=40&/.test(enUsage) && (await page.$eval('#erosion', (e) => e.value)) === '40',
+      `Redessiner garde le quelvan érodé en usage (#${enUsage})`);
+
+    // The texture maps and the meshes at a typed height scale, byte for
+    // byte what the tool writes; a scale it refuses gets the window's
+    // message and writes nothing.
+    await Ouvrir(page, 'numero=31&iterations=5&niveau-mer=12&erosion=20');
+    for (const [format, echelle, affinage, option, fin] of [['couleurs', '0.1', 0, '--couleurs', '-couleurs.png'],
+      ['normales', '2,5', 1, '--normales', '-normales.png'], ['masques', ' 1 ', 0, '--masques', '-masques.png'],
+      ['obj', '2,5', 0, '--hauteurs', '.obj'], ['stl', '0.25', 1, '--hauteurs', '.stl'], ['obj', '1', 0, '--hauteurs', '.obj']]) {
+      await page.select('#format', format);
+      await page.select('#affinage', String(affinage));
+      await Taper('echelle', echelle);
+      const exporte = path.join(dossier, 'quelvan-31' + fin);
+      await page.click('#exporter');
+      for (let i = 0; i < 200 && !fs.existsSync(exporte); ++i) await new Promise((r) => setTimeout(r, 50));
+      await new Promise((r) => setTimeout(r, 200));
+      const deOutil = path.join(dossier, 'outil-carte' + fin);
+      const valeurs = (await page.evaluate(() => location.hash.slice(1))).replace(/&graine=\d+/, '')
+        .replace(/&echelle-hauteur=[^&]*/, '');
+      execFileSync(outil, [...Options(valeurs), '--affinage', String(affinage), '--echelle-hauteur',
+        echelle.trim().replace(',', '.'), option, deOutil]);
+      Verifier(fs.existsSync(exporte) && fs.readFileSync(exporte).equals(fs.readFileSync(deOutil)),
+        `exporter ${format}, hauteur ${echelle}, affinage ${affinage} : ce qu'écrit quelvan-render ${option}`);
+      if (fs.existsSync(exporte)) fs.rmSync(exporte);
+    }
+    // A map after a larger landscape: the colour range spans the whole grid,
+    // and the larger one's cells left in it would count; the page builds
+    // from a clean state, as the tool.
+    await Ouvrir(page, 'numero=2&iterations=9&mer=non');
+    await Comparer(page, 'numero=31&iterations=5&mode=carte&mer=non&taille=300x300', 'carte-apres-grand');
+    for (const echelle of ['0', '2.5e0', '0.0000001', '']) {
+      await page.select('#format', 'obj');
+      await Taper('echelle', echelle);
+      await page.$eval('#message', (e) => { e.textContent = ''; });
+      await page.click('#exporter');
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      const texte = await page.$eval('#message', (e) => e.textContent);
+      await new Promise((r) => setTimeout(r, 200));
+      Verifier([`Hauteur des maillages « ${echelle} » : un décimal de 0.01 à 100, 6 décimales au plus`,
+        `Mesh height “${echelle}”: a decimal from 0.01 to 100, at most 6 places`].includes(texte) &&
+        !fs.existsSync(path.join(dossier, 'quelvan-31.obj')), `exporter à la hauteur « ${echelle} » refusé : ${texte}`);
+    }
+    await Taper('echelle', '0.1');
+
+    // An erosion field out of its bounds, typed: the construction is refused
+    // with a message naming it, and the picture stays.
+    for (const [id, valeur, raison] of [['erosion', 2010, 'erosion : « 2010 » hors de ses bornes'],
+      ['talus', 0, 'talus : « 0 » hors de ses bornes'], ['pluie', -5, 'pluie : « -5 » hors de ses bornes']]) {
+      await Ouvrir(page, 'numero=31&iterations=5&erosion=20');
+      const avantRefus = await Pixels(page);
+      await Taper(id, valeur);
+      await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+      await page.click('#construction');
+      const etat = await Attendre(page);
+      const texte = await page.$eval('#message', (e) => e.textContent);
+      Verifier(etat === 'refus' && texte.includes(raison) && Differences(avantRefus, await Pixels(page)) === 0,
+        `champ ${id} à « ${valeur} » refusé : ${texte}`);
+    }
+
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
       ['iterations=12', 'iterations : « 12 » hors de ses bornes'],
@@ -243,6 +324,8 @@ async function Principal() {
       ['couleur=rouge', '« couleur » n\'est pas une valeur de quelvan'],
       ['numero=1&numero=2', 'numero : donnée deux fois'],
       ['regularite=8', 'regularite : « 8 » hors de ses bornes'],
+      ['erosion=10&pluie=1001', 'pluie : « 1001 » hors de ses bornes'],
+      ['echelle-hauteur=0.001', 'echelle-hauteur : « 0.001 » n\'est pas un décimal de 0.01 à 100'],
     ]) {
       const fraiche = await navigateur.newPage();
       await fraiche.goto('file://' + path.resolve(pageHtml) + '#' + fragment);
