@@ -204,6 +204,26 @@ async function Principal() {
       Verifier(texte.includes(raison) && Differences(avantFichier, await Pixels(page)) === 0 &&
         adresseAvant === await page.evaluate(() => location.hash), `ouvrir ${nom} : ${texte}`);
     }
+    // The same file dropped on the picture: a drag over it is taken (its
+    // default refused), the drop gives the values and the picture back.
+    await Ouvrir(page, 'numero=3');
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    const accepte = await page.evaluate((octetsB64, nom) => {
+      const binaire = atob(octetsB64);
+      const o = new Uint8Array(binaire.length);
+      for (let i = 0; i < o.length; ++i) o[i] = binaire.charCodeAt(i);
+      const transfert = new DataTransfer();
+      transfert.items.add(new File([o], nom, { type: 'image/png' }));
+      const cible = document.getElementById('image');
+      const survol = new DragEvent('dragover', { dataTransfer: transfert, bubbles: true, cancelable: true });
+      cible.dispatchEvent(survol);
+      cible.dispatchEvent(new DragEvent('drop', { dataTransfer: transfert, bubbles: true, cancelable: true }));
+      return survol.defaultPrevented;
+    }, fs.readFileSync(sauve).toString('base64'), 'quelvan-42.png');
+    await Attendre(page);
+    Verifier(accepte && Differences(await Pixels(page), lu) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === lu.textes['quelvan-parametres'].split(' ').join('&'),
+      'déposer : le fichier enregistré redonne ses valeurs et son image');
     fs.rmSync(sauve);
 
     // The heights in every format and a refined size, as quelvan-render
