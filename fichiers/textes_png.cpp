@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fichiers/flux_entree.h"
+#include "fichiers/sommes_controle.h"
 
 namespace {
 
@@ -172,11 +173,11 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
     if (avantPixels > kAvantPixelsMaxPng)
       flux.Echec("plus de " + std::to_string(kAvantPixelsMaxPng) + " octets avant les pixels");
     // Only what is used is kept; any other chunk is read through for its CRC.
-    uint32_t crc = static_cast<uint32_t>(crc32(0L, tete + 4, 4));
+    uint32_t crc = Crc32(0, tete + 4, 4);
     std::vector<uint8_t> donnees;
     const bool garder = estTexte || premier;
     flux.Consommer(longueur, [&](const uint8_t* p, size_t n) {
-      crc = static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(n)));
+      crc = Crc32(crc, p, n);
       if (garder) donnees.insert(donnees.end(), p, p + n);
     }, type.c_str());
     uint8_t attendu[4];
