@@ -69,15 +69,6 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_lire(const char* fragment) {
   return Reponse.c_str();
 }
 
-// Reads the parameter text of one of our files into the state, as strictly
-// as the tool's --depuis reads it; "" or the reason it was refused.
-EMSCRIPTEN_KEEPALIVE const char* quelvan_lire_parametres(const char* texte) {
-  TDescription d;
-  Reponse.clear();
-  if (LireTexteParametres(texte, d, &Reponse)) Etat = d;
-  return Reponse.c_str();
-}
-
 // The state as a fragment (graine=: where the last pass's random source began).
 EMSCRIPTEN_KEEPALIVE const char* quelvan_texte() {
   Reponse = TexteFragment(Etat);

@@ -18,11 +18,63 @@ function quelvanBloc(octets, x, y, l, h, tl, th) {
                 graine: _quelvan_graine() >>> 0 }, [octets.buffer]);
 }
 
-onmessage = function (e) {
+// A compressed text's zlib stream inflated by the browser, until its end or
+// until more than limite bytes came out: [the bytes, 1 if it ended whole].
+async function Inflater(flux, limite) {
+  const lecteur = new Blob([flux]).stream().pipeThrough(new DecompressionStream('deflate')).getReader();
+  const morceaux = [];
+  let n = 0;
+  let entier = 0;
+  try {
+    for (;;) {
+      const { done, value } = await lecteur.read();
+      if (done) {
+        entier = 1;
+        break;
+      }
+      morceaux.push(value);
+      n += value.length;
+      if (n > limite) {
+        lecteur.cancel();
+        break;
+      }
+    }
+  } catch (e) {
+    entier = 0;  // damaged, cut short, or bytes after its end
+  }
+  return [new Uint8Array(await new Blob(morceaux).arrayBuffer()), entier];
+}
+
+// Our PNG file's values read into the module's state by the files
+// library's reader, every compressed text it asks for inflated here: "" or
+// the reason the file is refused.
+async function LirePng(octets, nom) {
+  const p = _malloc(octets.length);
+  HEAPU8.set(octets, p);
+  try {
+    for (;;) {
+      const r = ccall('quelvan_lire_png', 'number', ['number', 'number', 'string'], [p, octets.length, nom]);
+      if (r === 0) return '';
+      if (r === 1) return UTF8ToString(_quelvan_raison_png());
+      const d = _quelvan_inflation_demandee() >> 2;
+      const [debut, taille, limite] = Array.from(HEAP32.subarray(d, d + 3));
+      const [texte, entier] = await Inflater(HEAPU8.slice(debut, debut + taille), limite);
+      const q = _malloc(texte.length);
+      HEAPU8.set(texte, q);
+      _quelvan_inflation(q, texte.length, entier);
+      _free(q);
+    }
+  } finally {
+    _free(p);
+  }
+}
+
+onmessage = async function (e) {
   const m = e.data;
   if (m.type === 'dessiner') {
     demande = m.demande || 0;
-    const raison = ccall(m.fichier ? 'quelvan_lire_parametres' : 'quelvan_lire', 'string', ['string'], [m.texte]);
+    const raison = m.png ? await LirePng(new Uint8Array(m.png), m.nom)
+      : ccall('quelvan_lire', 'string', ['string'], [m.texte]);
     if (raison) {
       postMessage({ type: 'refus', raison: raison });
       return;

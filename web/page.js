@@ -146,8 +146,7 @@ function Demander(commande) {
   let texte;
   let construire = false;
   nomFichier = null;
-  if (commande.parametres !== undefined) {
-    texte = commande.parametres;
+  if (commande.png !== undefined) {
     construire = true;
     nomFichier = commande.nom;
   } else if (commande.fragment !== undefined) {
@@ -164,7 +163,11 @@ function Demander(commande) {
   attente = null;
   Etat('dessin');
   Dire(t('dessin'));
-  ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire, fichier: nomFichier !== null });
+  if (commande.png !== undefined) {
+    ouvrier.postMessage({ type: 'dessiner', png: commande.png, nom: commande.nom, construire: true }, [commande.png]);
+  } else {
+    ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire });
+  }
 }
 
 function Recevoir(m) {
@@ -209,8 +212,7 @@ function Recevoir(m) {
     }
     case 'refus':
       enCours = false;
-      Dire(nomFichier ? `${t('erreur')}impossible de lire ${nomFichier} : son texte quelvan-parametres est refusé : ${m.raison}`
-        : t('refus') + m.raison, true);
+      Dire((nomFichier ? t('erreur') : t('refus')) + m.raison, true);
       Etat('refus');
       if (attente) Demander(attente);
       break;
