@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The page's worker: the module's calls in answer to the page's messages, the blocks of a pass posted as drawn.
 'use strict';
+// The module's bytes from their string (see web/octets_module.js).
+function OctetsModule(texte) {
+  const o = new Uint8Array(texte.length);
+  for (let i = 0; i < o.length; ++i) {
+    const c = texte.charCodeAt(i);
+    o[i] = c >= 0x200 ? c - 0x200 : c - 0x20;
+  }
+  return o;
+}
+
 var Module = {
+  wasmBinary: OctetsModule(kOctetsModule),
   onRuntimeInitialized: function () {
     const p = _quelvan_champs() >> 2;
     postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 4 * _quelvan_nombre_champs())),
