@@ -187,7 +187,43 @@ async function Principal() {
     const crc = Buffer.alloc(4);
     crc.writeUInt32BE(zlib.crc32(bloc));
     const horsBornes = Buffer.concat([octets.subarray(0, 33), longueur, bloc, crc, octets.subarray(pixelsEtranger)]);
+    // Our file with chunks of its own before its pixels (their CRCs right).
+    const Bloc = (type, donnees) => {
+      const corps = Buffer.concat([Buffer.from(type, 'latin1'), donnees]);
+      const tete = Buffer.alloc(4);
+      tete.writeUInt32BE(donnees.length);
+      const somme = Buffer.alloc(4);
+      somme.writeUInt32BE(zlib.crc32(corps));
+      return Buffer.concat([tete, corps, somme]);
+    };
+    const AvecBlocs = (...blocs) => Buffer.concat([octets.subarray(0, 33), ...blocs, octets.subarray(pixelsEtranger)]);
+    const Ztxt = (flux) => Bloc('zTXt', Buffer.concat([Buffer.from('quelvan-parametres\0\0', 'latin1'), flux]));
+    const parametres = Buffer.from(lu.textes['quelvan-parametres'], 'latin1');
+    const texteBon = Bloc('tEXt', Buffer.concat([Buffer.from('quelvan-parametres\0', 'latin1'), parametres]));
+    const ihdr = Buffer.from(octets.subarray(8, 33));
+    ihdr[16] = 7;  // a depth no PNG has
+    const profondeur7 = Buffer.concat([octets.subarray(0, 8), Bloc('IHDR', ihdr.subarray(8, 21)),
+      octets.subarray(33)]);
+    const zAbime = zlib.deflateSync(parametres);
+    zAbime[zAbime.length - 1] ^= 1;  // its Adler-32
+    const bombe = zlib.deflateSync(Buffer.alloc((1 << 20) + 1, 0x61));
+    // A compressed parameter text: read through the browser's inflate.
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    fs.writeFileSync(path.join(dossier, 'compresse.png'), AvecBlocs(Ztxt(zlib.deflateSync(parametres))));
+    await choix.uploadFile(path.join(dossier, 'compresse.png'));
+    await Attendre(page);
+    Verifier(Differences(await Pixels(page), lu) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === lu.textes['quelvan-parametres'].split(' ').join('&'),
+      'ouvrir : un texte compressé (zTXt) redonne ses valeurs et son image');
     for (const [nom, contenu, raison] of [
+      // Refused by the files library's reader, which the page's own took.
+      ['profondeur.png', profondeur7, 'impossible de lire profondeur.png : en-tête IHDR invalide : profondeur 7'],
+      ['critique.png', AvecBlocs(Bloc('QUAL', Buffer.from('x')), texteBon),
+        'impossible de lire critique.png : bloc critique inconnu QUAL'],
+      ['cle.png', AvecBlocs(Bloc('tEXt', Buffer.from('x'.repeat(80) + '\0y')), texteBon),
+        "impossible de lire cle.png : bloc tEXt dont la clé n'est pas de 1 à 79 caractères imprimables"],
+      ['ztxt-abime.png', AvecBlocs(Ztxt(zAbime)), 'impossible de lire ztxt-abime.png : le texte compressé du bloc zTXt est abîmé'],
+      ['bombe.png', AvecBlocs(Ztxt(bombe)), 'impossible de lire bombe.png : le texte compressé du bloc zTXt dépasse 1048576 octets'],
       ['bornes.png', horsBornes, 'impossible de lire bornes.png : son texte quelvan-parametres est refusé : '],
       ['abime.png', abime, 'impossible de lire abime.png : somme de contrôle (CRC) fausse dans le bloc '],
       ['etranger.png', etrangerComplet, "impossible de lire etranger.png : il n'a pas de texte quelvan-parametres"],
