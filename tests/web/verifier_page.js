@@ -66,8 +66,8 @@ async function Principal() {
     // The README's picture of the page.
     if (capture) {
       const vitrine = await navigateur.newPage();
-      await vitrine.setViewport({ width: 1060, height: 720 });
-      await vitrine.goto('file://' + path.resolve(pageHtml) + '#numero=42&iterations=8&azimut=60&elevation=25');
+      await vitrine.setViewport({ width: 1060, height: 860 });
+      await vitrine.goto('file://' + path.resolve(pageHtml) + '#numero=42&iterations=8&azimut=60&elevation=25&erosion=100');
       await Attendre(vitrine);
       await vitrine.screenshot({ path: capture });
       await vitrine.close();
