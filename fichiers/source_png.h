@@ -33,7 +33,6 @@ class SourceMemoire : public TSourcePng {
   size_t LirePeu(uint8_t* destination, size_t n) override;
   void Consommer(size_t n, const std::function<void(const uint8_t*, size_t)>& morceau, const char* quoi) override;
   [[noreturn]] void Echec(const std::string& raison) const override;
-  const uint8_t* Debut() const { return octets_; }
 
  private:
   const uint8_t* octets_;

@@ -35,8 +35,9 @@ inline constexpr int kAttenteTubeMs = 10000;
 // (a program whose thread must not wait on a pipe: the window).
 inline constexpr int kFichierOrdinaireSeulement = -1;
 
-// What came out of a compressed text's zlib stream, inflated until its end
-// or until more than limite bytes came out (then cut anywhere past limite).
+// What came out of a compressed text's zlib stream: inflated to its end, or
+// no further once more than limite bytes came out (the reader then refuses
+// the text, whatever follows).
 struct TInflation {
   std::string texte;
   bool entier = false;  // the stream ended, its check value right
