@@ -5,6 +5,7 @@
 #include "tests/ui/atelier.h"
 #include <QComboBox>
 #include <QMenu>
+#include <QSettings>
 
 #include "ui/memoire.h"
 
@@ -51,6 +52,9 @@ class TestMemoire : public QObject {
     items.at(1)->trigger();
     QCOMPARE(Fprinc->IMG->Picture(), Lue(b));
     QCOMPARE(memoire::Recents().first(), QFile::encodeName(b));  // opened: the most recent now
+    // A list kept as texts, by the version before, reads as their names.
+    QSettings(QStringLiteral("Quelvan"), QStringLiteral("quelvan")).setValue("recents", QStringList{a, a, b, {}});
+    QCOMPARE(memoire::Recents(), (QList<QByteArray>{QFile::encodeName(a), QFile::encodeName(b)}));
   }
 
   // Each file dialog opens where it was last left; the export keeps its
