@@ -44,7 +44,7 @@ class TColonnesAnticipees {
   // Stops the thread for good: Actif() is false after.
   void Arreter();
 
-  static constexpr int kAvance = 16;  // columns placed at most, those in use included
+  static constexpr int kAvance = 64;  // columns placed at most, those in use included (8 KiB each)
   // A thread waiting for room is woken once this many columns are free: a
   // wake-up is a system call that costs the pass's thread microseconds, once
   // every few strips rather than at every one. The pass never waits for a
