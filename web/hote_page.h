@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "render/hote_dessin.h"
 
@@ -32,5 +31,4 @@ class HotePage : public THoteDessin {
   int hauteur_;
   TRect attente_ = kRectRien;  // changed and not yet sent
   double dernier_ = 0;         // when the last block went
-  std::vector<uint32_t> bloc_;
 };

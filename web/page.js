@@ -185,7 +185,10 @@ function Recevoir(m) {
         image.width = m.tl;
         image.height = m.th;
       }
-      contexte.putImageData(new ImageData(new Uint8ClampedArray(m.octets.buffer), m.l, m.h), m.x, m.y);
+      const o = m.octets;
+      contexte.putImageData(new ImageData(new Uint8ClampedArray(o.buffer, 0, o.length), m.l, m.h), m.x, m.y);
+      // Copied: the buffer goes back to be filled again.
+      ouvrier.postMessage({ type: 'rendre', tampon: o.buffer }, [o.buffer]);
       // From its first block on, the picture on show is the new pass's.
       if (prochaine) {
         affiche = prochaine;
