@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -33,14 +34,18 @@ uint32_t* Bloc(size_t n) {
 
 }  // namespace
 
+HotePage::HotePage(int largeur, int hauteur)
+    : largeur_(largeur), hauteur_(hauteur), dernier_(emscripten_get_now()) {}
+
 void HotePage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   largeur_ = trame.Width();
   hauteur_ = trame.Height();
   for (const TRect& z : zones) attente_ = Union(attente_, z);
   const double maintenant = emscripten_get_now();
-  if (maintenant - dernier_ < kIntervalleMs) return;
+  if (maintenant - dernier_ < attendre_) return;
   Envoyer(trame);
-  dernier_ = maintenant;
+  dernier_ = emscripten_get_now();
+  attendre_ = std::max(kIntervalleMs, kFoisEnvoi * (dernier_ - maintenant));
 }
 
 void HotePage::Retirer(TBitmap& trame, bool commePresentee) noexcept {
