@@ -15,10 +15,12 @@ const TEXTES = {
     'aide-feuilleter': '← → ↑ ↓, Page ↑ Page ↓, Enter, Esc',
     dessin: 'Drawing…', interrompu: 'Stopped.', refus: 'Not drawn: ', erreur: 'Error: ', duree: 'Drawn in ',
     enregistre: 'Saved: ', 'sans-image': 'No picture to save yet.',
+    'sans-simd': 'This browser cannot run the page: it needs WebAssembly with SIMD and exceptions (Chrome 95, Firefox 100, Safari 16.4 or later).',
   },
   fr: {
     dessin: 'Dessin…', interrompu: 'Interrompu.', refus: 'Rien n\'est dessiné : ', erreur: 'Erreur : ',
     duree: 'Dessiné en ', enregistre: 'Enregistré : ', 'sans-image': 'Pas encore d\'image à enregistrer.',
+    'sans-simd': 'Ce navigateur ne peut pas faire tourner la page : il lui faut WebAssembly avec SIMD et les exceptions (Chrome 95, Firefox 100, Safari 16.4 ou plus récents).',
   },
 };
 const LANGUE = (navigator.languages && navigator.languages[0] || navigator.language || 'fr').toLowerCase()
@@ -321,6 +323,18 @@ window.addEventListener('hashchange', Adresse);
 for (const e of document.querySelectorAll('[data-t]')) if (LANGUE !== 'fr') e.textContent = t(e.dataset.t);
 racine.lang = LANGUE;
 Griser();
-CreerOuvrier();
-Adresse();
+// The module's instructions: 128-bit lanes and exceptions, each in the
+// smallest module that holds it (v128.const; try and catch_all). Without
+// them the page says so rather than never drawing.
+const ESSAIS = [
+  [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0, 253, 12, ...Array(16).fill(0), 11],
+  [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11],
+];
+if (typeof WebAssembly === 'object' && ESSAIS.every((m) => WebAssembly.validate(new Uint8Array(m)))) {
+  CreerOuvrier();
+  Adresse();
+} else {
+  Dire(t('sans-simd'), true);
+  Etat('refus');
+}
 
