@@ -54,8 +54,8 @@ QString NomPropose(int32_t numero, const char* fin) {
 const int kImagesTour[] = {1, 12, 36, 72};
 
 // The height scale as typed, with a decimal point or comma.
-TEchelleHauteur EchelleTapee(QString texte) {
-  const auto e = LireEchelleHauteur(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+TEchelleHauteur EchelleTapee(const QString& texte) {
+  const auto e = LireEchelleTapee(texte.toStdString());
   if (!e)
     throw std::runtime_error(TFprinc::tr("Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus")
                                  .arg(texte, QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMin})),

@@ -8,7 +8,7 @@
 # their own form: the same results. Bulk memory makes memcpy and memset one
 # instruction each, the saturating cuts to integers spare the guards
 # around each cut that the trapping ones need, and sign extension is one
-# instruction too: a module both smaller and faster. Every browser with SIMD
+# instruction too: a smaller module, no slower. Every browser with SIMD
 # (Chrome 91, Firefox 89, Safari 16.4) has the three.
 set(QUELVAN_WASM_OPTIONS -fwasm-exceptions -msimd128 -mbulk-memory -mnontrapping-fptoint -msign-ext)
 add_compile_options(${QUELVAN_WASM_OPTIONS})
