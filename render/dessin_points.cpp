@@ -9,6 +9,7 @@
 #include "render/passe.h"
 #include "render/perspective/mer.h"
 #include "render/perspective/vue.h"
+#include "terrain/alea.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ namespace {
           static_cast<int32_t>(bas) + 1};
 }
 
+// Graine's state, copied at the start and put back at the end of a scope.
+struct TAleaLocal {
+  uint32_t etat = Graine;
+  TAleaLocal() = default;
+  TAleaLocal(const TAleaLocal&) = delete;
+  TAleaLocal& operator=(const TAleaLocal&) = delete;
+  ~TAleaLocal() { Graine = etat; }
+};
+
 }  // namespace
 
 // The strips of ParcourirBandes, by runs of cells: the pixels are written
@@ -61,9 +71,15 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
       TColor couleurs[kParZone];
-      // The test corner is P2, not the drawn P1.
-      for (int k = debut; k <= fin; ++k)
-        couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Triangle1(bord, milieu, k));
+      {
+        // Graine's state in a register for the run (in memory, each draw
+        // waited for the last one's store), put back however the run ends.
+        TAleaLocal alea;
+        const float p = plan;
+        // The test corner is P2, not the drawn P1.
+        for (int k = debut; k <= fin; ++k)
+          couleurs[k - debut] = bord.surface[k] >= p ? CouleurMer(alea.etat) : Vert(ombres.Triangle1(bord, milieu, k));
+      }
       const TEcran* ecran = &bord.ecran[debut - 1];
       const TRect zone = EcrirePoints(ecran, couleurs, fin - debut + 1, pixels, largeur, hauteur);
       if (!zone.Vide()) trame.Marquer(zone);
