@@ -2,9 +2,9 @@
 // The point renderer: one pixel per cell, at its corner P1, in the colour of
 // the cell's first triangle.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "render/ecrire_points.h"
 #include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
@@ -12,30 +12,6 @@
 #include "terrain/alea.h"
 
 namespace {
-
-// The points ecran[0 .. n - 1] in couleurs[0 .. n - 1], those inside the
-// frame written into it; the box of those written (empty for none). On its
-// own, without calls, so that the bounds and the frame stay in registers.
-[[gnu::noinline]] TRect EcrirePoints(const TEcran* ecran, const TColor* couleurs, int n, TColor* image,
-                                     uint32_t largeur, uint32_t hauteur) {
-  // The drawn points' bounds, both included; none drawn while gauche > droite.
-  uint32_t gauche = UINT32_MAX, haut = UINT32_MAX, droite = 0, bas = 0;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t x = static_cast<uint32_t>(ecran[i].X);
-    const uint32_t y = static_cast<uint32_t>(ecran[i].Y);
-    if (x < largeur && y < hauteur) {
-      image[static_cast<size_t>(y) * largeur + x] = couleurs[i];
-      gauche = std::min(gauche, x);
-      droite = std::max(droite, x);
-      haut = std::min(haut, y);
-      bas = std::max(bas, y);
-    }
-  }
-  // x and y lie inside the frame, whose sides are int32: the + 1 cannot overflow.
-  if (gauche > droite) return {};
-  return {static_cast<int32_t>(gauche), static_cast<int32_t>(haut), static_cast<int32_t>(droite) + 1,
-          static_cast<int32_t>(bas) + 1};
-}
 
 // Graine's state, copied at the start and put back at the end of a scope.
 struct TAleaLocal {
