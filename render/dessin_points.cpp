@@ -46,7 +46,7 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   const uint32_t hauteur = static_cast<uint32_t>(bitmap.Height());
   TJournal* journal = journal_;
   const float plan = -niveauMer;
-  TOmbres ombres(vue.S);
+  TOmbres ombres(vue.S, vue.D);
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
     // A strip's points run along a slanted line across the picture: small
     // zones along it, rather than the box around it, say what changed. One
