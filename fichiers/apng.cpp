@@ -2,9 +2,9 @@
 // APNG chunks (acTL, fcTL, fdAT) around the pixel data of single PNG files.
 #include "fichiers/apng.h"
 
-#include <zlib.h>
-
 #include <cstring>
+
+#include "fichiers/sommes_controle.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<ChunkPng> ChunksPng(const std::vector<uint8_t>& fichier) {
     const uint32_t n = Lire32(&fichier[i]);
     if (n > fichier.size() - i - 12) return {};
     const uint8_t* type = &fichier[i + 4];
-    const uLong crc = crc32_z(crc32(0, type, 4), type + 4, n);
+    const uint32_t crc = Crc32(Crc32(0, type, 4), type + 4, n);
     if (crc != Lire32(type + 4 + n)) return {};
     chunks.push_back({std::string(reinterpret_cast<const char*>(type), 4), {type + 4, type + 4 + n}});
     i += 12 + n;
@@ -48,15 +48,15 @@ void TApng::Ecrire(const char* type, const std::vector<uint8_t>& donnees) {
   std::vector<uint8_t> tete;
   Ajouter32(tete, static_cast<uint32_t>(donnees.size()));
   tete.insert(tete.end(), type, type + 4);
-  uLong crc = crc32(0, tete.data() + 4, 4);
+  uint32_t crc = Crc32(0, tete.data() + 4, 4);
   std::vector<uint8_t> queue;
   puits_.Ecrire(tete.data(), tete.size());
   // IEND has no data (and an empty vector may hold no pointer at all).
   if (!donnees.empty()) {
-    crc = crc32_z(crc, donnees.data(), donnees.size());
+    crc = Crc32(crc, donnees.data(), donnees.size());
     puits_.Ecrire(donnees.data(), donnees.size());
   }
-  Ajouter32(queue, static_cast<uint32_t>(crc));
+  Ajouter32(queue, crc);
   puits_.Ecrire(queue.data(), queue.size());
 }
 

@@ -8,16 +8,40 @@
 #include "render/textures/carte_masques.h"
 #include "render/textures/normales.h"
 
+namespace {
+
+// The map's pixels: RGB for the colours and normals, RGBA for the masks.
+std::vector<uint32_t> Pixels(CarteTexture carte, const TDescription& d, const CarreHauteurs& g) {
+  switch (carte) {
+    case CarteTexture::Couleurs:
+      return CarteCouleurs(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.vue.etendueCarte);
+    case CarteTexture::Normales:
+      return CarteNormales(g, d.echelleHauteur);
+    case CarteTexture::Masques:
+      break;
+  }
+  return CarteMasques(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.echelleHauteur);
+}
+
+}  // namespace
+
 void EcrireCartesTexture(const TDescription& d, const CarreHauteurs& g, const TCartesTexture& cartes) {
   if (cartes.couleurs.empty() && cartes.normales.empty() && cartes.masques.empty()) return;
   const std::vector<TexteFichier> textes = TextesImage(d, g);
   const int cote = g.taille + 1;
   if (!cartes.couleurs.empty())
-    EcrirePngCouleur(cartes.couleurs, cote, cote,
-                     CarteCouleurs(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.vue.etendueCarte).data(), textes);
+    EcrirePngCouleur(cartes.couleurs, cote, cote, Pixels(CarteTexture::Couleurs, d, g).data(), textes);
   if (!cartes.normales.empty())
-    EcrirePngCouleur(cartes.normales, cote, cote, CarteNormales(g, d.echelleHauteur).data(), textes);
+    EcrirePngCouleur(cartes.normales, cote, cote, Pixels(CarteTexture::Normales, d, g).data(), textes);
   if (!cartes.masques.empty())
-    EcrirePngRgba(cartes.masques, cote, cote,
-                  CarteMasques(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.echelleHauteur).data(), textes);
+    EcrirePngRgba(cartes.masques, cote, cote, Pixels(CarteTexture::Masques, d, g).data(), textes);
+}
+
+void EcrireCarteTexture(TPuits& puits, CarteTexture carte, const TDescription& d, const CarreHauteurs& g) {
+  const int cote = g.taille + 1;
+  const std::vector<uint32_t> pixels = Pixels(carte, d, g);
+  if (carte == CarteTexture::Masques)
+    EcrirePngRgba(puits, cote, cote, pixels.data(), TextesImage(d, g));
+  else
+    EcrirePngCouleur(puits, cote, cote, pixels.data(), TextesImage(d, g));
 }

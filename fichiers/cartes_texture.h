@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fichiers/description.h"
+#include "fichiers/puits.h"
 #include "terrain/carre_hauteurs.h"
 
 // Where the maps go; an empty name: that map is not written.
@@ -19,3 +20,8 @@ struct TCartesTexture {
 // height scale, with the text chunks of a height export. Each file appears
 // complete or not at all; raises EErreurEcriture.
 void EcrireCartesTexture(const TDescription& d, const CarreHauteurs& hauteurs, const TCartesTexture& cartes);
+
+enum class CarteTexture { Couleurs, Normales, Masques };
+
+// One of the maps, the same file, into any sink (a download).
+void EcrireCarteTexture(TPuits& puits, CarteTexture carte, const TDescription& d, const CarreHauteurs& hauteurs);

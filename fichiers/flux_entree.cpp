@@ -98,10 +98,6 @@ size_t FluxEntree::LirePeu(uint8_t* destination, size_t n) {
   return lu;
 }
 
-void FluxEntree::Lire(uint8_t* destination, size_t n, const char* quoi) {
-  if (LirePeu(destination, n) != n) Echec(std::string("fichier tronqué (") + quoi + ")");
-}
-
 void FluxEntree::Consommer(size_t n, const std::function<void(const uint8_t*, size_t)>& morceau, const char* quoi) {
   while (n > 0) {
     if (debut_ == fin_ && !Remplir()) Echec(std::string("fichier tronqué (") + quoi + ")");

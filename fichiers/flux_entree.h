@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fichiers/source_png.h"
+
 // Opens chemin for reading without ever blocking on the open itself. A FIFO
 // that nobody holds open for writing is waited for attenteMs at most (a
 // negative wait: only a regular file is read, anything else refused); one
@@ -15,23 +17,17 @@
 // directory is refused. Reads go through one fixed buffer and never seek, so
 // pipes and process substitutions read as files do. Every failure raises
 // EErreurLecture "impossible de lire CHEMIN : raison".
-class FluxEntree {
+class FluxEntree : public TSourcePng {
  public:
   FluxEntree(const std::string& chemin, int attenteMs);
   ~FluxEntree();
   FluxEntree(const FluxEntree&) = delete;
   FluxEntree& operator=(const FluxEntree&) = delete;
 
-  // Up to n bytes, fewer only at the end of the file.
-  size_t LirePeu(uint8_t* destination, size_t n);
-  // Exactly n bytes; the end of the file first raises "fichier tronqué (quoi)".
-  void Lire(uint8_t* destination, size_t n, const char* quoi);
-  // The next n bytes handed to morceau piece by piece, straight from the
-  // buffer: a long stretch costs no memory. Same end-of-file rule as Lire.
-  void Consommer(size_t n, const std::function<void(const uint8_t*, size_t)>& morceau, const char* quoi);
-
-  // The error raised for this file with the given reason.
-  [[noreturn]] void Echec(const std::string& raison) const;
+  size_t LirePeu(uint8_t* destination, size_t n) override;
+  // Straight from the buffer.
+  void Consommer(size_t n, const std::function<void(const uint8_t*, size_t)>& morceau, const char* quoi) override;
+  [[noreturn]] void Echec(const std::string& raison) const override;
 
  private:
   void AttendreEcrivain(int attenteMs);

@@ -5,23 +5,20 @@
 #include <optional>
 
 #include "fichiers/parametres_fichier.h"
-#include "fichiers/raison_systeme.h"
 
-TDescription LireParametresPng(const std::string& chemin, int attenteMs) {
-  const std::string nom = SansControle(chemin);
+TDescription LireParametresPng(TSourcePng& source, const TInflateur& inflater) {
   std::optional<std::string> parametres;
-  ParcourirTextesPng(chemin, [&](TexteFichier&& t) {
+  ParcourirTextesPng(source, inflater, [&](TexteFichier&& t) {
     if (t.cle != kCleParametres) return;
-    if (parametres)
-      throw EErreurLecture("impossible de lire " + nom + " : il a plusieurs textes " + kCleParametres);
+    if (parametres) source.Echec(std::string("il a plusieurs textes ") + kCleParametres);
     parametres = std::move(t.valeur);
-  }, attenteMs, [](const std::string& cle) { return cle == kCleParametres; });
+  }, [](const std::string& cle) { return cle == kCleParametres; });
   if (!parametres)
-    throw EErreurLecture("impossible de lire " + nom + " : il n'a pas de texte " + kCleParametres +
-                         " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
+    source.Echec(std::string("il n'a pas de texte ") + kCleParametres +
+                 " avant ses pixels (ce n'est pas un fichier écrit par quelvan-render)");
   TDescription d;
   std::string raison;
   if (!LireTexteParametres(*parametres, d, &raison))
-    throw EErreurLecture("impossible de lire " + nom + " : son texte " + kCleParametres + " est refusé : " + raison);
+    source.Echec(std::string("son texte ") + kCleParametres + " est refusé : " + raison);
   return d;
 }

@@ -13,3 +13,7 @@
 // not a sound PNG file up to its pixels, no parameter text or several, or a
 // text the tool would not have written.
 TDescription LireParametresPng(const std::string& chemin, int attenteMs = kAttenteTubeMs);
+
+// The same from any source, its compressed text inflated by inflater (a
+// file in a web page's memory, the browser's inflate).
+TDescription LireParametresPng(TSourcePng& source, const TInflateur& inflater);

@@ -76,6 +76,12 @@ void EcrirePngRgba(const std::string& chemin, int largeur, int hauteur, const ui
   EcrireBandes(chemin, largeur, hauteur, pixels, kFormatRgba, TFiltrePng::Dessus, textes, "des masques");
 }
 
+void EcrirePngRgba(TPuits& puits, int largeur, int hauteur, const uint32_t* pixels,
+                   const std::vector<TexteFichier>& textes) {
+  VerifierTaille("", largeur, hauteur);
+  EcrireBandes(puits, "", largeur, hauteur, pixels, kFormatRgba, TFiltrePng::Dessus, textes, "des masques");
+}
+
 // Heights vary smoothly from one row to the next: "up" leaves the runs the
 // deflate finds (smaller than zlib's adaptive filters at its default level
 // from 129 points a side on, a few hundred bytes larger below).

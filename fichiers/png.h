@@ -36,5 +36,7 @@ void EcrirePngGris16(const std::string& chemin, int largeur, int hauteur, const 
 // name, for a size beyond 1 to 65535 a side or when memory runs out.
 void EcrirePngCouleur(TPuits& puits, int largeur, int hauteur, const uint32_t* couleurs,
                       const std::vector<TexteFichier>& textes);
+void EcrirePngRgba(TPuits& puits, int largeur, int hauteur, const uint32_t* pixels,
+                   const std::vector<TexteFichier>& textes);
 void EcrirePngGris16(TPuits& puits, int largeur, int hauteur, const uint16_t* valeurs,
                      const std::vector<TexteFichier>& textes);

@@ -2,8 +2,6 @@
 // PNG chunks written directly, and the IDAT stream deflated band by band in parallel.
 #include "fichiers/png_bandes.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +11,7 @@
 
 #include "equipe/equipe.h"
 #include "fichiers/deflate_rapide.h"
+#include "fichiers/sommes_controle.h"
 
 namespace {
 
@@ -26,9 +25,9 @@ void EcrireChunk(TPuits& f, const char* type, const uint8_t* donnees, std::size_
   uint8_t tete[8], queue[4];
   Poser32(tete, static_cast<uint32_t>(taille));
   std::memcpy(tete + 4, type, 4);
-  uLong crc = crc32(0, tete + 4, 4);
-  if (taille) crc = crc32_z(crc, donnees, taille);
-  Poser32(queue, static_cast<uint32_t>(crc));
+  uint32_t crc = Crc32(0, tete + 4, 4);
+  if (taille) crc = Crc32(crc, donnees, taille);
+  Poser32(queue, crc);
   f.Ecrire(tete, sizeof tete);
   if (taille) f.Ecrire(donnees, taille);
   f.Ecrire(queue, sizeof queue);
@@ -45,8 +44,8 @@ struct Image {
 struct Bande {
   int debut = 0, fin = 0;         // rows
   std::vector<TDeflateRapide::TMorceau> deflate;  // raw deflate, ending on a byte boundary
-  uLong adler = 1;                // of the filtered rows alone
-  uLong octets = 0;
+  uint32_t adler = kAdler32Debut;  // of the filtered rows alone
+  uint64_t octets = 0;
   bool ok = false;
 };
 
@@ -63,8 +62,8 @@ void ComprimerBande(Bande& b, const Image& im, bool derniere) {
   for (int y = b.debut; y < b.fin; ++y) {
     im.format.remplir(im.source, im.largeur, y, brut);
     if (dessus) FiltrerDessus(brut, haut.data(), n);
-    b.adler = adler32_z(b.adler, ligne.data(), ligne.size());
-    b.octets += static_cast<uLong>(ligne.size());
+    b.adler = Adler32(b.adler, ligne.data(), ligne.size());
+    b.octets += ligne.size();
     deflate.Ajouter(ligne.data(), ligne.size());
   }
   deflate.Terminer(derniere);
@@ -94,10 +93,10 @@ bool EcrirePngBandes(TPuits& f, const FormatPng& format, int largeur, int hauteu
   }
   // The process's workers and this thread, a band each at a time.
   Executer(bandes, fils, [&b, &im, bandes](int i) { Comprimer(b[static_cast<std::size_t>(i)], im, i + 1 == bandes); });
-  uLong adler = 1;
+  uint32_t adler = kAdler32Debut;
   for (const Bande& x : b) {
     if (!x.ok) return false;
-    adler = adler32_combine(adler, x.adler, static_cast<z_off_t>(x.octets));
+    adler = Adler32Combiner(adler, x.adler, x.octets);
   }
 
   static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -120,7 +119,7 @@ bool EcrirePngBandes(TPuits& f, const FormatPng& format, int largeur, int hauteu
     for (const TDeflateRapide::TMorceau& m : x.deflate)
       if (m.taille) EcrireChunk(f, "IDAT", m.octets.get(), m.taille);
   uint8_t somme[4];
-  Poser32(somme, static_cast<uint32_t>(adler));
+  Poser32(somme, adler);
   EcrireChunk(f, "IDAT", somme, sizeof somme);
   EcrireChunk(f, "IEND", nullptr, 0);
   return true;

@@ -2,15 +2,13 @@
 // Walking the chunks of a PNG file up to its pixels, every length and CRC checked.
 #include "fichiers/textes_png.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
 
-#include "fichiers/flux_entree.h"
+#include "fichiers/sommes_controle.h"
 
 namespace {
 
@@ -36,40 +34,26 @@ bool CleValide(const std::string& cle) {
 // was inflated): a small chunk that inflates to gigabytes, or many that
 // inflate to a megabyte each, are refused early. Bytes after the end of the
 // stream are refused, as a PNG decoder refuses them.
-std::string Decompresser(const FluxEntree& flux, const uint8_t* donnees, size_t taille, const std::string& type,
-                         size_t* budget) {
+std::string Decompresser(const TSourcePng& flux, const TInflateur& inflater, const uint8_t* donnees, size_t taille,
+                         const std::string& type, size_t* budget) {
   const size_t limite = std::min(kTexteMaxPng, *budget);
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) flux.Echec("mémoire insuffisante");
-  std::string texte;
-  std::vector<uint8_t> sortie(64 * 1024);
-  z.next_in = const_cast<Bytef*>(donnees);
-  z.avail_in = static_cast<uInt>(taille);
-  int r = Z_OK;
-  while (r == Z_OK) {
-    z.next_out = sortie.data();
-    z.avail_out = static_cast<uInt>(sortie.size());
-    r = inflate(&z, Z_NO_FLUSH);
-    texte.append(reinterpret_cast<const char*>(sortie.data()), sortie.size() - z.avail_out);
-    if (texte.size() > limite) break;
-  }
-  const uInt reste = z.avail_in;
-  inflateEnd(&z);
-  if (texte.size() > kTexteMaxPng)
+  TInflation r = inflater(donnees, taille, limite);
+  if (r.texte.size() > kTexteMaxPng)
     flux.Echec("le texte compressé du bloc " + type + " dépasse " + std::to_string(kTexteMaxPng) + " octets");
-  if (texte.size() > limite)
+  if (r.texte.size() > limite)
     flux.Echec("les textes compressés avant les pixels dépassent " + std::to_string(kInflesMaxPng) + " octets en tout");
-  if (r != Z_STREAM_END) flux.Echec("le texte compressé du bloc " + type + " est abîmé");
-  if (reste != 0) flux.Echec("des octets suivent la fin du texte compressé du bloc " + type);
-  *budget -= texte.size();
-  return texte;
+  if (!r.entier) flux.Echec("le texte compressé du bloc " + type + " est abîmé");
+  if (r.suite) flux.Echec("des octets suivent la fin du texte compressé du bloc " + type);
+  *budget -= r.texte.size();
+  return std::move(r.texte);
 }
 
 // A text chunk's data as its key and text, or the reason it is malformed;
 // nothing when voulue refuses its key (a compressed text is then never
 // inflated, a plain one still checked).
-std::optional<TexteFichier> LireTexte(const FluxEntree& flux, const std::string& type, const std::vector<uint8_t>& d,
-                                      const std::function<bool(const std::string&)>& voulue, size_t* budget) {
+std::optional<TexteFichier> LireTexte(const TSourcePng& flux, const TInflateur& inflater, const std::string& type,
+                                      const std::vector<uint8_t>& d, const std::function<bool(const std::string&)>& voulue,
+                                      size_t* budget) {
   const auto nul = std::find(d.begin(), d.end(), uint8_t{0});
   if (nul == d.end()) flux.Echec("bloc " + type + " sans fin de clé");
   TexteFichier t{std::string(d.begin(), nul), {}};
@@ -93,7 +77,7 @@ std::optional<TexteFichier> LireTexte(const FluxEntree& flux, const std::string&
   const bool voulu = !voulue || voulue(t.cle);
   if (compresse) {
     if (!voulu) return std::nullopt;
-    t.valeur = Decompresser(flux, d.data() + i, d.size() - i, type, budget);
+    t.valeur = Decompresser(flux, inflater, d.data() + i, d.size() - i, type, budget);
   } else {
     t.valeur.assign(d.begin() + static_cast<std::ptrdiff_t>(i), d.end());
   }
@@ -103,7 +87,7 @@ std::optional<TexteFichier> LireTexte(const FluxEntree& flux, const std::string&
 }
 
 // The header as a PNG decoder checks it; its colour type.
-uint8_t VerifierEntete(const FluxEntree& flux, const std::vector<uint8_t>& d) {
+uint8_t VerifierEntete(const TSourcePng& flux, const std::vector<uint8_t>& d) {
   const uint32_t largeur = GrandBoutiste(d.data()), hauteur = GrandBoutiste(d.data() + 4);
   if (largeur == 0 || hauteur == 0 || largeur > kLongueurMax || hauteur > kLongueurMax)
     flux.Echec("taille d'image " + std::to_string(largeur) + "x" + std::to_string(hauteur) + " invalide");
@@ -122,7 +106,7 @@ uint8_t VerifierEntete(const FluxEntree& flux, const std::vector<uint8_t>& d) {
 
 // A palette as a PNG decoder takes it: in a colour picture, once, 1 to 256
 // entries of three bytes.
-void VerifierPalette(const FluxEntree& flux, uint8_t couleur, bool dejaVue, uint32_t longueur) {
+void VerifierPalette(const TSourcePng& flux, uint8_t couleur, bool dejaVue, uint32_t longueur) {
   if (couleur == 0 || couleur == 4) flux.Echec("bloc PLTE dans une image en niveaux de gris");
   if (dejaVue) flux.Echec("deuxième bloc PLTE");
   if (longueur == 0 || longueur % 3 != 0 || longueur > 3 * 256)
@@ -131,9 +115,8 @@ void VerifierPalette(const FluxEntree& flux, uint8_t couleur, bool dejaVue, uint
 
 }  // namespace
 
-void ParcourirTextesPng(const std::string& chemin, const std::function<void(TexteFichier&&)>& texte, int attenteMs,
+void ParcourirTextesPng(TSourcePng& flux, const TInflateur& inflater, const std::function<void(TexteFichier&&)>& texte,
                         const std::function<bool(const std::string&)>& voulue) {
-  FluxEntree flux(chemin, attenteMs);
   uint8_t tete[8];
   const size_t lu = flux.LirePeu(tete, sizeof tete);
   if (lu == 0) flux.Echec("fichier vide");
@@ -172,11 +155,11 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
     if (avantPixels > kAvantPixelsMaxPng)
       flux.Echec("plus de " + std::to_string(kAvantPixelsMaxPng) + " octets avant les pixels");
     // Only what is used is kept; any other chunk is read through for its CRC.
-    uint32_t crc = static_cast<uint32_t>(crc32(0L, tete + 4, 4));
+    uint32_t crc = Crc32(0, tete + 4, 4);
     std::vector<uint8_t> donnees;
     const bool garder = estTexte || premier;
     flux.Consommer(longueur, [&](const uint8_t* p, size_t n) {
-      crc = static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(n)));
+      crc = Crc32(crc, p, n);
       if (garder) donnees.insert(donnees.end(), p, p + n);
     }, type.c_str());
     uint8_t attendu[4];
@@ -184,6 +167,7 @@ void ParcourirTextesPng(const std::string& chemin, const std::function<void(Text
     if (GrandBoutiste(attendu) != crc) flux.Echec("somme de contrôle (CRC) fausse dans le bloc " + type);
     if (premier) couleur = VerifierEntete(flux, donnees);
     if (estTexte)
-      if (std::optional<TexteFichier> t = LireTexte(flux, type, donnees, voulue, &budget)) texte(std::move(*t));
+      if (std::optional<TexteFichier> t = LireTexte(flux, inflater, type, donnees, voulue, &budget))
+        texte(std::move(*t));
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fichiers/png.h"
+#include "fichiers/source_png.h"
 
 // A file that could not be read; the message names it and says why, in French.
 class EErreurLecture : public std::runtime_error {
@@ -34,17 +35,34 @@ inline constexpr int kAttenteTubeMs = 10000;
 // (a program whose thread must not wait on a pipe: the window).
 inline constexpr int kFichierOrdinaireSeulement = -1;
 
-// Reads the PNG file at chemin from its start to its first IDAT chunk and
-// hands each text chunk (tEXt, zTXt, iTXt) whose key voulue accepts (every
-// one when voulue is empty) to texte, in file order; a compressed text of
-// another key is never inflated. Every chunk's length and CRC is checked,
-// and what a PNG decoder refuses is refused: a header of an unknown depth,
-// colour type or method, a second header, an unknown critical chunk, a
-// palette where none may be or missing where one must, bytes after a
-// compressed text; so are the bounds above. The pixels are never read, so
-// the size the header declares costs nothing. Works on any readable stream
-// (pipes, FIFOs, /dev/stdin): the file is read once, from its start, never
-// rewound. A FIFO without a writer is waited for attenteMs at most. Raises
-// EErreurLecture naming the file and the reason.
+// What came out of a compressed text's zlib stream: inflated to its end, or
+// no further once more than limite bytes came out (the reader then refuses
+// the text, whatever follows).
+struct TInflation {
+  std::string texte;
+  bool entier = false;  // the stream ended, its check value right
+  bool suite = false;   // bytes follow its end
+};
+using TInflateur = std::function<TInflation(const uint8_t* flux, size_t taille, size_t limite)>;
+
+// zlib's inflate (the native programs'; a page has the browser's).
+TInflation InflaterZlib(const uint8_t* flux, size_t taille, size_t limite);
+
+// Reads the PNG file from its start to its first IDAT chunk and hands each
+// text chunk (tEXt, zTXt, iTXt) whose key voulue accepts (every one when
+// voulue is empty) to texte, in file order; a compressed text of another key
+// is never inflated, a wanted one is by inflater. Every chunk's length and
+// CRC is checked, and what a PNG decoder refuses is refused: a header of an
+// unknown depth, colour type or method, a second header, an unknown critical
+// chunk, a palette where none may be or missing where one must, bytes after
+// a compressed text; so are the bounds above. The pixels are never read, so
+// the size the header declares costs nothing; the source is read once, from
+// its start, never rewound. Raises EErreurLecture through source.Echec.
+void ParcourirTextesPng(TSourcePng& source, const TInflateur& inflater, const std::function<void(TexteFichier&&)>& texte,
+                        const std::function<bool(const std::string&)>& voulue = {});
+
+// The same for the file at chemin, inflated by zlib: any readable stream
+// (pipes, FIFOs, /dev/stdin). A FIFO without a writer is waited for
+// attenteMs at most.
 void ParcourirTextesPng(const std::string& chemin, const std::function<void(TexteFichier&&)>& texte,
                         int attenteMs = kAttenteTubeMs, const std::function<bool(const std::string&)>& voulue = {});

@@ -4,7 +4,7 @@
 set -euo pipefail
 paquets=(cmake make g++ pkgconf python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev
          libbenchmark-dev libpng-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool imagemagick dpkg-dev fonts-dejavu-core admesh pngcheck
+         xvfb xauth xdotool x11-utils imagemagick dpkg-dev fonts-dejavu-core admesh pngcheck
          lintian desktop-file-utils appstream openbox
          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
          g++-riscv64-linux-gnu g++-i686-linux-gnu

@@ -69,21 +69,22 @@ void TFprinc::Manuel1Click() {
   d.exec();
 }
 
-void TFprinc::AjouterRecent(const QString& chemin) {
+void TFprinc::AjouterRecent(const QByteArray& chemin) {
   memoire::AjouterRecent(chemin);
   MajRecents();
 }
 
 void TFprinc::MajRecents() {
   Recents1->clear();
-  const QStringList recents = memoire::Recents();
+  const QList<QByteArray> recents = memoire::Recents();
   for (int i = 0; i < recents.size(); ++i) {
     // The number as its accelerator; an ampersand in a name is shown as such.
-    const QString nom = QFileInfo(recents[i]).fileName().replace(u'&', QLatin1String("&&"));
+    const QString montre = QFile::decodeName(recents[i]);
+    const QString nom = QFileInfo(montre).fileName().replace(u'&', QLatin1String("&&"));
     QAction* a = Recents1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nom));
-    a->setStatusTip(recents[i]);
+    a->setStatusTip(montre);
     a->setData(recents[i]);
-    connect(a, &QAction::triggered, this, [this, chemin = recents[i]] { Ouvrir(chemin); });
+    connect(a, &QAction::triggered, this, [this, chemin = recents[i].toStdString()] { Ouvrir(chemin); });
   }
   Recents1->addSeparator();
   QAction* oublier = Recents1->addAction(tr("&Effacer la liste"));

@@ -42,7 +42,7 @@ QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, c
 QString FichierAEcrire(QWidget* parent, const char* cle, const QString& titre, const QStringList& filtres,
                        const QString& nomPropose, const QString& libelle, const QStringList& choix, int* index) {
   std::vector<TChoixFichier> listes;
-  if (index && !choix.isEmpty()) listes.push_back({libelle, choix, *index, QStringLiteral("choix")});
+  if (index && !choix.isEmpty()) listes.push_back({libelle, choix, *index, QStringLiteral("choix"), false, {}});
   const QString nom = FichierAEcrire(parent, cle, titre, filtres, nomPropose, listes);
   if (!nom.isEmpty() && !listes.empty()) *index = listes[0].index;
   return nom;

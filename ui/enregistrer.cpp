@@ -54,8 +54,8 @@ QString NomPropose(int32_t numero, const char* fin) {
 const int kImagesTour[] = {1, 12, 36, 72};
 
 // The height scale as typed, with a decimal point or comma.
-TEchelleHauteur EchelleTapee(QString texte) {
-  const auto e = LireEchelleHauteur(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+TEchelleHauteur EchelleTapee(const QString& texte) {
+  const auto e = LireEchelleTapee(texte.toStdString());
   if (!e)
     throw std::runtime_error(TFprinc::tr("Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus")
                                  .arg(texte, QString::fromStdString(TexteEchelleHauteur({kEchelleHauteurMin})),
@@ -74,7 +74,7 @@ void TFprinc::Enregistrerlimage1Click() {
   std::vector<TChoixFichier> listes = {{tr("&Images :"),
                                         {tr("1 (l'image affichée)"), tr("12 (un tour, 30° entre elles)"),
                                          tr("36 (un tour, 10° entre elles)"), tr("72 (un tour, 5° entre elles)")},
-                                        0, QStringLiteral("tour")}};
+                                        0, QStringLiteral("tour"), false, {}}};
   const QString nom = FichierAEcrire(this, "image", tr("Enregistrer l'image"), {tr("Image PNG (*.png)")},
                                      NomPropose(Construction().valeurs.numero, ".png"), listes);
   if (nom.isEmpty()) return;
@@ -131,11 +131,11 @@ void TFprinc::Exporterlesaltitudes1Click() {
   const QString fin = filtres[format].section(QStringLiteral("(*"), 1).chopped(1);
   // The meshes' height scale: the picture's proportions, 1, or one typed.
   std::vector<TChoixFichier> listes = {
-      {tr("&Taille de la grille :"), tailles, affinage, QStringLiteral("choix")},
+      {tr("&Taille de la grille :"), tailles, affinage, QStringLiteral("choix"), false, {}},
       {tr("&Hauteur des maillages (pas par unité) :"),
        {QString::fromStdString(TexteEchelleHauteur(kEchelleImage)),
         QString::fromStdString(TexteEchelleHauteur(kEchelleUnite))},
-       0, QStringLiteral("echelle"), true}};
+       0, QStringLiteral("echelle"), true, {}}};
   QString filtre;
   const QString nom = FichierAEcrire(this, "altitudes", tr("Exporter les altitudes"), filtres,
                                      NomPropose(Construction().valeurs.numero, "-altitudes") + fin, listes, &filtre);

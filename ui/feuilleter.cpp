@@ -2,9 +2,11 @@
 // The landscape browser and the window's command that opens it.
 #include "ui/feuilleter.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <algorithm>
 #include <limits>
@@ -46,7 +48,7 @@ TFFeuilleter::TFFeuilleter(int32_t numero, int32_t iter, int32_t altitude, const
   setFocusPolicy(Qt::StrongFocus);
   prochaine_.setInterval(0);
   connect(&prochaine_, &QTimer::timeout, this, [this] {
-    if (!CalculerSuivante()) prochaine_.stop();
+    if (!dessin_ && !CalculerSuivante()) prochaine_.stop();
   });
   prochaine_.start();
 }
@@ -56,6 +58,10 @@ TFFeuilleter::~TFFeuilleter() = default;
 // Everything is back before the caller sees the result (and builds the
 // number chosen).
 void TFFeuilleter::done(int resultat) {
+  if (dessin_) {  // closed from within a thumbnail's erosion: once it has stopped
+    fermeture_ = resultat;
+    return;
+  }
   prochaine_.stop();
   garde_.reset();
   QDialog::done(resultat);
@@ -92,12 +98,25 @@ bool TFFeuilleter::CalculerSuivante() {
   QImage image;
   try {
     if (!garde_) garde_ = std::make_unique<TEtatGarde>(TailleDepuisIterations(static_cast<int16_t>(iter_)));
-    image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_, erosion_));
+    // A long erosion answers between its steps: the keys, the paints, Enter
+    // and Escape; it is given up once the browser closes or the page leaves
+    // its number, which is drawn again when it comes back.
+    dessin_ = true;
+    const auto fini = qScopeGuard([this] { dessin_ = false; });
+    image = DessinerAPart(DescriptionVignette(numero, iter_, altitude_, vue_, erosion_), [this, numero](int) {
+      QCoreApplication::processEvents();
+      return !fermeture_ && Case(numero).isValid();
+    });
   } catch (const EErreur&) {
     // A view the pass cannot draw (an extreme zoom): the place stays grey.
     image = QImage(kLargeurVignette, kHauteurVignette, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
   }
+  if (fermeture_) {
+    done(*fermeture_);
+    return false;
+  }
+  if (image.isNull()) return true;  // given up
   images_[numero] = image;
   update(Case(numero));
   return true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "fichiers/description.h"
 
@@ -65,4 +66,6 @@ class TFFeuilleter : public QDialog {
   // browser closes: while it is open (it is modal) nothing else reads the
   // shared state, and keeping it once costs less than once a thumbnail.
   std::unique_ptr<TEtatGarde> garde_;
+  bool dessin_ = false;               // a thumbnail is being built and drawn
+  std::optional<int> fermeture_;      // the result, when closed meanwhile
 };

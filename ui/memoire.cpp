@@ -33,21 +33,30 @@ void SetFiltre(const QString& cle, const QString& filtre) { Reglages().setValue(
 int AffinageExport() { return Reglages().value("export/affinage", 0).toInt(); }
 void SetAffinageExport(int affinage) { Reglages().setValue("export/affinage", affinage); }
 
-QStringList Recents() {
-  QStringList l = Reglages().value("recents").toStringList();
-  l.removeAll(QString());
-  l.removeDuplicates();
+// Written as bytes; a list from before, of texts, is read as the names
+// they encode to.
+QList<QByteArray> Recents() {
+  QList<QByteArray> l;
+  for (const QVariant& v : Reglages().value("recents").toList()) {
+    const QByteArray nom = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : QFile::encodeName(v.toString());
+    if (!nom.isEmpty() && !l.contains(nom)) l.append(nom);
+  }
   while (l.size() > kRecentsMax) l.removeLast();
   return l;
 }
 
-void AjouterRecent(const QString& fichier) {
-  QStringList l = Recents();
-  const QString chemin = QDir::cleanPath(QFileInfo(fichier).absoluteFilePath());
+void AjouterRecent(const QByteArray& fichier) {
+  QByteArray absolu = fichier;
+  if (!absolu.startsWith('/')) absolu.prepend(QFile::encodeName(QDir::currentPath()) + '/');
+  // Cleaned as Latin-1, which gives every byte back: only '/' and '.' matter.
+  const QByteArray chemin = QDir::cleanPath(QString::fromLatin1(absolu)).toLatin1();
+  QList<QByteArray> l = Recents();
   l.removeAll(chemin);
   l.prepend(chemin);
   while (l.size() > kRecentsMax) l.removeLast();
-  Reglages().setValue("recents", l);
+  QVariantList valeurs;
+  for (const QByteArray& nom : l) valeurs.append(nom);
+  Reglages().setValue("recents", valeurs);
 }
 
 void OublierRecents() { Reglages().remove("recents"); }

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace memoire {
 
@@ -26,9 +27,11 @@ void SetFiltre(const QString& cle, const QString& filtre);
 int AffinageExport();
 void SetAffinageExport(int affinage);
 
-// Most recent first, without duplicates, at most kRecentsMax.
-QStringList Recents();
-void AjouterRecent(const QString& fichier);
+// Most recent first, without duplicates, at most kRecentsMax: the names'
+// bytes as the system gives them, so that one that is not UTF-8 opens again.
+QList<QByteArray> Recents();
+void AjouterRecent(const QByteArray& fichier);
+inline void AjouterRecent(const QString& fichier) { AjouterRecent(QFile::encodeName(fichier)); }
 void OublierRecents();
 
 }  // namespace memoire

@@ -63,7 +63,7 @@ void TFprinc::Ouvrir(const std::string& chemin) {
     return;
   }
   Memoriser();
-  AjouterRecent(QFile::decodeName(QByteArray::fromStdString(chemin)));  // a name that is not UTF-8 is kept as decoded
+  AjouterRecent(QByteArray::fromStdString(chemin));
   const ValeursQuelvan& q = l.quelvan;
   const OptionsVue& v = l.vue;
   FOPTquelvan->Numero->SetValue(q.numero);

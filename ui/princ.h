@@ -2,6 +2,7 @@
 // The main window: the picture, the menu and its commands, the render pass.
 #pragma once
 
+#include <QFile>
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
@@ -154,7 +155,8 @@ class TFprinc : public QMainWindow, public TSourceVue, public THoteDessin {
   void CreerMenuAide();
   // The recent files in their submenu, most recent first.
   void MajRecents();
-  void AjouterRecent(const QString& chemin);
+  void AjouterRecent(const QByteArray& chemin);  // the name's bytes
+  void AjouterRecent(const QString& chemin) { AjouterRecent(QFile::encodeName(chemin)); }
   void ActiverVue();
   void DessinerUneFois();
   void CommandeEnAttente();

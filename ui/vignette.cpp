@@ -42,9 +42,9 @@ QImage Vignette(const TDescription& description) {
   return DessinerAPart(description);
 }
 
-QImage DessinerAPart(const TDescription& description) {
+QImage DessinerAPart(const TDescription& description, const std::function<bool(int)>& suivre) {
   CommandeConstruction(description.quelvan);
-  EroderAltitudes(description.erosion, ExecuteurEquipe());
+  if (!EroderAltitudes(description.erosion, ExecuteurEquipe(), suivre)) return {};
   if (description.vue.graine) Graine = *description.vue.graine;
   SourceDescription source(description);
   HoteImage hote(description.vue.largeur, description.vue.hauteur);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 #include "fichiers/description.h"
 
@@ -25,5 +26,7 @@ TDescription DescriptionVignette(int32_t numero, int32_t iter, int32_t altitude,
 QImage Vignette(const TDescription& description);
 
 // The same without putting anything back: for a caller that keeps the
-// shared state aside itself (TEtatGarde) over many pictures.
-QImage DessinerAPart(const TDescription& description);
+// shared state aside itself (TEtatGarde) over many pictures. suivre, given,
+// is asked after each erosion step; once it says no, nothing is drawn and
+// the image is null.
+QImage DessinerAPart(const TDescription& description, const std::function<bool(int)>& suivre = {});

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "fichiers/cartes_texture.h"
 #include "fichiers/hauteurs.h"
 #include "fichiers/parametres_fichier.h"
 #include "fichiers/png.h"
 #include "fichiers/puits.h"
 #include "render/canvas/couleur.h"
+#include "render/textures/echelle_hauteur.h"
+#include "terrain/affinage.h"
 #include "web/etat_page.h"
 
 namespace {
@@ -49,9 +52,12 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_png(const uint32_t* rgba, int largeu
 }
 
 // The heights of the landscape in use in the format of the ending (.txt,
-// .pgm, .png, .r16, .obj, .stl), refined and based as the state says, as the
-// tool's --hauteurs writes them (no graine=: the heights do not depend on it).
-EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_hauteurs(const char* fin, int32_t* taille, const char** raison) {
+// .pgm, .png, .r16, .obj, .stl), or one of its texture maps (carte: 1
+// colours, 2 normals, 3 masks; 0: the heights), refined, based and scaled
+// as the state says, as the tool's --hauteurs, --couleurs, --normales and
+// --masques write them (no graine=: the heights do not depend on it).
+EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_hauteurs(const char* fin, int32_t carte, int32_t* taille,
+                                                     const char** raison) {
   static std::string pourquoi;
   try {
     TDescription d = EtatPage();
@@ -59,13 +65,36 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* quelvan_hauteurs(const char* fin, int32_t* t
     d.vue.incomplet = false;
     const HauteursExport h(d.affinage, d.erosion);
     PuitsMemoire puits;
-    EcrireHauteurs(puits, FormatDepuisNom(std::string("hauteurs") + fin), d, h.Carre());
+    if (carte > 0)
+      EcrireCarteTexture(puits, static_cast<CarteTexture>(carte - 1), d, h.Carre());
+    else
+      EcrireHauteurs(puits, FormatDepuisNom(std::string("hauteurs") + fin), d, h.Carre());
     return Rendre(puits, taille);
   } catch (const std::exception& e) {
     pourquoi = e.what();
   }
   *raison = pourquoi.c_str();
   return nullptr;
+}
+
+// The meshes' height scale as typed in the export's field (spaces, a comma),
+// as the files write it; "" when it is none.
+EMSCRIPTEN_KEEPALIVE const char* quelvan_echelle(const char* tape) {
+  static std::string texte;
+  const auto e = LireEchelleTapee(tape);
+  texte = e ? TexteEchelleHauteur(*e) : "";
+  return texte.c_str();
+}
+
+// The export's choices, space-separated: the most refinement levels, then
+// the height scales offered (the picture's proportions, 1), then the
+// scale's bounds.
+EMSCRIPTEN_KEEPALIVE const char* quelvan_choix_export() {
+  static const std::string texte = std::to_string(kAffinageMax) + " " + TexteEchelleHauteur(kEchelleImage) + " " +
+                                   TexteEchelleHauteur(kEchelleUnite) + " " +
+                                   TexteEchelleHauteur({kEchelleHauteurMin}) + " " +
+                                   TexteEchelleHauteur({kEchelleHauteurMax});
+  return texte.c_str();
 }
 
 }  // extern "C"

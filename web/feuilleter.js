@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's landscape browser: thumbnails drawn aside, arrows, pages, Enter and Escape.
 // Thumbnails of consecutive numbers with the current
-// iterations and altitude, drawn by a worker of its own so that the
+// iterations, altitude and erosion, drawn by a worker of its own so that the
 // landscape in use, its random source and every field stay as they are.
 // Sizes and view as the window's browser.
 const NAVIGATEUR = { colonnes: 4, lignes: 4, largeur: 148, hauteur: 110, regularite: 6 };
@@ -36,7 +36,8 @@ function FermerNavigateur(accepter) {
 function TexteVignette(numero) {
   const it = +$('iterations').value;
   const z = Math.fround(Math.fround(Math.fround(360 / 2 ** it) * NAVIGATEUR.largeur) / 591);
-  return Texte([['numero', numero], ['iterations', it], ['altitude', $('altitude').value], ['dessin', 'triangles'],
+  return Texte([['numero', numero], ['iterations', it], ['altitude', $('altitude').value], ['erosion', $('erosion').value],
+    ['pluie', $('pluie').value], ['talus', $('talus').value], ['dessin', 'triangles'],
     ['azimut', $('azimut').value], ['elevation', $('elevation').value], ['grossissement', TexteReel(z)],
     ['mer', $('mer').checked ? 'oui' : 'non'], ['niveau-mer', $('niveau-mer').value],
     ['regularite', Math.min(it, NAVIGATEUR.regularite)], ['lumiere-azimut', $('lumiere-azimut').value],

@@ -14,6 +14,7 @@
 #include "terrain/alea.h"
 #include "terrain/construire.h"
 #include "terrain/erosion_altitudes.h"
+#include "terrain/grille.h"
 #include "terrain/parametres.h"
 #include "web/etat_page.h"
 #include "web/fragment.h"
@@ -32,27 +33,32 @@ bool MemePaysage(const TDescription& a, const TDescription& b) {
          a.erosion.pluie == b.erosion.pluie && a.erosion.talus == b.erosion.talus;
 }
 
+// The fields' table in the dialogs' order (the landscape, its erosion, the
+// view), four values each: min, max, step, initial (min = max = 0:
+// unbounded); their count in quelvan_nombre_champs.
+constexpr TChamp kChampsPage[] = {champs::kNumero,    champs::kIter,      champs::kAltitude,   champs::kErosion,
+                                  champs::kPluie,     champs::kTalus,     champs::kAzimut,     champs::kElevation,
+                                  champs::kNiveauMer, champs::kRegularite, champs::kLazimut,   champs::kLelevation};
+constexpr int32_t kNombreChamps = sizeof kChampsPage / sizeof kChampsPage[0];
+
 }  // namespace
 
 TDescription& EtatPage() { return Etat; }
 
 extern "C" {
 
-// The fields' table in the dialogs' order, four values each: min, max, step,
-// initial (min = max = 0: unbounded).
 EMSCRIPTEN_KEEPALIVE const int32_t* quelvan_champs() {
-  static const TChamp table[] = {champs::kNumero,     champs::kIter,       champs::kAltitude,
-                                 champs::kAzimut,     champs::kElevation,  champs::kNiveauMer,
-                                 champs::kRegularite, champs::kLazimut,    champs::kLelevation};
-  static int32_t valeurs[sizeof table / sizeof table[0] * 4];
-  for (size_t i = 0; i < sizeof table / sizeof table[0]; ++i) {
-    valeurs[4 * i] = table[i].min;
-    valeurs[4 * i + 1] = table[i].max;
-    valeurs[4 * i + 2] = table[i].pas;
-    valeurs[4 * i + 3] = table[i].initial;
+  static int32_t valeurs[kNombreChamps * 4];
+  for (int32_t i = 0; i < kNombreChamps; ++i) {
+    valeurs[4 * i] = kChampsPage[i].min;
+    valeurs[4 * i + 1] = kChampsPage[i].max;
+    valeurs[4 * i + 2] = kChampsPage[i].pas;
+    valeurs[4 * i + 3] = kChampsPage[i].initial;
   }
   return valeurs;
 }
+
+EMSCRIPTEN_KEEPALIVE int32_t quelvan_nombre_champs() { return kNombreChamps; }
 
 EMSCRIPTEN_KEEPALIVE int32_t quelvan_taille_max() { return kTailleImageMax; }
 
@@ -60,15 +66,6 @@ EMSCRIPTEN_KEEPALIVE int32_t quelvan_taille_max() { return kTailleImageMax; }
 EMSCRIPTEN_KEEPALIVE const char* quelvan_lire(const char* fragment) {
   std::string raison;
   Reponse = LireFragment(fragment, Etat, raison) ? "" : raison;
-  return Reponse.c_str();
-}
-
-// Reads the parameter text of one of our files into the state, as strictly
-// as the tool's --depuis reads it; "" or the reason it was refused.
-EMSCRIPTEN_KEEPALIVE const char* quelvan_lire_parametres(const char* texte) {
-  TDescription d;
-  Reponse.clear();
-  if (LireTexteParametres(texte, d, &Reponse)) Etat = d;
   return Reponse.c_str();
 }
 
@@ -84,6 +81,11 @@ EMSCRIPTEN_KEEPALIVE const char* quelvan_texte() {
 // stands. Returns the iteration count (the regularity's bound).
 EMSCRIPTEN_KEEPALIVE int32_t quelvan_construire(int32_t toujours) {
   if (toujours || !Existe || !MemePaysage(Etat, Construit)) {
+    // From the state at start-up, as the tool builds: the map's colour range
+    // spans the whole grid, and an earlier, larger landscape's cells would
+    // count in it, so that an address would draw otherwise in a fresh page
+    // (or a colour map differ from the tool's).
+    ReinitialiserTerrain();
     CommandeConstruction(Etat.quelvan);
     // As the tool: the landscape itself eroded, for its picture and for
     // exports at its own size (a refinement is eroded on its own grid).

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The page's worker: the module's calls in answer to the page's messages, the blocks of a pass posted as drawn.
 'use strict';
+// The module's bytes from their string (see web/octets_module.js).
+function OctetsModule(texte) {
+  const o = new Uint8Array(texte.length);
+  for (let i = 0; i < o.length; ++i) {
+    const c = texte.charCodeAt(i);
+    o[i] = c >= 0x200 ? c - 0x200 : c - 0x20;
+  }
+  return o;
+}
+
 var Module = {
+  wasmBinary: OctetsModule(kOctetsModule),
   onRuntimeInitialized: function () {
     const p = _quelvan_champs() >> 2;
-    postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 36)), tailleMax: _quelvan_taille_max() });
+    postMessage({ type: 'pret', champs: Array.from(HEAP32.subarray(p, p + 4 * _quelvan_nombre_champs())),
+                  tailleMax: _quelvan_taille_max(), choixExport: UTF8ToString(_quelvan_choix_export()) });
   },
 };
 
@@ -17,11 +29,63 @@ function quelvanBloc(octets, x, y, l, h, tl, th) {
                 graine: _quelvan_graine() >>> 0 }, [octets.buffer]);
 }
 
-onmessage = function (e) {
+// A compressed text's zlib stream inflated by the browser, until its end or
+// until more than limite bytes came out: [the bytes, 1 if it ended whole].
+async function Inflater(flux, limite) {
+  const lecteur = new Blob([flux]).stream().pipeThrough(new DecompressionStream('deflate')).getReader();
+  const morceaux = [];
+  let n = 0;
+  let entier = 0;
+  try {
+    for (;;) {
+      const { done, value } = await lecteur.read();
+      if (done) {
+        entier = 1;
+        break;
+      }
+      morceaux.push(value);
+      n += value.length;
+      if (n > limite) {
+        lecteur.cancel();
+        break;
+      }
+    }
+  } catch (e) {
+    entier = 0;  // damaged, cut short, or bytes after its end
+  }
+  return [new Uint8Array(await new Blob(morceaux).arrayBuffer()), entier];
+}
+
+// Our PNG file's values read into the module's state by the files
+// library's reader, every compressed text it asks for inflated here: "" or
+// the reason the file is refused.
+async function LirePng(octets, nom) {
+  const p = _malloc(octets.length);
+  HEAPU8.set(octets, p);
+  try {
+    for (;;) {
+      const r = ccall('quelvan_lire_png', 'number', ['number', 'number', 'string'], [p, octets.length, nom]);
+      if (r === 0) return '';
+      if (r === 1) return UTF8ToString(_quelvan_raison_png());
+      const d = _quelvan_inflation_demandee() >> 2;
+      const [debut, taille, limite] = Array.from(HEAP32.subarray(d, d + 3));
+      const [texte, entier] = await Inflater(HEAPU8.slice(debut, debut + taille), limite);
+      const q = _malloc(texte.length);
+      HEAPU8.set(texte, q);
+      _quelvan_inflation(q, texte.length, entier);
+      _free(q);
+    }
+  } finally {
+    _free(p);
+  }
+}
+
+onmessage = async function (e) {
   const m = e.data;
   if (m.type === 'dessiner') {
     demande = m.demande || 0;
-    const raison = ccall(m.fichier ? 'quelvan_lire_parametres' : 'quelvan_lire', 'string', ['string'], [m.texte]);
+    const raison = m.png ? await LirePng(new Uint8Array(m.png), m.nom)
+      : ccall('quelvan_lire', 'string', ['string'], [m.texte]);
     if (raison) {
       postMessage({ type: 'refus', raison: raison });
       return;
@@ -34,7 +98,16 @@ onmessage = function (e) {
                   graine: _quelvan_graine() >>> 0, iter: iter, duree: performance.now() - debut });
   } else if (m.type === 'enregistrer' || m.type === 'hauteurs') {
     // The values of the file (its landscape built again in a fresh worker), then the file.
-    const raison = ccall('quelvan_lire', 'string', ['string'], [m.texte]);
+    let texte = m.texte;
+    if (m.type === 'hauteurs') {
+      const echelle = ccall('quelvan_echelle', 'string', ['string'], [m.echelle]);
+      if (!echelle) {
+        postMessage({ type: 'fichier', echelleRefusee: m.echelle });
+        return;
+      }
+      texte += '&echelle-hauteur=' + echelle;
+    }
+    const raison = ccall('quelvan_lire', 'string', ['string'], [texte]);
     if (raison) {
       postMessage({ type: 'fichier', erreur: raison });
       return;
@@ -48,7 +121,8 @@ onmessage = function (e) {
       f = _quelvan_png(pixels, m.l, m.h, taille, taille + 4);
       _free(pixels);
     } else {
-      f = ccall('quelvan_hauteurs', 'number', ['string', 'number', 'number'], ['.' + m.format, taille, taille + 4]);
+      f = ccall('quelvan_hauteurs', 'number', ['string', 'number', 'number', 'number'],
+                ['.' + m.format, m.carte, taille, taille + 4]);
     }
     const octets = f ? HEAPU8.slice(f, f + HEAP32[taille >> 2]) : null;
     const erreur = f ? '' : UTF8ToString(HEAP32[(taille + 4) >> 2]);

@@ -15,10 +15,16 @@ const TEXTES = {
     'aide-feuilleter': '← → ↑ ↓, Page ↑ Page ↓, Enter, Esc',
     dessin: 'Drawing…', interrompu: 'Stopped.', refus: 'Not drawn: ', erreur: 'Error: ', duree: 'Drawn in ',
     enregistre: 'Saved: ', 'sans-image': 'No picture to save yet.',
+    'erosion-titre': 'Erosion', erosion: 'Erosion steps', pluie: 'Rain (thousandths a step)', talus: 'Scree slope',
+    'erosion-conseil': 'Steps of rain and screes after the construction; 0: none',
+    'talus-conseil': 'Largest height difference between neighbours where screes hold',
+    couleurs: 'Map colours', normales: 'Normal map', masques: 'Masks', echelle: 'Mesh height (steps per unit)',
+    'echelle-refus': 'Mesh height “%1”: a decimal from %2 to %3, at most 6 places',
   },
   fr: {
     dessin: 'Dessin…', interrompu: 'Interrompu.', refus: 'Rien n\'est dessiné : ', erreur: 'Erreur : ',
     duree: 'Dessiné en ', enregistre: 'Enregistré : ', 'sans-image': 'Pas encore d\'image à enregistrer.',
+    'echelle-refus': 'Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus',
   },
 };
 const LANGUE = (navigator.languages && navigator.languages[0] || navigator.language || 'fr').toLowerCase()
@@ -32,9 +38,10 @@ const contexte = image.getContext('2d');
 const message = $('message');
 
 // The fields' table of the module, in its order.
-const ORDRE_CHAMPS = ['numero', 'iterations', 'altitude', 'azimut', 'elevation', 'niveau-mer', 'regularite',
-  'lumiere-azimut', 'lumiere-elevation'];
-const PAYSAGE = ['numero', 'iterations', 'altitude'];
+const ORDRE_CHAMPS = ['numero', 'iterations', 'altitude', 'erosion', 'pluie', 'talus', 'azimut', 'elevation',
+  'niveau-mer', 'regularite', 'lumiere-azimut', 'lumiere-elevation'];
+// The landscape's values: those of the landscape in use until a construction.
+const PAYSAGE = ['numero', 'iterations', 'altitude', 'erosion', 'pluie', 'talus'];
 let champs = {};
 let tailleMax = 8192;
 
@@ -43,7 +50,7 @@ let pret = false;
 let enCours = false;
 let attente = null;      // the command asked for while a pass ran: only the latest is drawn
 let graine = null;       // where the random source stands: the next pass begins there
-let construit = null;    // the landscape in use: {numero, iterations, altitude}
+let construit = null;    // the landscape in use: its PAYSAGE values
 let affiche = null;      // the values of the picture on show, as the module wrote them
 let prochaine = null;    // those of the pass under way, until its first block shows
 const fileOuvrier = [];  // messages for a worker not ready yet
@@ -104,8 +111,12 @@ function LirePaires(texte) {
   return v;
 }
 
+// A value of the module's text; a key it leaves out (the erosion's, for a
+// landscape not eroded) has its field's initial value.
+function Valeur(v, cle) { return v[cle] !== undefined ? v[cle] : String(champs[cle].initial); }
+
 function Remplir(v) {
-  for (const cle of ORDRE_CHAMPS) $(cle).value = v[cle];
+  for (const cle of ORDRE_CHAMPS) $(cle).value = Valeur(v, cle);
   document.querySelector(`input[name=mode][value=${v.mode}]`).checked = true;
   document.querySelector(`input[name=dessin][value=${v.dessin}]`).checked = true;
   $('zoom-auto').checked = v.grossissement === 'auto';
@@ -135,8 +146,7 @@ function Demander(commande) {
   let texte;
   let construire = false;
   nomFichier = null;
-  if (commande.parametres !== undefined) {
-    texte = commande.parametres;
+  if (commande.png !== undefined) {
     construire = true;
     nomFichier = commande.nom;
   } else if (commande.fragment !== undefined) {
@@ -153,12 +163,17 @@ function Demander(commande) {
   attente = null;
   Etat('dessin');
   Dire(t('dessin'));
-  ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire, fichier: nomFichier !== null });
+  if (commande.png !== undefined) {
+    ouvrier.postMessage({ type: 'dessiner', png: commande.png, nom: commande.nom, construire: true }, [commande.png]);
+  } else {
+    ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire });
+  }
 }
 
 function Recevoir(m) {
   switch (m.type) {
     case 'pret': {
+      if (m.champs.length !== 4 * ORDRE_CHAMPS.length) throw new Error('table des champs du module inattendue');
       ORDRE_CHAMPS.forEach((cle, i) => {
         const [min, max, pas, initial] = m.champs.slice(4 * i, 4 * i + 4);
         champs[cle] = { min, max, pas, initial };
@@ -168,6 +183,7 @@ function Recevoir(m) {
         if (e.value === '') e.value = initial;
       });
       tailleMax = m.tailleMax;
+      ChoixExport(m.choixExport);
       $('largeur').max = $('hauteur').max = tailleMax;
       pret = true;
       for (const [message, transferes] of fileOuvrier.splice(0)) ouvrier.postMessage(message, transferes);
@@ -196,8 +212,7 @@ function Recevoir(m) {
     }
     case 'refus':
       enCours = false;
-      Dire(nomFichier ? `${t('erreur')}impossible de lire ${nomFichier} : son texte quelvan-parametres est refusé : ${m.raison}`
-        : t('refus') + m.raison, true);
+      Dire((nomFichier ? t('erreur') : t('refus')) + m.raison, true);
       Etat('refus');
       if (attente) Demander(attente);
       break;
@@ -208,7 +223,7 @@ function Recevoir(m) {
       // The fields take the values drawn, as the module wrote them, unless
       // newer ones wait (a drag goes on while its last step is drawn).
       const v = LirePaires(m.texte);
-      construit = { numero: v.numero, iterations: v.iterations, altitude: v.altitude };
+      construit = Object.fromEntries(PAYSAGE.map((cle) => [cle, Valeur(v, cle)]));
       if (!attente) Remplir(v);
       $('regularite').max = m.iter;
       RemplirAffinage(m.iter);
@@ -316,6 +331,7 @@ function Adresse() { Demander({ fragment: decodeURI(location.hash.slice(1)) }); 
 window.addEventListener('hashchange', Adresse);
 
 for (const e of document.querySelectorAll('[data-t]')) if (LANGUE !== 'fr') e.textContent = t(e.dataset.t);
+for (const e of document.querySelectorAll('[data-tt]')) if (LANGUE !== 'fr') e.title = t(e.dataset.tt);
 racine.lang = LANGUE;
 Griser();
 CreerOuvrier();

@@ -48,6 +48,14 @@ std::optional<TEchelleHauteur> LireEchelleHauteur(const std::string& texte) {
   return TEchelleHauteur{m};
 }
 
+std::optional<TEchelleHauteur> LireEchelleTapee(std::string texte) {
+  const char* const blancs = " \t\n\v\f\r";
+  texte.erase(0, texte.find_first_not_of(blancs));
+  texte.erase(texte.find_last_not_of(blancs) + 1);
+  if (const size_t virgule = texte.find(','); virgule != std::string::npos) texte[virgule] = '.';
+  return LireEchelleHauteur(texte);
+}
+
 char* DecimalEchelle(int64_t h, TEchelleHauteur e, char* o) {
   const int64_t p = h * e.millioniemes;
   if (p < 0) *o++ = '-';

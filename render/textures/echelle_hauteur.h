@@ -34,6 +34,9 @@ std::string TexteEchelleHauteur(TEchelleHauteur e);
 // within the bounds; nothing otherwise.
 std::optional<TEchelleHauteur> LireEchelleHauteur(const std::string& texte);
 
+// The same as typed in a field: spaces around it, a decimal comma or point.
+std::optional<TEchelleHauteur> LireEchelleTapee(std::string texte);
+
 // A whole height h (|h| < 2^24) times the ratio as an exact decimal
 // ("-12.3", "88"): the vertex heights of an OBJ file. Writes at most
 // kChiffresEchelle characters from sortie, returns the end.

@@ -142,6 +142,14 @@ TEST_F(LecturePng, MalformedFilesAreRefusedWithTheirReason) {
     } catch (const EErreurLecture& e) {
       EXPECT_EQ(std::string(e.what()).rfind("impossible de lire " + chemin + " : ", 0), 0u) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.raison), std::string::npos) << c.nom << ": " << e.what();
+      // The same bytes in memory (as a web page holds a file): the same message.
+      SourceMemoire memoire(reinterpret_cast<const uint8_t*>(c.octets.data()), c.octets.size(), chemin);
+      try {
+        LireParametresPng(memoire, InflaterZlib);
+        ADD_FAILURE() << c.nom << ": accepted from memory";
+      } catch (const EErreurLecture& m) {
+        EXPECT_STREQ(m.what(), e.what()) << c.nom;
+      }
     }
   }
   std::ofstream(Chemin("f.png"), std::ios::binary) << crc;

@@ -2,6 +2,7 @@
 // The landscape browser on the real widgets: thumbnails drawn one at a time,
 // the keys and the mouse, and everything left as it was.
 #include <QTest>
+#include <QTimer>
 #include "tests/ui/atelier.h"
 #include "ui/feuilleter.h"
 #include "ui/vignette.h"
@@ -103,6 +104,38 @@ class TestFeuilleter : public QObject {
     QCOMPARE(vignette.size(), QSize(kLargeurVignette, kHauteurVignette));
     QCOMPARE(vignette, Vignette(DescriptionVignette(9, 4, 200, OptionsVue{})));
     QVERIFY(vignette != f.Image(10));
+  }
+
+  // A thumbnail's long erosion answers between its steps: Escape closes the
+  // browser at the next step, a page turned gives the thumbnail up (drawn
+  // again when its page comes back); nothing half-eroded is shown, and
+  // everything is as it was.
+  void erosionLongueRepond_data() {
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Échap") << int{Qt::Key_Escape};
+    QTest::newRow("page suivante") << int{Qt::Key_PageDown};
+  }
+  void erosionLongueRepond() {
+    QFETCH(int, touche);
+    FOPTquelvan->Iter->SetValue(7);
+    Fprinc->Construction1->trigger();
+    const Etat avant = Etat::Lu();
+    TFFeuilleter f(40, 7, 70, OptionsVue{}, Fprinc, {2000, 50, 24});
+    f.show();
+    QTimer::singleShot(0, &f, [&f, touche] { QTest::keyClick(&f, static_cast<Qt::Key>(touche)); });
+    const bool suite = f.CalculerSuivante();
+    QVERIFY(f.Image(40).isNull());
+    if (touche == Qt::Key_Escape) {
+      QVERIFY(!suite);
+      QVERIFY(!f.isVisible());
+      QCOMPARE(f.result(), int{QDialog::Rejected});
+    } else {
+      QVERIFY(suite);
+      QVERIFY(f.isVisible());
+      QCOMPARE(f.Debut(), 40 + TFFeuilleter::kParPage);
+      f.reject();
+    }
+    QVERIFY(Etat::Lu() == avant);
   }
 
   // Enter or a double-click builds the selected number as "Reconstruire"

@@ -5,6 +5,7 @@
 #include "tests/ui/atelier.h"
 #include <QComboBox>
 #include <QMenu>
+#include <QSettings>
 
 #include "ui/memoire.h"
 
@@ -44,13 +45,16 @@ class TestMemoire : public QObject {
     DetruireFenetres();
     QVERIFY(OuvrirFenetres(true));
     QVERIFY(Fprinc->Recents1->menuAction()->isEnabled());
-    QCOMPARE(memoire::Recents(), (QStringList{a, b}));
+    QCOMPARE(memoire::Recents(), (QList<QByteArray>{QFile::encodeName(a), QFile::encodeName(b)}));
     QList<QAction*> items = Fprinc->Recents1->actions();
     QCOMPARE(items.at(0)->text(), QStringLiteral("&1 a.png"));
     QCOMPARE(items.at(1)->text(), QStringLiteral("&2 b&&c.png"));
     items.at(1)->trigger();
     QCOMPARE(Fprinc->IMG->Picture(), Lue(b));
-    QCOMPARE(memoire::Recents().first(), b);  // opened: the most recent now
+    QCOMPARE(memoire::Recents().first(), QFile::encodeName(b));  // opened: the most recent now
+    // A list kept as texts, by the version before, reads as their names.
+    QSettings(QStringLiteral("Quelvan"), QStringLiteral("quelvan")).setValue("recents", QStringList{a, a, b, {}});
+    QCOMPARE(memoire::Recents(), (QList<QByteArray>{QFile::encodeName(a), QFile::encodeName(b)}));
   }
 
   // Each file dialog opens where it was last left; the export keeps its

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <QMenu>
+
 #include "tests/ui/atelier.h"
+#include "ui/memoire.h"
 #include "ui/vignette.h"
 
 namespace {
@@ -105,6 +108,8 @@ class TestOuvrir : public QObject {
 
   // A name that is not UTF-8 (\xFF\xFE.png) opens from the command line's
   // bytes and from a drop, whose address keeps them; a QString would not.
+  // Fichiers récents keeps the bytes too: its item opens the file again in
+  // the next run.
   void nomQuiNEstPasUtf8_data() {
     QTest::addColumn<bool>("parLacher");
     QTest::newRow("ligne de commande") << false;
@@ -131,6 +136,14 @@ class TestOuvrir : public QObject {
         Fprinc->Ouvrir(nom.toStdString());
     }, 30);
     QVERIFY2(b.nombre == 0, qPrintable(b.texte));
+    QVERIFY(Fprinc->VueActive());
+    QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
+    QCOMPARE(memoire::Recents().first(), nom);
+    DetruireFenetres();
+    QVERIFY(OuvrirFenetres(true));
+    emit Fprinc->Recents1->aboutToShow();
+    const Boites r = BoitesPendant([] { Fprinc->Recents1->actions().at(0)->trigger(); }, 30);
+    QVERIFY2(r.nombre == 0, qPrintable(r.texte));
     QVERIFY(Fprinc->VueActive());
     QCOMPARE(Champs::Lus().valeurs, avant.valeurs);
   }

@@ -7,37 +7,23 @@
 # its dialog: a dialog minimised comes back at once.
 # Usage: verifier_langue_xvfb.sh QUELVAN [CAPTURE_DOSSIER]
 set -euo pipefail
-
-if [ -z "${VERIFIER_XVFB_AFFICHAGE:-}" ]; then
-  exec env VERIFIER_XVFB_AFFICHAGE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/xvfb_commun.sh"
+xvfb_affichage "$0" "$@"
 
 quelvan=$1
 captures=${2:-}
 dossier=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$dossier"' EXIT
-
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-# Under AddressSanitizer, the X platform plugin's libraries (see verifier_xvfb.sh).
-supp=$dossier/lsan.supp
-{ tr ':' '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p' | xargs -r cat; echo "leak:libdbus-1.so"; } >"$supp"
+trap 'xvfb_fin; rm -rf "$dossier"' EXIT
+xvfb_gestionnaire
+xvfb_suppressions "$dossier"
 
 essai() {  # LANG LANGUAGE TITLE-EXPECTED
   local lang=$1 language=$2 attendu=$3
   # The settings of a run of its own: the designed size and place.
-  env -u LC_ALL -u LC_MESSAGES LANG="$lang" LANGUAGE="$language" XDG_CONFIG_HOME="$dossier/config-$lang" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
-    QT_QPA_PLATFORM=xcb "$quelvan" &
-  local pid=$!
-  pids+=("$pid")
+  xvfb_lancer -u LC_ALL -u LC_MESSAGES LANG="$lang" LANGUAGE="$language" XDG_CONFIG_HOME="$dossier/config-$lang" \
+    -- "$quelvan"
   local fenetre
-  fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D$' | head -n 1)
-  xdotool windowactivate --sync "$fenetre"
+  fenetre=$(xvfb_fenetre '^Quelvan 3D$')
   xdotool key --delay 100 alt+q
   xdotool key --delay 100 Return  # the menu's first item: the construction
   # The title says what is on show once the picture is drawn.
@@ -61,16 +47,7 @@ essai() {  # LANG LANGUAGE TITLE-EXPECTED
   fi
   xdotool key Escape
   sleep 0.3
-  xdotool windowactivate --sync "$fenetre" key ctrl+q
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "verifier_langue_xvfb: LANG=$lang: Ctrl+Q did not end the program" >&2
-    exit 1
-  fi
-  wait "$pid"
+  xvfb_quitter "$fenetre" " (LANG=$lang)"
 }
 
 essai en_US.UTF-8 en "View settings"

@@ -6,12 +6,11 @@
 # the picture saved with Ctrl+S must be the one on screen, and quelvan-render
 # --depuis must redraw it pixel for pixel. Then Ctrl+Q must end the program,
 # and "quelvan SAVED.png" must show the saved picture again, pixel for pixel.
+# The display has a window manager (openbox), as a desktop has.
 # Usage: verifier_xvfb.sh QUELVAN QUELVAN_RENDER [CAPTURE.png [BROWSER.png]]
 set -euo pipefail
-
-if [ -z "${VERIFIER_XVFB_AFFICHAGE:-}" ]; then
-  exec env VERIFIER_XVFB_AFFICHAGE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/xvfb_commun.sh"
+xvfb_affichage "$0" "$@"
 
 quelvan=$1
 rendu=$2
@@ -20,41 +19,17 @@ capture_feuilleter=${4:-}
 # VERIFIER_XVFB_DOSSIER keeps the screenshots there, to look at a failure.
 dossier=${VERIFIER_XVFB_DOSSIER:-$(mktemp -d)}
 mkdir -p "$dossier"
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${VERIFIER_XVFB_DOSSIER:-}" ] || rm -rf "$dossier"' EXIT
+trap 'xvfb_fin; [ -n "${VERIFIER_XVFB_DOSSIER:-}" ] || rm -rf "$dossier"' EXIT
+xvfb_gestionnaire
 
 # The dialogs' initial values and the designed image size are the tool's defaults.
 "$rendu" --image "$dossier/attendu.png"
 
-# Under AddressSanitizer, what the X platform plugin's libraries do is not
-# ours to judge: libxkbcommon-x11 hands strndup a counted, unterminated keymap
-# name (the strict string checks take it for an overflow), and libdbus keeps
-# a buffer to the end.
-supp=$dossier/lsan.supp
-{ tr ':' '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p' | xargs -r cat; echo "leak:libdbus-1.so"; } >"$supp"
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
-QT_QPA_PLATFORM=xcb "$quelvan" &
-pid=$!
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D' | head -n 1)
-# No window manager here: the window takes the focus by hand.
-xdotool windowfocus --sync "$fenetre"
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"  # X Y WIDTH HEIGHT
-
-# Ctrl+Q must end the program within five seconds.
-quitter() {
-  xdotool key ctrl+q
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "verifier_xvfb: Ctrl+Q did not end the program$1" >&2
-    exit 1
-  fi
-  wait "$pid"
-  pid=
-}
+xvfb_suppressions "$dossier"
+# The settings of a user of its own, kept from the first run to the second.
+xvfb_lancer XDG_CONFIG_HOME="$dossier/config" -- "$quelvan"
+fenetre=$(xvfb_fenetre '^Quelvan 3D')
+eval "$(xvfb_geometrie "$fenetre")"
 
 # IMG fills the panel under the menu bar, inside its two-pixel border.
 largeur=591 hauteur=441
@@ -115,8 +90,7 @@ cp "$dossier/image.png" "$dossier/ecran.png"
 # Ctrl+S, then the file's name typed into the file dialog.
 enregistree=$dossier/enregistree.png
 xdotool key ctrl+s
-dialogue=$(timeout 20 xdotool search --sync --onlyvisible --name "^Enregistrer l'image$" | head -n 1)
-xdotool windowfocus --sync "$dialogue"
+dialogue=$(xvfb_fenetre "^Enregistrer l'image$")
 sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 "$enregistree"
@@ -125,7 +99,7 @@ for _ in $(seq 1 50); do
   [ -s "$enregistree" ] && break
   sleep 0.1
 done
-xdotool windowfocus --sync "$fenetre"
+xdotool windowactivate --sync "$fenetre"
 ecarts=$(compare -metric AE "$enregistree" "$dossier/ecran.png" null: 2>&1 || true)
 if [ "$ecarts" != 0 ]; then
   echo "verifier_xvfb: the picture saved with Ctrl+S differs from the screen in $ecarts pixels" >&2
@@ -141,25 +115,19 @@ fi
 # The browser, for the README's picture: opened, drawn, closed by Escape.
 if [ -n "$capture_feuilleter" ]; then
   xdotool key --delay 100 alt+q f
-  feuilleter=$(timeout 20 xdotool search --sync --onlyvisible --name '^Feuilleter les quelvans$' | head -n 1)
-  xdotool windowfocus --sync "$feuilleter"
+  feuilleter=$(xvfb_fenetre '^Feuilleter les quelvans$')
   sleep 3
   import -window "$feuilleter" "$capture_feuilleter"
   xdotool key Escape
   sleep 0.3
-  xdotool windowfocus --sync "$fenetre"
 fi
 
-quitter
+xvfb_quitter "$fenetre" ""
 
 # The saved picture given to the program: the same pixels, sea included.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp" \
-QT_QPA_PLATFORM=xcb "$quelvan" "$enregistree" &
-pid=$!
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quelvan 3D' | head -n 1)
-xdotool windowfocus --sync "$fenetre"
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+xvfb_lancer XDG_CONFIG_HOME="$dossier/config" -- "$quelvan" "$enregistree"
+fenetre=$(xvfb_fenetre '^Quelvan 3D')
+eval "$(xvfb_geometrie "$fenetre")"
 gauche=$((X + 2)) haut=$((Y + HEIGHT - 2 - hauteur))
 attendre "$dossier/avant.png"
 ecarts=$(compare -metric AE "$dossier/image.png" "$enregistree" "$dossier/ecarts.png" 2>&1 || true)
@@ -167,5 +135,5 @@ if [ "$ecarts" != 0 ]; then
   echo "verifier_xvfb: quelvan $enregistree shows $ecarts pixels other than the file's" >&2
   exit 1
 fi
-quitter " started with a file"
+xvfb_quitter "$fenetre" " started with a file"
 echo "verifier_xvfb: the window's pictures are quelvan-render's, pixel for pixel, on screen, saved and opened again"

@@ -66,8 +66,8 @@ async function Principal() {
     // The README's picture of the page.
     if (capture) {
       const vitrine = await navigateur.newPage();
-      await vitrine.setViewport({ width: 1060, height: 720 });
-      await vitrine.goto('file://' + path.resolve(pageHtml) + '#numero=42&iterations=8&azimut=60&elevation=25');
+      await vitrine.setViewport({ width: 1060, height: 860 });
+      await vitrine.goto('file://' + path.resolve(pageHtml) + '#numero=42&iterations=8&azimut=60&elevation=25&erosion=100');
       await Attendre(vitrine);
       await vitrine.screenshot({ path: capture });
       await vitrine.close();
@@ -187,7 +187,43 @@ async function Principal() {
     const crc = Buffer.alloc(4);
     crc.writeUInt32BE(zlib.crc32(bloc));
     const horsBornes = Buffer.concat([octets.subarray(0, 33), longueur, bloc, crc, octets.subarray(pixelsEtranger)]);
+    // Our file with chunks of its own before its pixels (their CRCs right).
+    const Bloc = (type, donnees) => {
+      const corps = Buffer.concat([Buffer.from(type, 'latin1'), donnees]);
+      const tete = Buffer.alloc(4);
+      tete.writeUInt32BE(donnees.length);
+      const somme = Buffer.alloc(4);
+      somme.writeUInt32BE(zlib.crc32(corps));
+      return Buffer.concat([tete, corps, somme]);
+    };
+    const AvecBlocs = (...blocs) => Buffer.concat([octets.subarray(0, 33), ...blocs, octets.subarray(pixelsEtranger)]);
+    const Ztxt = (flux) => Bloc('zTXt', Buffer.concat([Buffer.from('quelvan-parametres\0\0', 'latin1'), flux]));
+    const parametres = Buffer.from(lu.textes['quelvan-parametres'], 'latin1');
+    const texteBon = Bloc('tEXt', Buffer.concat([Buffer.from('quelvan-parametres\0', 'latin1'), parametres]));
+    const ihdr = Buffer.from(octets.subarray(8, 33));
+    ihdr[16] = 7;  // a depth no PNG has
+    const profondeur7 = Buffer.concat([octets.subarray(0, 8), Bloc('IHDR', ihdr.subarray(8, 21)),
+      octets.subarray(33)]);
+    const zAbime = zlib.deflateSync(parametres);
+    zAbime[zAbime.length - 1] ^= 1;  // its Adler-32
+    const bombe = zlib.deflateSync(Buffer.alloc((1 << 20) + 1, 0x61));
+    // A compressed parameter text: read through the browser's inflate.
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    fs.writeFileSync(path.join(dossier, 'compresse.png'), AvecBlocs(Ztxt(zlib.deflateSync(parametres))));
+    await choix.uploadFile(path.join(dossier, 'compresse.png'));
+    await Attendre(page);
+    Verifier(Differences(await Pixels(page), lu) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === lu.textes['quelvan-parametres'].split(' ').join('&'),
+      'ouvrir : un texte compressé (zTXt) redonne ses valeurs et son image');
     for (const [nom, contenu, raison] of [
+      // Refused by the files library's reader, which the page's own took.
+      ['profondeur.png', profondeur7, 'impossible de lire profondeur.png : en-tête IHDR invalide : profondeur 7'],
+      ['critique.png', AvecBlocs(Bloc('QUAL', Buffer.from('x')), texteBon),
+        'impossible de lire critique.png : bloc critique inconnu QUAL'],
+      ['cle.png', AvecBlocs(Bloc('tEXt', Buffer.from('x'.repeat(80) + '\0y')), texteBon),
+        "impossible de lire cle.png : bloc tEXt dont la clé n'est pas de 1 à 79 caractères imprimables"],
+      ['ztxt-abime.png', AvecBlocs(Ztxt(zAbime)), 'impossible de lire ztxt-abime.png : le texte compressé du bloc zTXt est abîmé'],
+      ['bombe.png', AvecBlocs(Ztxt(bombe)), 'impossible de lire bombe.png : le texte compressé du bloc zTXt dépasse 1048576 octets'],
       ['bornes.png', horsBornes, 'impossible de lire bornes.png : son texte quelvan-parametres est refusé : '],
       ['abime.png', abime, 'impossible de lire abime.png : somme de contrôle (CRC) fausse dans le bloc '],
       ['etranger.png', etrangerComplet, "impossible de lire etranger.png : il n'a pas de texte quelvan-parametres"],
@@ -204,6 +240,26 @@ async function Principal() {
       Verifier(texte.includes(raison) && Differences(avantFichier, await Pixels(page)) === 0 &&
         adresseAvant === await page.evaluate(() => location.hash), `ouvrir ${nom} : ${texte}`);
     }
+    // The same file dropped on the picture: a drag over it is taken (its
+    // default refused), the drop gives the values and the picture back.
+    await Ouvrir(page, 'numero=3');
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    const accepte = await page.evaluate((octetsB64, nom) => {
+      const binaire = atob(octetsB64);
+      const o = new Uint8Array(binaire.length);
+      for (let i = 0; i < o.length; ++i) o[i] = binaire.charCodeAt(i);
+      const transfert = new DataTransfer();
+      transfert.items.add(new File([o], nom, { type: 'image/png' }));
+      const cible = document.getElementById('image');
+      const survol = new DragEvent('dragover', { dataTransfer: transfert, bubbles: true, cancelable: true });
+      cible.dispatchEvent(survol);
+      cible.dispatchEvent(new DragEvent('drop', { dataTransfer: transfert, bubbles: true, cancelable: true }));
+      return survol.defaultPrevented;
+    }, fs.readFileSync(sauve).toString('base64'), 'quelvan-42.png');
+    await Attendre(page);
+    Verifier(accepte && Differences(await Pixels(page), lu) === 0 &&
+      (await page.evaluate(() => location.hash.slice(1))) === lu.textes['quelvan-parametres'].split(' ').join('&'),
+      'déposer : le fichier enregistré redonne ses valeurs et son image');
     fs.rmSync(sauve);
 
     // The heights in every format and a refined size, as quelvan-render
@@ -234,6 +290,87 @@ async function Principal() {
       fs.rmSync(exporte);
     }
 
+    // The erosion's fields: typed and built, the picture quelvan-render draws
+    // for the same values, recorded in the address.
+    const Taper = async (id, valeur) => {
+      await page.$eval('#' + id, (e, v) => { e.value = v; }, String(valeur));
+    };
+    await Ouvrir(page, 'numero=6&iterations=7');
+    for (const [id, valeur] of [['numero', 8], ['erosion', 40], ['pluie', 120], ['talus', 9]]) await Taper(id, valeur);
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.click('#construction');
+    await Attendre(page);
+    const erode = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/^numero=8&.*&erosion=40&pluie=120&talus=9(&|$)/.test(erode) &&
+      Differences(await Pixels(page), PngOutil(erode, 'champs-erosion')) === 0,
+      `champs d'érosion, Construction : l'image de quelvan-render (#${erode})`);
+    // A redraw keeps the landscape in use (its erosion) until the next construction.
+    await Taper('erosion', 0);
+    await Taper('azimut', 70);
+    await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+    await page.click('#redessiner');
+    await Attendre(page);
+    const enUsage = await page.evaluate(() => location.hash.slice(1));
+    Verifier(/&azimut=70&.*&erosion=40&/.test(enUsage) && (await page.$eval('#erosion', (e) => e.value)) === '40',
+      `Redessiner garde le quelvan érodé en usage (#${enUsage})`);
+
+    // The texture maps and the meshes at a typed height scale, byte for
+    // byte what the tool writes; a scale it refuses gets the window's
+    // message and writes nothing.
+    await Ouvrir(page, 'numero=31&iterations=5&niveau-mer=12&erosion=20');
+    for (const [format, echelle, affinage, option, fin] of [['couleurs', '0.1', 0, '--couleurs', '-couleurs.png'],
+      ['normales', '2,5', 1, '--normales', '-normales.png'], ['masques', ' 1 ', 0, '--masques', '-masques.png'],
+      ['obj', '2,5', 0, '--hauteurs', '.obj'], ['stl', '0.25', 1, '--hauteurs', '.stl'], ['obj', '1', 0, '--hauteurs', '.obj']]) {
+      await page.select('#format', format);
+      await page.select('#affinage', String(affinage));
+      await Taper('echelle', echelle);
+      const exporte = path.join(dossier, 'quelvan-31' + fin);
+      await page.click('#exporter');
+      for (let i = 0; i < 200 && !fs.existsSync(exporte); ++i) await new Promise((r) => setTimeout(r, 50));
+      await new Promise((r) => setTimeout(r, 200));
+      const deOutil = path.join(dossier, 'outil-carte' + fin);
+      const valeurs = (await page.evaluate(() => location.hash.slice(1))).replace(/&graine=\d+/, '')
+        .replace(/&echelle-hauteur=[^&]*/, '');
+      execFileSync(outil, [...Options(valeurs), '--affinage', String(affinage), '--echelle-hauteur',
+        echelle.trim().replace(',', '.'), option, deOutil]);
+      Verifier(fs.existsSync(exporte) && fs.readFileSync(exporte).equals(fs.readFileSync(deOutil)),
+        `exporter ${format}, hauteur ${echelle}, affinage ${affinage} : ce qu'écrit quelvan-render ${option}`);
+      if (fs.existsSync(exporte)) fs.rmSync(exporte);
+    }
+    // A map after a larger landscape: the colour range spans the whole grid,
+    // and the larger one's cells left in it would count; the page builds
+    // from a clean state, as the tool.
+    await Ouvrir(page, 'numero=2&iterations=9&mer=non');
+    await Comparer(page, 'numero=31&iterations=5&mode=carte&mer=non&taille=300x300', 'carte-apres-grand');
+    for (const echelle of ['0', '2.5e0', '0.0000001', '']) {
+      await page.select('#format', 'obj');
+      await Taper('echelle', echelle);
+      await page.$eval('#message', (e) => { e.textContent = ''; });
+      await page.click('#exporter');
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      const texte = await page.$eval('#message', (e) => e.textContent);
+      await new Promise((r) => setTimeout(r, 200));
+      Verifier([`Hauteur des maillages « ${echelle} » : un décimal de 0.01 à 100, 6 décimales au plus`,
+        `Mesh height “${echelle}”: a decimal from 0.01 to 100, at most 6 places`].includes(texte) &&
+        !fs.existsSync(path.join(dossier, 'quelvan-31.obj')), `exporter à la hauteur « ${echelle} » refusé : ${texte}`);
+    }
+    await Taper('echelle', '0.1');
+
+    // An erosion field out of its bounds, typed: the construction is refused
+    // with a message naming it, and the picture stays.
+    for (const [id, valeur, raison] of [['erosion', 2010, 'erosion : « 2010 » hors de ses bornes'],
+      ['talus', 0, 'talus : « 0 » hors de ses bornes'], ['pluie', -5, 'pluie : « -5 » hors de ses bornes']]) {
+      await Ouvrir(page, 'numero=31&iterations=5&erosion=20');
+      const avantRefus = await Pixels(page);
+      await Taper(id, valeur);
+      await page.evaluate(() => { document.documentElement.dataset.etat = ''; });
+      await page.click('#construction');
+      const etat = await Attendre(page);
+      const texte = await page.$eval('#message', (e) => e.textContent);
+      Verifier(etat === 'refus' && texte.includes(raison) && Differences(avantRefus, await Pixels(page)) === 0,
+        `champ ${id} à « ${valeur} » refusé : ${texte}`);
+    }
+
     // A bad value: a clear message, nothing drawn.
     for (const [fragment, raison] of [
       ['iterations=12', 'iterations : « 12 » hors de ses bornes'],
@@ -243,6 +380,8 @@ async function Principal() {
       ['couleur=rouge', '« couleur » n\'est pas une valeur de quelvan'],
       ['numero=1&numero=2', 'numero : donnée deux fois'],
       ['regularite=8', 'regularite : « 8 » hors de ses bornes'],
+      ['erosion=10&pluie=1001', 'pluie : « 1001 » hors de ses bornes'],
+      ['echelle-hauteur=0.001', 'echelle-hauteur : « 0.001 » n\'est pas un décimal de 0.01 à 100'],
     ]) {
       const fraiche = await navigateur.newPage();
       await fraiche.goto('file://' + path.resolve(pageHtml) + '#' + fragment);
