@@ -42,7 +42,7 @@ TRect Boite(const TBornes& b) {
 #ifdef QUELVAN_POINTS_AVX2
 
 bool Avx2() {
-  static const bool disponible = __builtin_cpu_supports("avx2");
+  static const bool disponible = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
   return disponible;
 }
 

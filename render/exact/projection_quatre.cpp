@@ -13,8 +13,9 @@ bool QuatreVoiesDisponibles() { return false; }
 #else
 
 bool QuatreVoiesDisponibles() {
-  // GCC's and Clang's test also asks whether the system saves the AVX state.
-  static const bool disponibles = __builtin_cpu_supports("avx");
+  // GCC's and Clang's test also asks whether the system saves the AVX state;
+  // initialised here, in case the first call comes before the constructors.
+  static const bool disponibles = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
   return disponibles;
 }
 
