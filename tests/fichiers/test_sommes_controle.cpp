@@ -39,9 +39,10 @@ TEST(SommesControle, AsZlibWholeAndInPieces) {
       EXPECT_EQ(Adler32(kAdler32Debut, o.data(), n), adler) << cas;
       // From the largest sums there are: a block one byte too long overflows.
       // (zlib answers its initial value to no bytes at all.)
-      if (n > 0)
+      if (n > 0) {
         EXPECT_EQ(Adler32(0xFFF0FFF0u, o.data(), n), static_cast<uint32_t>(adler32_z(0xFFF0FFF0u, o.data(), n)))
             << cas;
+      }
       // Continued from any cut, and combined from the two parts' own sums.
       for (const size_t coupe : {size_t{1}, size_t{3}, size_t{8}, size_t{5552}, n / 2}) {
         if (coupe > n) continue;
