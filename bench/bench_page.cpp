@@ -7,13 +7,19 @@
 #include "fichiers/source_description.h"
 #include "render/passe.h"
 #include "terrain/construire.h"
+#include "terrain/grille.h"
 #include "terrain/parametres.h"
 
 namespace {
 
-// The page's worker times the same two steps (bench/page/comparer_page.js).
+// The page's worker times the same two steps (bench/page/comparer_page.js),
+// each construction from the state at start-up as the page makes it: the
+// automatic renderer then chooses from a cleared Surface, as in the tool
+// (with the last pass's Surface the 9 iterations would be drawn as points,
+// the page's and the tool's as triangles).
 void Page(benchmark::State& state, const TDescription& l) {
   for (auto _ : state) {
+    ReinitialiserTerrain();
     CommandeConstruction(l.quelvan);
     SourceDescription source(l);
     HoteImage hote(l.vue.largeur, l.vue.hauteur);

@@ -23,10 +23,20 @@ std::vector<uint32_t> Pixels(CarteTexture carte, const TDescription& d, const Ca
   return CarteMasques(g, d.affinage, d.vue.mer, d.vue.niveauMer, d.echelleHauteur);
 }
 
+// The colour map's scale counts cells a larger landscape left: a map made
+// without a recorded range records the one it took, so that the file alone
+// gives its pixels back.
+TDescription AvecEtendue(const TDescription& d) {
+  TDescription e = d;
+  if (!e.vue.etendueCarte) e.vue.etendueCarte = EtendueCouleurs(d.vue.mer, d.vue.niveauMer);
+  return e;
+}
+
 }  // namespace
 
-void EcrireCartesTexture(const TDescription& d, const CarreHauteurs& g, const TCartesTexture& cartes) {
+void EcrireCartesTexture(const TDescription& description, const CarreHauteurs& g, const TCartesTexture& cartes) {
   if (cartes.couleurs.empty() && cartes.normales.empty() && cartes.masques.empty()) return;
+  const TDescription d = cartes.couleurs.empty() ? description : AvecEtendue(description);
   const std::vector<TexteFichier> textes = TextesImage(d, g);
   const int cote = g.taille + 1;
   if (!cartes.couleurs.empty())
@@ -37,7 +47,8 @@ void EcrireCartesTexture(const TDescription& d, const CarreHauteurs& g, const TC
     EcrirePngRgba(cartes.masques, cote, cote, Pixels(CarteTexture::Masques, d, g).data(), textes);
 }
 
-void EcrireCarteTexture(TPuits& puits, CarteTexture carte, const TDescription& d, const CarreHauteurs& g) {
+void EcrireCarteTexture(TPuits& puits, CarteTexture carte, const TDescription& description, const CarreHauteurs& g) {
+  const TDescription d = carte == CarteTexture::Couleurs ? AvecEtendue(description) : description;
   const int cote = g.taille + 1;
   const std::vector<uint32_t> pixels = Pixels(carte, d, g);
   if (carte == CarteTexture::Masques)

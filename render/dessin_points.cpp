@@ -2,38 +2,33 @@
 // The point renderer: one pixel per cell, at its corner P1, in the colour of
 // the cell's first triangle.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "render/ecrire_points.h"
 #include "render/parcours.h"
 #include "render/passe.h"
 #include "render/perspective/mer.h"
 #include "render/perspective/vue.h"
+#include "terrain/alea.h"
 
 namespace {
 
-// The points ecran[0 .. n - 1] in couleurs[0 .. n - 1], those inside the
-// frame written into it; the box of those written (empty for none). On its
-// own, without calls, so that the bounds and the frame stay in registers.
-[[gnu::noinline]] TRect EcrirePoints(const TEcran* ecran, const TColor* couleurs, int n, TColor* image,
-                                     uint32_t largeur, uint32_t hauteur) {
-  // The drawn points' bounds, both included; none drawn while gauche > droite.
-  uint32_t gauche = UINT32_MAX, haut = UINT32_MAX, droite = 0, bas = 0;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t x = static_cast<uint32_t>(ecran[i].X);
-    const uint32_t y = static_cast<uint32_t>(ecran[i].Y);
-    if (x < largeur && y < hauteur) {
-      image[static_cast<size_t>(y) * largeur + x] = couleurs[i];
-      gauche = std::min(gauche, x);
-      droite = std::max(droite, x);
-      haut = std::min(haut, y);
-      bas = std::max(bas, y);
-    }
+// The colours of cells debut to fin of a strip, in order: a sea draw or the
+// first triangle's shade each. On its own, without the traversal around it,
+// so that Graine's state stays in a register for the run (in memory, each
+// draw waited for the last one's store); put back however the run ends.
+[[gnu::noinline]] void Couleurs(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan,
+                                TOmbres& ombres, TColor* couleurs) {
+  uint32_t etat = Graine;
+  try {
+    // The test corner is P2, not the drawn P1.
+    for (int k = debut; k <= fin; ++k)
+      couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer(etat) : Vert(ombres.Triangle1(bord, milieu, k));
+  } catch (...) {
+    Graine = etat;
+    throw;
   }
-  // x and y lie inside the frame, whose sides are int32: the + 1 cannot overflow.
-  if (gauche > droite) return {};
-  return {static_cast<int32_t>(gauche), static_cast<int32_t>(haut), static_cast<int32_t>(droite) + 1,
-          static_cast<int32_t>(bas) + 1};
+  Graine = etat;
 }
 
 }  // namespace
@@ -51,7 +46,7 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
   const uint32_t hauteur = static_cast<uint32_t>(bitmap.Height());
   TJournal* journal = journal_;
   const float plan = -niveauMer;
-  TOmbres ombres(vue.S);
+  TOmbres ombres(vue.S, vue.D);
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
     // A strip's points run along a slanted line across the picture: small
     // zones along it, rather than the box around it, say what changed. One
@@ -61,9 +56,7 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
       TColor couleurs[kParZone];
-      // The test corner is P2, not the drawn P1.
-      for (int k = debut; k <= fin; ++k)
-        couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer() : Vert(ombres.Triangle1(bord, milieu, k));
+      Couleurs(bord, milieu, debut, fin, plan, ombres, couleurs);
       const TEcran* ecran = &bord.ecran[debut - 1];
       const TRect zone = EcrirePoints(ecran, couleurs, fin - debut + 1, pixels, largeur, hauteur);
       if (!zone.Vide()) trame.Marquer(zone);

@@ -21,9 +21,13 @@ inline double AleaReel(uint32_t& etat) {
   return static_cast<double>(etat) * 0x1p-32;
 }
 
-// One step, then floor(Graine * n / 2^32): a whole number in 0..n-1.
-// Inline: the sea of a pass draws once a point.
-inline int32_t AleaEntier(int32_t n) {
-  PasAlea(Graine);
-  return static_cast<int32_t>((static_cast<uint64_t>(Graine) * static_cast<uint32_t>(n)) >> 32);
+// One step, then floor(etat * n / 2^32): a whole number in 0..n-1. On a
+// state of the caller's, the sea of a pass keeps Graine's in a register for
+// a run of points, and puts it back after.
+inline int32_t AleaEntier(uint32_t& etat, int32_t n) {
+  PasAlea(etat);
+  return static_cast<int32_t>((static_cast<uint64_t>(etat) * static_cast<uint32_t>(n)) >> 32);
 }
+
+// The same draw on Graine. Inline: the sea of a pass draws once a point.
+inline int32_t AleaEntier(int32_t n) { return AleaEntier(Graine, n); }

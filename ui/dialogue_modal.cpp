@@ -55,8 +55,12 @@ int TDialogueModal::ShowModal() {
       if (!boucle) windowHandle()->setTransientParent(appelant->windowHandle());
     }
   }
-  // Keys go to the dialog even where no window manager hands it the focus.
-  QTimer::singleShot(0, this, [this] { activateWindow(); });
+  // Keys go to the dialog even where no window manager hands it the focus;
+  // not once it has closed (answered before this came round), when the
+  // window it returns to has the keys again.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) activateWindow();
+  });
   const int resultat = exec();
   // An application asked to end stops the dialog's loop without closing it.
   if (isVisible()) done(mrCancel);

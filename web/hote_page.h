@@ -4,18 +4,19 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "render/hote_dessin.h"
 
 // The pass runs in a worker of the page; every block it hands over is copied
-// to the canvas by the page. Blocks are gathered and sent at most every
-// kIntervalleMs (one box around what changed): sending each strip would cost
-// more than drawing it on a large picture. What is still due goes at Retirer,
-// so the page ends with the whole last frame.
+// to the canvas by the page. Blocks are gathered (one box around what
+// changed) and sent at most every kIntervalleMs, the first one too, so that a
+// short pass sends once: sending each strip would cost more than drawing it
+// on a large picture. On a large one, where each block holds millions of
+// pixels, the wait is also kFoisEnvoi times what the last block cost. What is
+// still due goes at Retirer, so the page ends with the whole last frame.
 class HotePage : public THoteDessin {
  public:
-  HotePage(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {}
+  HotePage(int largeur, int hauteur);
 
   int LargeurImage() override { return largeur_; }
   int HauteurImage() override { return hauteur_; }
@@ -24,6 +25,7 @@ class HotePage : public THoteDessin {
   void Retirer(TBitmap& trame, bool commePresentee) noexcept override;
 
   static constexpr double kIntervalleMs = 40;
+  static constexpr double kFoisEnvoi = 10;
 
  private:
   void Envoyer(const TBitmap& trame);
@@ -31,6 +33,6 @@ class HotePage : public THoteDessin {
   int largeur_;
   int hauteur_;
   TRect attente_ = kRectRien;  // changed and not yet sent
-  double dernier_ = 0;         // when the last block went
-  std::vector<uint32_t> bloc_;
+  double dernier_;             // when the last block went (or the pass began)
+  double attendre_ = kIntervalleMs;  // before the next one
 };

@@ -23,8 +23,20 @@ var Module = {
 // The request the blocks belong to (the browser's worker draws many).
 let demande = 0;
 
-// Called by the module's host for every block it shows.
-function quelvanBloc(octets, x, y, l, h, tl, th) {
+// The blocks' buffers the page gave back once shown, to be filled again:
+// a new one costs more to touch the first time than the copy itself.
+const reserve = [];
+const kReserveMax = 8;
+
+// Called by the module's host for every block it shows (a view of its
+// memory): copied into the smallest buffer given back that holds it.
+function quelvanBloc(vue, x, y, l, h, tl, th) {
+  let i = -1;
+  reserve.forEach((b, k) => {
+    if (b.byteLength >= vue.length && (i < 0 || b.byteLength < reserve[i].byteLength)) i = k;
+  });
+  const octets = i < 0 ? new Uint8Array(vue.length) : new Uint8Array(reserve.splice(i, 1)[0], 0, vue.length);
+  octets.set(vue);
   postMessage({ type: 'bloc', demande: demande, octets: octets, x: x, y: y, l: l, h: h, tl: tl, th: th,
                 graine: _quelvan_graine() >>> 0 }, [octets.buffer]);
 }
@@ -82,7 +94,10 @@ async function LirePng(octets, nom) {
 
 onmessage = async function (e) {
   const m = e.data;
-  if (m.type === 'dessiner') {
+  if (m.type === 'rendre') {
+    reserve.push(m.tampon);
+    if (reserve.length > kReserveMax) reserve.shift();
+  } else if (m.type === 'dessiner') {
     demande = m.demande || 0;
     const raison = m.png ? await LirePng(new Uint8Array(m.png), m.nom)
       : ccall('quelvan_lire', 'string', ['string'], [m.texte]);

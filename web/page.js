@@ -20,11 +20,13 @@ const TEXTES = {
     'talus-conseil': 'Largest height difference between neighbours where screes hold',
     couleurs: 'Map colours', normales: 'Normal map', masques: 'Masks', echelle: 'Mesh height (steps per unit)',
     'echelle-refus': 'Mesh height “%1”: a decimal from %2 to %3, at most 6 places',
+    'sans-simd': 'This browser cannot run the page: it needs WebAssembly with SIMD and exceptions (Chrome 95, Firefox 100, Safari 16.4 or later).',
   },
   fr: {
     dessin: 'Dessin…', interrompu: 'Interrompu.', refus: 'Rien n\'est dessiné : ', erreur: 'Erreur : ',
     duree: 'Dessiné en ', enregistre: 'Enregistré : ', 'sans-image': 'Pas encore d\'image à enregistrer.',
     'echelle-refus': 'Hauteur des maillages « %1 » : un décimal de %2 à %3, 6 décimales au plus',
+    'sans-simd': 'Ce navigateur ne peut pas faire tourner la page : il lui faut WebAssembly avec SIMD et les exceptions (Chrome 95, Firefox 100, Safari 16.4 ou plus récents).',
   },
 };
 const LANGUE = (navigator.languages && navigator.languages[0] || navigator.language || 'fr').toLowerCase()
@@ -201,7 +203,10 @@ function Recevoir(m) {
         image.width = m.tl;
         image.height = m.th;
       }
-      contexte.putImageData(new ImageData(new Uint8ClampedArray(m.octets.buffer), m.l, m.h), m.x, m.y);
+      const o = m.octets;
+      contexte.putImageData(new ImageData(new Uint8ClampedArray(o.buffer, 0, o.length), m.l, m.h), m.x, m.y);
+      // Copied: the buffer goes back to be filled again.
+      ouvrier.postMessage({ type: 'rendre', tampon: o.buffer }, [o.buffer]);
       // From its first block on, the picture on show is the new pass's.
       if (prochaine) {
         affiche = prochaine;
@@ -334,6 +339,18 @@ for (const e of document.querySelectorAll('[data-t]')) if (LANGUE !== 'fr') e.te
 for (const e of document.querySelectorAll('[data-tt]')) if (LANGUE !== 'fr') e.title = t(e.dataset.tt);
 racine.lang = LANGUE;
 Griser();
-CreerOuvrier();
-Adresse();
+// The module's instructions: 128-bit lanes and exceptions, each in the
+// smallest module that holds it (v128.const; try and catch_all). Without
+// them the page says so rather than never drawing.
+const ESSAIS = [
+  [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0, 253, 12, ...Array(16).fill(0), 11],
+  [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11],
+];
+if (typeof WebAssembly === 'object' && ESSAIS.every((m) => WebAssembly.validate(new Uint8Array(m)))) {
+  CreerOuvrier();
+  Adresse();
+} else {
+  Dire(t('sans-simd'), true);
+  Etat('refus');
+}
 

@@ -8,6 +8,9 @@
 #if defined(__SSE2__) && !defined(QUELVAN_PORTABLE)
 #define QUELVAN_DEUX_VOIES_SSE2 1
 #include <emmintrin.h>
+#elif defined(__wasm_simd128__) && !defined(QUELVAN_PORTABLE)
+#define QUELVAN_DEUX_VOIES_SIMD128 1
+#include "render/exact/deux_voies_simd128.h"
 #endif
 
 // Each operation is the IEEE double operation on each lane, so both forms
@@ -52,6 +55,10 @@ inline void RangerEntiers(TDeux v, bool deux, int32_t* e) {
   else
     *e = _mm_cvtsi128_si32(paire);
 }
+
+#elif defined(QUELVAN_DEUX_VOIES_SIMD128)
+
+using namespace deux_voies_simd128;
 
 #else
 

@@ -10,6 +10,7 @@
 #include "render/exact/deux_voies.h"
 #include "render/exact/projection.h"
 #include "render/exact/projection_colonne.h"
+#include "render/exact/quatre_voies.h"
 #include "terrain/arrondi.h"
 #include "terrain/grille.h"
 
@@ -92,6 +93,14 @@ class TProjectionPaire {
     }
     for (int i = 0; i < nRates; ++i) ecran[rates[i]] = ProjeterEtendu(vue, rates[i] * S, c_, grille);
   }
+
+#ifdef QUELVAN_QUATRE_VOIES_AVX
+  // Colonne with poser(k, s) storing surface[k] = s, and arrondis, four
+  // rows at a time with the same steps on every row; where
+  // QuatreVoiesDisponibles() only (projection_quatre.cpp).
+  void ColonneQuatre(const TVue& vue, int n, TEcran* ecran, float* surface, int32_t* arrondis,
+                     const TGrille& grille) const;
+#endif
 
  private:
   // projection::ArrondiSur on both lanes: the rounded values in entier, and

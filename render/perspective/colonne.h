@@ -49,10 +49,18 @@ class TColonne {
   }
 
   // Rows 0 to n * S placed afresh from grille: Surface, or a copy of it
-  // that another thread reads.
+  // that another thread reads. Four rows at a time where the processor
+  // can, two elsewhere: the same bits.
   void Placer(const TVue& vue, int n, const TGrille& grille) {
     TProjectionPaire projection;
     projection.Viser(vue, colonne_);
+#ifdef QUELVAN_QUATRE_VOIES_AVX
+    if (QuatreVoiesDisponibles()) {
+      projection.ColonneQuatre(vue, n, ecran, surface, h, grille);
+      valides_ = n + 1;
+      return;
+    }
+#endif
     projection.Colonne(vue, n, ecran, [this](int k, float s) { surface[k] = s; }, grille, h);
     valides_ = n + 1;
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "render/exact/lumiere.h"
@@ -30,10 +31,31 @@ inline uint8_t OmbreFacette(const TColonne& a, int ka, const TColonne& b, int kb
 // facet's shade depends only on its shape, the rounded height differences
 // from its P1 and Lumiere: each small pair is shaded once. The memory lives
 // for the pass; a nested pass has its own, and Verifier forgets everything
-// when Lumiere changed meanwhile.
+// when Lumiere changed meanwhile. Given its D, a pass keeps its memory for
+// the next pass of the same thread with the same S, D and Lumiere (the
+// shapes are the same facets then); a nested pass finds none kept, since
+// the pass around it holds it.
 class TOmbres {
  public:
-  explicit TOmbres(int16_t S) : S_(S), connues_(2 * kCote * kCote, kInconnue) {}
+  explicit TOmbres(int16_t S, int16_t D = 0) : S_(S), D_(D) {
+    TGardees& g = Gardees();
+    if (D != 0 && !g.connues.empty() && g.S == S && g.D == D && MemeLumiere(g.lumiere, Lumiere)) {
+      connues_ = std::move(g.connues);
+      g.connues.clear();
+    } else {
+      connues_.assign(2 * kCote * kCote, kInconnue);
+    }
+  }
+  ~TOmbres() {
+    if (D_ == 0 || connues_.empty()) return;
+    TGardees& g = Gardees();
+    g.S = S_;
+    g.D = D_;
+    g.lumiere = lumiere_;
+    g.connues = std::move(connues_);
+  }
+  TOmbres(const TOmbres&) = delete;
+  TOmbres& operator=(const TOmbres&) = delete;
 
   // Ombre(P1, P2, P4), the cell's first triangle (the one the point renderer draws).
   uint8_t Triangle1(const TColonne& bord, const TColonne& milieu, int k) {
@@ -46,7 +68,7 @@ class TOmbres {
 
   // Between strips: the light may have been recomputed by a nested pass.
   void Verifier() {
-    if (lumiere_.X == Lumiere.X && lumiere_.Y == Lumiere.Y && lumiere_.Z == Lumiere.Z) return;
+    if (MemeLumiere(lumiere_, Lumiere)) return;
     lumiere_ = Lumiere;
     std::fill(connues_.begin(), connues_.end(), kInconnue);
   }
@@ -55,6 +77,18 @@ class TOmbres {
   static constexpr int kRayon = 64;
   static constexpr int kCote = 2 * kRayon + 1;
   static constexpr uint16_t kInconnue = 0xFFFF;
+
+  // The memory a pass left for the next one on its thread, and what it holds for.
+  struct TGardees {
+    int16_t S = 0, D = 0;
+    TVecteur lumiere{};
+    std::vector<uint16_t> connues;  // empty: none kept
+  };
+  static TGardees& Gardees() {
+    thread_local TGardees gardees;
+    return gardees;
+  }
+  static bool MemeLumiere(const TVecteur& a, const TVecteur& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
 
   uint8_t Memoriser(int forme, const TColonne& a, int ka, const TColonne& b, int kb, const TColonne& c, int kc) {
     const int32_t ha = a.h[ka];
@@ -75,6 +109,7 @@ class TOmbres {
   }
 
   int16_t S_;
+  int16_t D_;  // 0: nothing kept for the next pass
   std::vector<uint16_t> connues_;
   TVecteur lumiere_ = Lumiere;
 };

@@ -16,17 +16,20 @@ constexpr float kSansMer = -100000.0f;
 
 }  // namespace
 
+TEtendueCarte EtendueCouleurs(bool mer, int32_t niveauMer) {
+  PreparerSurface(mer, static_cast<int16_t>(niveauMer));
+  TEtendueCarte e;
+  ExtremesCarte(e.haut, e.bas);
+  return e;
+}
+
 std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& g, int affinage, bool mer, int32_t niveauMer,
                                     const std::optional<TEtendueCarte>& etendue) {
   const int16_t m = static_cast<int16_t>(niveauMer);
+  const TEtendueCarte e = etendue ? *etendue : EtendueCouleurs(mer, niveauMer);
   PreparerSurface(mer, m);
-  float haut, bas;
-  if (etendue) {
-    haut = etendue->haut;
-    bas = etendue->bas;
-  } else {
-    ExtremesCarte(haut, bas);
-  }
+  float haut = e.haut;
+  const float bas = e.bas;
   if (mer) haut = -static_cast<float>(m);
   // Heights 2^K times finer: every bound scaled by a power of two, which is
   // exact, so a point of the landscape itself takes its square's colour.

@@ -17,5 +17,10 @@
 // scale it takes (the extremes of all of Surface, or the range etendue a
 // picture recorded, the sea surface as top when the sea is on), both counted
 // 2^affinage times finer. Prepares Surface for that sea first, as a pass would.
+// The scale CarteCouleurs takes when it is given none: the extremes of all
+// of Surface once prepared for that sea (before the sea surface replaces
+// the top). Prepares Surface as a pass would.
+TEtendueCarte EtendueCouleurs(bool mer, int32_t niveauMer);
+
 std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& hauteurs, int affinage, bool mer, int32_t niveauMer,
                                     const std::optional<TEtendueCarte>& etendue = std::nullopt);

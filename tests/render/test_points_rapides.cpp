@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "faux_vue.h"
+#include "render/exact/lumiere.h"
 #include "render/parcours.h"
 #include "render/perspective/mer.h"
 #include "terrain/alea.h"
@@ -116,6 +117,41 @@ TEST_F(PointsRapides, EveryFrameEqualsTheCellByCellTraversal) {
           << "frame " << i;
     }
     EXPECT_EQ(obtenue.graine, attendue.graine);
+  }
+  ReinitialiserTerrain();
+}
+
+// A pass keeps its shades for the next one with the same S, D and light:
+// each pass of a row of views and lights draws what the literal traversal
+// draws, and leaves the random source where it does.
+TEST_F(PointsRapides, ShadesKeptFromTheLastPassOnlyForTheSameStepsAndLight) {
+  struct Etape {
+    int16_t reg;
+    float azimut;
+    TVecteur lumiere;
+  };
+  const TVecteur l1{0.0f, 0.867365f, 0.497657f}, l2{0.3f, 0.6f, 0.74f};
+  const Etape etapes[] = {{7, 30, l1}, {7, 30, l1}, {7, 30, l2}, {7, 210, l2}, {6, 210, l2}, {7, 210, l2},
+                          {7, 30, l1}};
+  ReinitialiserTerrain();
+  CommandeConstruction({1, 7, 70});
+  PreparerSurface(true, 0);
+  // The row changes D alone, then S alone.
+  const TVue a = PreparerVue(7, 30, 30, 1, 160, 120), b = PreparerVue(7, 210, 30, 1, 160, 120),
+             c = PreparerVue(6, 210, 30, 1, 160, 120);
+  ASSERT_TRUE(a.S == b.S && a.D != b.D && b.D / b.S == c.D / c.S && b.S != c.S);
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(static_cast<int>(&e - etapes));
+    Lumiere = e.lumiere;
+    const uint32_t graine = Graine;
+    hote = FauxHote(160, 120);
+    rendu.DessinPoints(e.reg, e.azimut, 30, 1, 0);
+    const uint32_t apres = Graine;
+    Graine = graine;
+    FauxHote litteral(160, 120);
+    PointsLitteraux(litteral, e.reg, e.azimut, 30, 1, 0);
+    EXPECT_EQ(Empreinte(hote.image), Empreinte(litteral.image));
+    EXPECT_EQ(apres, Graine);
   }
   ReinitialiserTerrain();
 }

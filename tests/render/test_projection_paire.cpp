@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A column projected two rows at a time against the extended-precision form
-// as written, point by point, ties and far-out zooms included.
+// as written, point by point, ties and far-out zooms included; and four rows
+// at a time (where the processor can) against two.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,6 +14,36 @@
 #include "render/perspective/vue.h"
 #include "terrain/grille.h"
 #include "tests/render/reel_uniforme.h"
+
+namespace {
+
+// The four-lane form of the same column gives what the two-lane one gave
+// (ecran, heights read, rounded heights), and writes nothing past row n.
+void VerifierQuatreVoies(const TProjectionPaire& colonne, const TVue& v, int n, const std::vector<TEcran>& ecran,
+                         const std::vector<float>& lues, const std::vector<int32_t>& arrondis) {
+#ifdef QUELVAN_QUATRE_VOIES_AVX
+  if (!QuatreVoiesDisponibles()) return;
+  const size_t taille = static_cast<size_t>(n) + 2;
+  std::vector<TEcran> ecran4(taille, TEcran{7, 7});
+  std::vector<float> surface4(taille, 7.0f);
+  std::vector<int32_t> arrondis4(taille, 7);
+  colonne.ColonneQuatre(v, n, ecran4.data(), surface4.data(), arrondis4.data(), Surface);
+  for (int k = 0; k <= n; ++k) {
+    ASSERT_EQ(ecran4[k].X, ecran[k].X) << "k " << k << " n " << n;
+    ASSERT_EQ(ecran4[k].Y, ecran[k].Y) << "k " << k << " n " << n;
+    ASSERT_EQ(surface4[k], lues[k]) << "k " << k;
+    ASSERT_EQ(arrondis4[k], arrondis[k]) << "k " << k << " h " << lues[k];
+  }
+  EXPECT_EQ(ecran4[n + 1].X, 7);
+  EXPECT_EQ(ecran4[n + 1].Y, 7);
+  EXPECT_EQ(surface4[n + 1], 7.0f);
+  EXPECT_EQ(arrondis4[n + 1], 7);
+#else
+  (void)colonne, (void)v, (void)n, (void)ecran, (void)lues, (void)arrondis;
+#endif
+}
+
+}  // namespace
 
 TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
   std::mt19937_64 alea(20261219);
@@ -69,6 +100,7 @@ TEST(ProjectionPaire, EqualsTheExtendedFormOnWholeAndPartColumns) {
         ASSERT_EQ(ecran[k].X, litteral.X) << "r " << r << " c " << c << " g " << g << " az " << azimut;
         ASSERT_EQ(ecran[k].Y, litteral.Y) << "r " << r << " c " << c << " g " << g << " el " << elevation;
       }
+      VerifierQuatreVoies(colonne, v, n, ecran, lues, arrondis);
     }
   }
   ReinitialiserTerrain();
@@ -84,12 +116,15 @@ TEST(ProjectionPaire, EveryRowOfAFullColumnLeftToTheExtendedForm) {
     TProjectionPaire colonne;
     colonne.Viser(v, 7);
     std::vector<TEcran> ecran(513);
-    colonne.Colonne(v, 512, ecran.data(), [](int, float) {});
+    std::vector<float> lues;
+    std::vector<int32_t> arrondis(514);
+    colonne.Colonne(v, 512, ecran.data(), [&](int, float h) { lues.push_back(h); }, Surface, arrondis.data());
     for (int r = 0; r <= 512; ++r) {
       const TEcran litteral = ProjeterEtendu(v, r, 7);
       ASSERT_EQ(ecran[r].X, litteral.X) << r;
       ASSERT_EQ(ecran[r].Y, litteral.Y) << r;
     }
+    VerifierQuatreVoies(colonne, v, 512, ecran, lues, arrondis);
   }
   ReinitialiserTerrain();
 }

@@ -43,6 +43,15 @@ inline void ReglagesDeTest() {
   (void)fait;
 }
 
+// The window made the active one, the keys' shortcuts going to it. Without
+// a window manager, a dialog just closed may still have its own activation
+// on the way: it lands first, so that the window's is the last.
+inline bool RendreActive(QWidget* fenetre) {
+  QCoreApplication::processEvents();
+  fenetre->activateWindow();
+  return QTest::qWaitFor([fenetre] { return QApplication::activeWindow() == fenetre; });
+}
+
 // The three windows as the program block creates them, after the terrain
 // state has been put back to its start-up values; what an earlier window
 // remembered is forgotten unless souvenirs is set.
@@ -54,8 +63,7 @@ inline bool OuvrirFenetres(bool souvenirs = false) {
   CreerFenetres();
   Fprinc->show();
   if (!QTest::qWaitForWindowExposed(Fprinc)) return false;
-  Fprinc->activateWindow();
-  return QTest::qWaitForWindowActive(Fprinc);
+  return RendreActive(Fprinc);
 }
 
 // The window resized so that its picture IMG, and the frames of its passes,

@@ -264,24 +264,34 @@ class TestAtelier : public QObject {
 
   // The texture maps and the meshes at a typed height scale, byte for byte
   // what the tool writes for the same values; a scale out of bounds gets an
-  // error box and writes nothing.
+  // error box and writes nothing. After a larger landscape, whose cells the
+  // colour scale still counts, the colour map records the range it took:
+  // the tool redraws it from the file itself.
   void exporterCartesEtEchelle_data() {
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QString>("echelle");
     QTest::addColumn<QString>("fin");
     QTest::addColumn<QString>("option");
-    QTest::newRow("couleurs") << "Couleurs de la carte PNG (*.png)" << "0.1" << ".png" << "--couleurs";
-    QTest::newRow("normales, 2,5") << "Normales PNG (*.png)" << "2,5" << ".png" << "--normales";
-    QTest::newRow("masques") << "Masques PNG (*.png)" << "1" << ".png" << "--masques";
-    QTest::newRow("obj, 2,5") << "" << "2,5" << ".obj" << "--hauteurs";
-    QTest::newRow("stl, défaut") << "" << "0.1" << ".stl" << "--hauteurs";
+    QTest::addColumn<bool>("apresPlusGrand");
+    const QString couleurs = QStringLiteral("Couleurs de la carte PNG (*.png)");
+    QTest::newRow("couleurs") << couleurs << "0.1" << ".png" << "--couleurs" << false;
+    QTest::newRow("couleurs après un plus grand") << couleurs << "0.1" << ".png" << "--couleurs" << true;
+    QTest::newRow("normales, 2,5") << "Normales PNG (*.png)" << "2,5" << ".png" << "--normales" << false;
+    QTest::newRow("masques") << "Masques PNG (*.png)" << "1" << ".png" << "--masques" << false;
+    QTest::newRow("obj, 2,5") << "" << "2,5" << ".obj" << "--hauteurs" << false;
+    QTest::newRow("stl, défaut") << "" << "0.1" << ".stl" << "--hauteurs" << false;
   }
   void exporterCartesEtEchelle() {
     QFETCH(QString, filtre);
     QFETCH(QString, echelle);
     QFETCH(QString, fin);
     QFETCH(QString, option);
+    QFETCH(bool, apresPlusGrand);
     FOPTquelvan->Numero->SetValue(31);
+    if (apresPlusGrand) {
+      FOPTquelvan->Iter->SetValue(8);
+      Fprinc->Construction1->trigger();
+    }
     FOPTquelvan->Iter->SetValue(5);
     Fprinc->Construction1->trigger();
     FOPTvue->NiveauMer->SetValue(12);
@@ -295,7 +305,9 @@ class TestAtelier : public QObject {
     Repondre([] { Fprinc->Exporterlesaltitudes1->trigger(); }, filtre, "echelle", echelle, fenetre);
     QCOMPARE(Graine, graine);  // the colour map's sea pass is put back
     const QString outil = Chemin("outil" + cas + fin);
-    QCOMPARE(Outil({"--depuis", reference, "--echelle-hauteur", QString(echelle).replace(',', '.'), option, outil}), 0);
+    QCOMPARE(Outil({"--depuis", apresPlusGrand ? fenetre : reference, "--echelle-hauteur",
+                    QString(echelle).replace(',', '.'), option, outil}),
+             0);
     QVERIFY(!Octets(fenetre).isEmpty());
     QCOMPARE(Octets(fenetre), Octets(outil));
 

@@ -128,8 +128,7 @@ class TestMemoire : public QObject {
         FOPTvue->Azimut->SetValue(75);
         FOPTvue->BitBtn1->click();
       });
-      Fprinc->activateWindow();  // the keys below go to the window again
-      QVERIFY(QTest::qWaitForWindowActive(Fprinc));
+      QVERIFY(RendreActive(Fprinc));  // the keys below go to the window again
     } else if (geste == "fichier") {
       QCOMPARE(Outil({"--numero", "4", "--iterations", "6", "--azimut", "100", "--image", fichier}), 0);
       Fprinc->Ouvrir(fichier);

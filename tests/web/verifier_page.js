@@ -393,6 +393,22 @@ async function Principal() {
       await fraiche.close();
     }
 
+    // A browser without the module's instructions (SIMD, exceptions) gets a
+    // message and no worker, whichever of the two it lacks.
+    for (const manque of ['253, 12', '6, 64, 25']) {
+      const ancienne = await navigateur.newPage();
+      await ancienne.evaluateOnNewDocument((manque) => {
+        const valider = WebAssembly.validate;
+        WebAssembly.validate = (b) => !Array.from(b).join(', ').includes(manque) && valider(b);
+      }, manque);
+      await ancienne.goto('file://' + path.resolve(pageHtml) + '#numero=5');
+      const etat = await Attendre(ancienne);
+      const texte = await ancienne.$eval('#message', (e) => e.textContent);
+      Verifier(etat === 'refus' && /SIMD/.test(texte) && ancienne.workers().length === 0,
+        `sans ${manque === '253, 12' ? 'SIMD' : 'exceptions'} : ${texte}`);
+      await ancienne.close();
+    }
+
     // Escape stops a long pass, pressed as soon as its first block shows; the
     // next one is drawn whole by a new worker.
     await page.evaluate(() => {
