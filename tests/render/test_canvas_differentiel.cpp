@@ -489,6 +489,42 @@ TEST(Differential, ABitmapDrawnWhileAnotherHoldsTheWorkers) {
   EXPECT_TRUE(std::equal(refPremier.pixels.begin(), refPremier.pixels.end(), premier.Pixels()));
 }
 
+// The room of held-back triangles is kept from one bitmap for the next: a
+// room kept from a bitmap of 7 triangles at most is not given to one that
+// holds 5000, which then draws them all as at once.
+TEST(Differential, AKeptRoomServesOnlyItsOwnCapacity) {
+  Hasard hasard(90);
+  const auto triangles = [&](int n) {
+    std::vector<TTriangleUni> t(static_cast<size_t>(n));
+    for (TTriangleUni& tri : t) {
+      const int32_t x = static_cast<int32_t>(hasard.Entre(-2, 24)), y = static_cast<int32_t>(hasard.Entre(-2, 18));
+      for (TPoint& p : tri.p) p = {x + static_cast<int32_t>(hasard.Entre(-2, 2)), y + static_cast<int32_t>(hasard.Entre(-2, 2))};
+      tri.couleur = CouleurAuHasard(hasard);
+    }
+    return t;
+  };
+  const auto retenir = [](TBitmap& b, const std::vector<TTriangleUni>& t, const TFileTriangles::TReglages& r) {
+    ReglagesFile reglages(r);
+    Noircir(b, 23, 17);
+    b.Canvas.Triangles(t.data(), t.size());
+    b.Pixels();  // the workers given back, the room kept by the bitmap
+  };
+  {
+    TBitmap petite, grande;  // destroyed in the reverse order
+    retenir(grande, triangles(50), {0, 4, 1 << 19, 3, 0, 0});  // takes any room kept earlier
+    retenir(petite, triangles(50), {0, 4, 7, 3, 0, 0});
+  }  // petite ends last: its room of 7 is the one kept
+  const std::vector<TTriangleUni> t = triangles(5000);
+  TBitmap direct, retenu;
+  {
+    ReglagesFile r(kSansFile);
+    Noircir(direct, 23, 17);
+    direct.Canvas.Triangles(t.data(), t.size());
+  }
+  retenir(retenu, t, {0, 4, 5000, 3, 0, 0});
+  ASSERT_TRUE(std::equal(direct.Pixels(), direct.Pixels() + 23 * 17, retenu.Pixels()));
+}
+
 // A strip's triangles given in one call against the same triangles given one
 // by one, at once, with the pen and the brush set to their colour: the same
 // pixels and colours left, and the same changed area (held back: at least
