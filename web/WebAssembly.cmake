@@ -5,12 +5,13 @@
 # (emscripten's older ones call out to JavaScript around every call that may
 # throw, which made the pass several times slower). SIMD lets the compiler
 # use 128-bit lanes where the canvas's loops allow, and the two-lane doubles
-# their own form: the same results. Bulk memory makes memcpy and memset one
-# instruction each, the saturating cuts to integers spare the guards
-# around each cut that the trapping ones need, and sign extension is one
-# instruction too: a smaller module, no slower. Every browser with SIMD
-# (Chrome 91, Firefox 89, Safari 16.4) has the three.
-set(QUELVAN_WASM_OPTIONS -fwasm-exceptions -msimd128 -mbulk-memory -mnontrapping-fptoint -msign-ext)
+# their own form: the same results. The saturating cuts to integers spare
+# the guards around each cut that the trapping ones need, and sign
+# extension is one instruction: a smaller module, no slower. Every browser
+# with SIMD (Chrome 91, Firefox 89, Safari 16.4) has both. Not bulk memory:
+# with it and without threads, clang keeps thread_local variables as such,
+# which the linker then refuses without shared memory.
+set(QUELVAN_WASM_OPTIONS -fwasm-exceptions -msimd128 -mnontrapping-fptoint -msign-ext)
 add_compile_options(${QUELVAN_WASM_OPTIONS})
 add_link_options(${QUELVAN_WASM_OPTIONS} -sALLOW_MEMORY_GROWTH=1)
 # One thread: a page from disk or a plain static host cannot have the
