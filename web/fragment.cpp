@@ -75,9 +75,15 @@ bool LireFragment(const std::string& fragment, TDescription& d, std::string& rai
       if (v != valeurs.end()) c.lire(lu, v->second);
     }
     // A value cut to its field's bounds, or written otherwise than the files
-    // write it, does not come back as given.
+    // write it, does not come back as given. The rain and the talus are
+    // written only for an eroded landscape: without erosion (erosion=0 or
+    // none) they are checked as one step of it would write them, so that a
+    // bad one is refused all the same.
+    TDescription erode = lu;
+    if (erode.erosion.pas == 0) erode.erosion.pas = 1;
     for (const auto& [cle, valeur] : valeurs) {
-      const std::optional<std::string> ecrit = Cle(cle)->ecrire(lu);
+      std::optional<std::string> ecrit = Cle(cle)->ecrire(lu);
+      if (!ecrit && cle != "erosion") ecrit = Cle(cle)->ecrire(erode);
       if (ecrit && *ecrit != valeur)
         throw Refus{cle + " : « " + valeur + " » hors de ses bornes ou écrit autrement ; quelvan en ferait « " + *ecrit +
                     " »"};

@@ -381,6 +381,9 @@ async function Principal() {
       ['numero=1&numero=2', 'numero : donnée deux fois'],
       ['regularite=8', 'regularite : « 8 » hors de ses bornes'],
       ['erosion=10&pluie=1001', 'pluie : « 1001 » hors de ses bornes'],
+      // Out of bounds though unused without erosion.
+      ['talus=500', 'talus : « 500 » hors de ses bornes'],
+      ['erosion=0&pluie=1001', 'pluie : « 1001 » hors de ses bornes'],
       ['echelle-hauteur=0.001', 'echelle-hauteur : « 0.001 » n\'est pas un décimal de 0.01 à 100'],
     ]) {
       const fraiche = await navigateur.newPage();
