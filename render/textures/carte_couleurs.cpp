@@ -14,20 +14,25 @@ namespace {
 // The level with no sea shown (the pass's own), below any grown height.
 constexpr float kSansMer = -100000.0f;
 
-}  // namespace
-
-TEtendueCarte EtendueCouleurs(bool mer, int32_t niveauMer) {
-  PreparerSurface(mer, static_cast<int16_t>(niveauMer));
+// The extremes of Surface as it stands.
+TEtendueCarte ExtremesSurface() {
   TEtendueCarte e;
   ExtremesCarte(e.haut, e.bas);
   return e;
 }
 
+}  // namespace
+
+TEtendueCarte EtendueCouleurs(bool mer, int32_t niveauMer) {
+  PreparerSurface(mer, static_cast<int16_t>(niveauMer));
+  return ExtremesSurface();
+}
+
 std::vector<uint32_t> CarteCouleurs(const CarreHauteurs& g, int affinage, bool mer, int32_t niveauMer,
                                     const std::optional<TEtendueCarte>& etendue) {
   const int16_t m = static_cast<int16_t>(niveauMer);
-  const TEtendueCarte e = etendue ? *etendue : EtendueCouleurs(mer, niveauMer);
   PreparerSurface(mer, m);
+  const TEtendueCarte e = etendue ? *etendue : ExtremesSurface();
   float haut = e.haut;
   const float bas = e.bas;
   if (mer) haut = -static_cast<float>(m);
