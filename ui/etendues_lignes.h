@@ -39,11 +39,7 @@ class TEtenduesLignes {
   // then nothing is.
   template <class F>
   void Prendre(F&& f) {
-    for (int32_t y = haut_; y < bas_; ++y) {
-      Span& s = spans_[static_cast<size_t>(y)];
-      if (s.debut < s.fin) f(y, s.debut, s.fin);
-      s = kAucune;
-    }
+    PrendreRangees(haut_, bas_, f);
     haut_ = INT32_MAX;
     bas_ = INT32_MIN;
   }
@@ -57,12 +53,8 @@ class TEtenduesLignes {
     if (bas > haut) {
       const int n = static_cast<int>((int64_t{bas} - haut + rangees - 1) / rangees);
       executer(n, [&, haut, bas, rangees](int i) {
-        const int32_t de = haut + i * rangees, a = std::min(bas, de + rangees);
-        for (int32_t y = de; y < a; ++y) {
-          Span& s = spans_[static_cast<size_t>(y)];
-          if (s.debut < s.fin) f(y, s.debut, s.fin);
-          s = kAucune;
-        }
+        const int32_t de = haut + i * rangees;
+        PrendreRangees(de, std::min(bas, de + rangees), f);
       });
     }
     haut_ = INT32_MAX;
@@ -74,6 +66,16 @@ class TEtenduesLignes {
   }
 
  private:
+  // f(y, debut, fin) for each row of de .. a - 1 with something pending; those rows then hold nothing.
+  template <class F>
+  void PrendreRangees(int32_t de, int32_t a, F& f) {
+    for (int32_t y = de; y < a; ++y) {
+      Span& s = spans_[static_cast<size_t>(y)];
+      if (s.debut < s.fin) f(y, s.debut, s.fin);
+      s = kAucune;
+    }
+  }
+
   struct Span {
     int32_t debut;
     int32_t fin;
