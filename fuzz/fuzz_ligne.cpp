@@ -13,6 +13,15 @@
 
 namespace {
 
+// A name of at least one character before ".png", the ending in any case
+// (t.PNG is a PNG file to the tool, as to the window).
+bool FinPng(const std::string& nom) {
+  if (nom.size() < 5) return false;
+  std::string fin = nom.substr(nom.size() - 4);
+  for (char& c : fin) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return fin == ".png";
+}
+
 void Exiger(bool condition, const char* quoi) {
   if (!condition) {
     std::fprintf(stderr, "fuzz_ligne: %s\n", quoi);
@@ -62,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   Entre(l.vue.largeur, 1, 8192, "width out of bounds");
   Entre(l.vue.hauteur, 1, 8192, "height out of bounds");
   Entre(static_cast<int32_t>(l.vue.dessin), 0, 3, "drawing mode out of the enumeration");
-  Exiger(l.image.empty() || (l.image.size() >= 5 && l.image.ends_with(".png")), "image name without .png");
+  Exiger(l.image.empty() || FinPng(l.image), "image name without .png");
 
   // The same arguments read the same way twice.
   const TLigneCommande m = LireLigne(arguments);
