@@ -13,7 +13,9 @@ namespace {
 // Below this many cells a pass is over before a thread has started.
 constexpr int64_t kCellulesMin = 16384;
 
-// Looks at a column's readiness before sleeping on it.
+// Looks at a column the thread is placing before placing it here too: a
+// column takes microseconds, but a thread the system has taken off its
+// processor may keep it far longer.
 constexpr int kEssais = 4096;
 
 // The strips of the traversal, counted as ParcourirBandes walks them.
@@ -44,6 +46,8 @@ TColonnesAnticipees::TColonnesAnticipees(const TVue& vue, bool demande) : vue_(v
   std::copy(&Surface[0][0], &Surface[0][0] + lus, surface_.get());
   places_ = std::make_unique<TColonne[]>(kAvance);
   bonnes_ = std::make_unique<bool[]>(kAvance);
+  tenues_ = std::make_unique<std::atomic<int>[]>(kAvance);
+  for (int k = 0; k < kAvance; ++k) tenues_[k].store(0, std::memory_order_relaxed);
   try {
     fil_ = std::thread([this] { Boucle(); });
   } catch (const std::system_error&) {
@@ -58,20 +62,34 @@ void TColonnesAnticipees::Signaler() {
   signal_.notify_one();
 }
 
+void (*&TColonnesAnticipees::Retard())(int) {
+  static void (*retard)(int) = nullptr;
+  return retard;
+}
+
 void TColonnesAnticipees::Boucle() {
-  for (int j = 0; j < colonnes_; ++j) {
-    // Waits for room: the columns in use and those ahead take kAvance places.
-    // Said (attendue_) before the last look at liberees_, which Liberer
-    // writes before it looks at attendue_: one of the two sees the other's
-    // write (both sequentially consistent), so no room goes unseen.
+  for (;;) {
+    // The next column not taken, once there is room for it: the columns in
+    // use and those ahead take kAvance places. Said (attendue_) before the
+    // last look at liberees_, which Liberer writes before it looks at
+    // attendue_: one of the two sees the other's write (both sequentially
+    // consistent), so no room goes unseen.
+    int j;
     for (;;) {
       const uint32_t vu = signal_.load(std::memory_order_acquire);
       if (arret_.load(std::memory_order_acquire)) return;
-      if (j < liberees_.load(std::memory_order_acquire) + kAvance) break;
+      j = prises_.load();
+      if (j >= colonnes_) return;
+      if (j < liberees_.load() + kAvance) {
+        if (prises_.compare_exchange_weak(j, j + 1)) break;
+        continue;  // the pass took it
+      }
       attendue_.store(j);
       if (!arret_.load() && j >= liberees_.load() + kAvance) signal_.wait(vu, std::memory_order_acquire);
       attendue_.store(-1);
     }
+    if (Retard()) Retard()(j);
+    // Column j - kAvance, which had this place, is no longer needed.
     TColonne& colonne = places_[j % kAvance];
     try {
       colonne.Viser(Indice(vue_, j));
@@ -80,18 +98,40 @@ void TColonnesAnticipees::Boucle() {
     } catch (...) {
       bonnes_[j % kAvance] = false;
     }
-    pretes_.store(j + 1, std::memory_order_release);
-    pretes_.notify_one();
+    tenues_[j % kAvance].store(j + 1, std::memory_order_release);
   }
 }
 
 TColonne* TColonnesAnticipees::Colonne(int j) {
-  // A column takes microseconds: a short look before sleeping spares the
-  // wake-up, which on a loaded machine may take far longer.
-  for (int essai = 0; essai < kEssais && pretes_.load(std::memory_order_acquire) <= j; ++essai) {
+  const int k = j & 1;
+  if (propresIndices_[k] == j) return propresResultats_[k];
+  // Its place holds it until Liberer(j + 1): the thread fills a place only
+  // once the column it held before is freed.
+  const std::atomic<int>& tenue = tenues_[j % kAvance];
+  const auto placee = [&] { return bonnes_[j % kAvance] ? &places_[j % kAvance] : nullptr; };
+  if (tenue.load(std::memory_order_acquire) == j + 1) return placee();
+  // Not taken yet: taken here.
+  for (int prises = prises_.load(); prises <= j;) {
+    if (prises_.compare_exchange_weak(prises, j + 1)) return Propre(j);
   }
-  for (int pretes; (pretes = pretes_.load(std::memory_order_acquire)) <= j;) pretes_.wait(pretes, std::memory_order_acquire);
-  return bonnes_[j % kAvance] ? &places_[j % kAvance] : nullptr;
+  // The thread is placing it.
+  for (int essai = 0; essai < kEssais; ++essai) {
+    if (tenue.load(std::memory_order_acquire) == j + 1) return placee();
+  }
+  return Propre(j);
+}
+
+TColonne* TColonnesAnticipees::Propre(int j) {
+  const int k = j & 1;
+  propresIndices_[k] = j;
+  propresResultats_[k] = nullptr;
+  try {
+    propres_[k].Viser(Indice(vue_, j));
+    propres_[k].Placer(vue_, rangees_, *reinterpret_cast<const TGrille*>(surface_.get()));
+    propresResultats_[k] = &propres_[k];
+  } catch (...) {
+  }
+  return propresResultats_[k];
 }
 
 void TColonnesAnticipees::Liberer(int j) {

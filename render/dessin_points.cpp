@@ -4,34 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/couleurs_points.h"
 #include "render/ecrire_points.h"
 #include "render/parcours.h"
 #include "render/passe.h"
-#include "render/perspective/mer.h"
 #include "render/perspective/vue.h"
-#include "terrain/alea.h"
-
-namespace {
-
-// The colours of cells debut to fin of a strip, in order: a sea draw or the
-// first triangle's shade each. On its own, without the traversal around it,
-// so that Graine's state stays in a register for the run (in memory, each
-// draw waited for the last one's store); put back however the run ends.
-[[gnu::noinline]] void Couleurs(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan,
-                                TOmbres& ombres, TColor* couleurs) {
-  uint32_t etat = Graine;
-  try {
-    // The test corner is P2, not the drawn P1.
-    for (int k = debut; k <= fin; ++k)
-      couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer(etat) : Vert(ombres.Triangle1(bord, milieu, k));
-  } catch (...) {
-    Graine = etat;
-    throw;
-  }
-  Graine = etat;
-}
-
-}  // namespace
 
 // The strips of ParcourirBandes, by runs of cells: the pixels are written
 // straight into the frame, and the changed area is given to the frame as a
@@ -56,7 +33,7 @@ void TRendu::DessinPoints(int16_t reg, float azimut, float elevation, float g, f
     for (int debut = 1; debut <= n; debut += kParZone) {
       const int fin = std::min(n, debut + kParZone - 1);
       TColor couleurs[kParZone];
-      Couleurs(bord, milieu, debut, fin, plan, ombres, couleurs);
+      CouleursPoints(bord, milieu, debut, fin, plan, ombres, couleurs);
       const TEcran* ecran = &bord.ecran[debut - 1];
       const TRect zone = EcrirePoints(ecran, couleurs, fin - debut + 1, pixels, largeur, hauteur);
       if (!zone.Vide()) trame.Marquer(zone);

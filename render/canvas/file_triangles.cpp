@@ -141,32 +141,43 @@ size_t TFileTriangles::RetenirUnis(TColor* pixels, int32_t largeur, int32_t haut
 
 size_t TFileTriangles::RetenirSerie(int32_t largeur, int32_t hauteur, const TTriangleUni* t, size_t n,
                                     TRect* zone) {
-  // Ajouter for each, up to the next publication or the room's end, with the
-  // count, the block's rows and the changed area kept in registers; what
-  // Ajouter does at that triangle is done after the loop.
+  // Ajouter for each, up to the next publication or the room's end, block
+  // by block, with the count and the box of the block's triangles kept in
+  // registers: the block's rows are its box's, and the changed area takes
+  // the box at the block's end; what Ajouter does at the last triangle is
+  // done after the loop.
   size_t m = nombre_;
   const size_t borne = std::min(capacite_, (m / kPublication + 1) * kPublication);
-  TBloc bloc = m % kBloc == 0 ? TBloc{INT32_MAX, INT32_MIN} : blocs_[m / kBloc];
   TRect z = *zone;
   TTriangle* const place = triangles_.get();
   constexpr int32_t kPlage = int32_t{1} << 30;  // DansPlage's
   size_t i = 0;
-  for (; i < n && m < borne; ++i) {
-    const TPoint* p = t[i].p;
-    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
-    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
-    if ((x0 < -kPlage) | (y0 < -kPlage) | (x1 > kPlage) | (y1 > kPlage)) break;  // !DansPlage(p)
-    const TRect boite{std::max(x0, 0), std::max(y0, 0), std::min(x1, largeur - 1) + 1, std::min(y1, hauteur - 1) + 1};
-    if (boite.Vide()) continue;
-    if (m % kBloc == 0) bloc = {INT32_MAX, INT32_MIN};
-    bloc.haut = std::min(bloc.haut, boite.Top);
-    bloc.bas = std::max(bloc.bas, boite.Bottom - 1);
-    place[m] = {{p[0], p[1], p[2]}, t[i].couleur, t[i].couleur};
-    ++m;
-    if (m % kBloc == 0) blocs_[m / kBloc - 1] = bloc;
-    z = Union(z, boite);
+  bool refus = false;
+  while (i < n && m < borne && !refus) {
+    // The box of this run's triangles in the block; a block begun before
+    // the run keeps the rows it had.
+    const bool suite = m % kBloc != 0;
+    const size_t finBloc = std::min(borne, (m / kBloc + 1) * kBloc);
+    TRect b = kRectRien;
+    for (; i < n && m < finBloc; ++i) {
+      const TPoint* p = t[i].p;
+      const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+      if ((x0 < -kPlage) | (y0 < -kPlage) | (x1 > kPlage) | (y1 > kPlage)) {  // !DansPlage(p)
+        refus = true;
+        break;
+      }
+      const TRect boite{std::max(x0, 0), std::max(y0, 0), std::min(x1, largeur - 1) + 1, std::min(y1, hauteur - 1) + 1};
+      if (boite.Vide()) continue;
+      b = Union(b, boite);
+      place[m] = {{p[0], p[1], p[2]}, t[i].couleur, t[i].couleur};
+      ++m;
+    }
+    if (b.Vide()) continue;  // none taken: the block is as it was
+    TBloc& bloc = blocs_[(m - 1) / kBloc];
+    bloc = suite ? TBloc{std::min(bloc.haut, b.Top), std::max(bloc.bas, b.Bottom - 1)} : TBloc{b.Top, b.Bottom - 1};
+    z = Union(z, b);
   }
-  if (m % kBloc != 0) blocs_[m / kBloc] = bloc;
   nombre_ = m;
   *zone = z;
   if (m == borne) {

@@ -11,6 +11,11 @@
 #include "render/canvas/quatre_voies.h"
 #include "render/canvas/raster_polygone.h"
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(QUELVAN_PORTABLE)
+#define QUELVAN_MINUSCULES_AVX512 1
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // With the block's corner as origin each point is one of 3 * H positions, so
@@ -62,16 +67,20 @@ struct TVoies {
 };
 constexpr TVoies kVoies{};
 
+// A triangle's case in the tables: its points from the block's corner (x, y).
+template <int H>
+int Indice(const TPoint* p, int32_t x, int32_t y) {
+  constexpr int n = TTableMinuscules<H>::kPositions;
+  return (p[0].x - x) + 3 * (p[0].y - y) + n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
+}
+
 // Stores without a branch: which pixels of a tiny triangle draw is as random
 // as the triangles themselves.
 template <int H>
 void Dessiner(const TRasterCible& c, const TPoint* p, int32_t x, int32_t y, TColor brosse,
               TColor plume) {
   static const TTableMinuscules<H> table;
-  constexpr int n = TTableMinuscules<H>::kPositions;
-  const int indice = (p[0].x - x) + 3 * (p[0].y - y) +
-                     n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
-  const TMinuscule m = table.cas[indice];
+  const TMinuscule m = table.cas[Indice<H>(p, x, y)];
   const int64_t l = c.largeur;
   TColor* ligne = c.pixels + y * l + x;
   const TQuatrePixels vBrosse = {brosse, brosse, brosse, brosse};
@@ -99,29 +108,55 @@ const uint16_t* TableUnie() {
   return ecrits.data();
 }
 
-template <int H>
-inline void DessinerUni(const uint16_t* table, const TRasterCible& c, const TPoint* p, int32_t x, int32_t y,
-                        TColor couleur) {
-  constexpr int n = 3 * H;
-  const int indice = (p[0].x - x) + 3 * (p[0].y - y) +
-                     n * ((p[1].x - x) + 3 * (p[1].y - y) + n * ((p[2].x - x) + 3 * (p[2].y - y)));
-  const unsigned ecrits = table[indice];
-  const int64_t l = c.largeur;
-  TColor* ligne = c.pixels + y * l + x;
-  const TQuatrePixels vCouleur = {couleur, couleur, couleur, couleur};
-  for (int r = 0; r < H; ++r, ligne += l) {
-    const TQuatrePixels ecrit = kVoies.v[(ecrits >> (3 * r)) & 7u];
-    TQuatrePixels pixels;
-    std::memcpy(&pixels, ligne, sizeof pixels);
-    pixels = (pixels & ~ecrit) | (vCouleur & ecrit);
-    std::memcpy(ligne, &pixels, sizeof pixels);
+// A tiny triangle's rows written by blending four pixels with what they held.
+struct TParMelange {
+  template <int H>
+  static void Uni(const uint16_t* table, const TRasterCible& c, const TPoint* p, int32_t x, int32_t y,
+                  TColor couleur) {
+    const unsigned ecrits = table[Indice<H>(p, x, y)];
+    const int64_t l = c.largeur;
+    TColor* ligne = c.pixels + y * l + x;
+    const TQuatrePixels vCouleur = {couleur, couleur, couleur, couleur};
+    for (int r = 0; r < H; ++r, ligne += l) {
+      const TQuatrePixels ecrit = kVoies.v[(ecrits >> (3 * r)) & 7u];
+      TQuatrePixels pixels;
+      std::memcpy(&pixels, ligne, sizeof pixels);
+      pixels = (pixels & ~ecrit) | (vCouleur & ecrit);
+      std::memcpy(ligne, &pixels, sizeof pixels);
+    }
   }
+};
+
+#ifdef QUELVAN_MINUSCULES_AVX512
+// The same pixels stored under a mask, with nothing read: the next
+// triangle's rows overlap these, and a load of pixels just stored waits for
+// the stores.
+#define QUELVAN_CIBLE_AVX512 __attribute__((target("avx512f,avx512vl")))
+struct TParMasque {
+  template <int H>
+  QUELVAN_CIBLE_AVX512 static void Uni(const uint16_t* table, const TRasterCible& c, const TPoint* p, int32_t x,
+                                       int32_t y, TColor couleur) {
+    const unsigned ecrits = table[Indice<H>(p, x, y)];
+    const int64_t l = c.largeur;
+    TColor* ligne = c.pixels + y * l + x;
+    const __m128i vCouleur = _mm_set1_epi32(static_cast<int>(couleur));
+    for (int r = 0; r < H; ++r, ligne += l) {
+      _mm_mask_storeu_epi32(ligne, static_cast<__mmask8>((ecrits >> (3 * r)) & 7u), vCouleur);
+    }
+  }
+};
+
+bool Avx512() {
+  // The compiler's test also asks whether the system saves the AVX-512 state.
+  static const bool disponible =
+      (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"));
+  return disponible;
 }
+#endif
 
-}  // namespace
-
-void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
-                            void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
+template <class Ecrire>
+inline void Parcourir(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+                      void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
   const uint16_t* const table3 = TableUnie<3>();
   const uint16_t* const table5 = TableUnie<5>();
   // The tiny ones' boxes, both bounds included.
@@ -140,9 +175,9 @@ void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t
       const bool etroit = int64_t{xMax} - xMin <= 2 && xMin >= 0 && yMin >= 0 && xMin < c.largeur - 3;
       const int64_t hauteur = int64_t{yMax} - yMin;
       if (etroit && hauteur <= 2 && yMin < c.hauteur - 2) {
-        DessinerUni<3>(table3, c, p, xMin, yMin, t[i].couleur);
+        Ecrire::template Uni<3>(table3, c, p, xMin, yMin, t[i].couleur);
       } else if (etroit && hauteur <= 4 && yMin < c.hauteur - 4) {
-        DessinerUni<5>(table5, c, p, xMin, yMin, t[i].couleur);
+        Ecrire::template Uni<5>(table5, c, p, xMin, yMin, t[i].couleur);
       } else {
         break;
       }
@@ -158,6 +193,31 @@ void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t
   }
   // Inside the bitmap: the + 1 cannot overflow.
   if (gauche <= droite) *zone = Union(*zone, {gauche, haut, droite + 1, bas + 1});
+}
+
+#ifdef QUELVAN_MINUSCULES_AVX512
+// Parcourir and its stores compiled as one for AVX-512 (flatten: a function
+// for AVX-512 is inlined only into another).
+__attribute__((target("avx512f,avx512vl"), flatten)) void ParMasque(
+    const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+    void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
+  Parcourir<TParMasque>(c, t, n, zone, autre);
+}
+#endif
+
+}  // namespace
+
+void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+                            void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
+#ifdef QUELVAN_MINUSCULES_AVX512
+  if (Avx512()) return ParMasque(c, t, n, zone, autre);
+#endif
+  Parcourir<TParMelange>(c, t, n, zone, autre);
+}
+
+void DessinerMinusculesUnisParMelange(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+                                      void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
+  Parcourir<TParMelange>(c, t, n, zone, autre);
 }
 
 bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int32_t yMin,

@@ -18,5 +18,10 @@ bool DessinerMinuscule(const TRasterCible& c, const TPoint* p, int32_t xMin, int
 // t[0 .. n-1] in order, each of one colour for pen and brush: the tiny ones
 // as DessinerMinuscule draws them, their boxes widening *zone; the others by
 // autre(c, p, couleur).
+// With AVX-512 where the processor has it, the tiny ones' pixels stored
+// under a mask; else, and here always, by blending four pixels of a row with
+// what they held: the same pixels.
 void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
                             void (*autre)(const TRasterCible&, const TPoint*, TColor));
+void DessinerMinusculesUnisParMelange(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
+                                      void (*autre)(const TRasterCible&, const TPoint*, TColor));

@@ -57,6 +57,15 @@ class TOmbres {
   TOmbres(const TOmbres&) = delete;
   TOmbres& operator=(const TOmbres&) = delete;
 
+  // The memory of the first triangle's shades, kCote x kCote: the entry
+  // (i, j) holds the shade of the facet whose P2 and P4 stand i - kRayon and
+  // j - kRayon above P1 (rounded heights), or kInconnue. Read as Triangle1
+  // would for shapes it already knows; Triangle1 answers every other case.
+  static constexpr int kRayon = 64;
+  static constexpr int kCote = 2 * kRayon + 1;
+  static constexpr uint16_t kInconnue = 0xFFFF;
+  const uint16_t* ConnuesTriangle1() const { return connues_.data(); }
+
   // Ombre(P1, P2, P4), the cell's first triangle (the one the point renderer draws).
   uint8_t Triangle1(const TColonne& bord, const TColonne& milieu, int k) {
     return Memoriser(0, bord, k - 1, bord, k, milieu, k);
@@ -74,9 +83,6 @@ class TOmbres {
   }
 
  private:
-  static constexpr int kRayon = 64;
-  static constexpr int kCote = 2 * kRayon + 1;
-  static constexpr uint16_t kInconnue = 0xFFFF;
 
   // The memory a pass left for the next one on its thread, and what it holds for.
   struct TGardees {

@@ -13,6 +13,7 @@
 #include "render/canvas/bitmap.h"
 #include "render/canvas/raster_cible.h"
 #include "render/canvas/raster_ligne.h"
+#include "render/canvas/raster_minuscule.h"
 #include "render/canvas/raster_polygone.h"
 #include "render/canvas/raster_triangle.h"
 #include "tests/sanitiseur.h"
@@ -602,3 +603,48 @@ TEST(Differential, TrianglesOfOneColourInOneCall) {
     }
   }
 }
+
+namespace {
+
+// Tiny triangles in long runs, as a fine mesh gives them: each within a few
+// pixels of the last, so that the rows of one overlap the next one's, some
+// across the frame's edges and some too large for the tables.
+TEST(Differential, TinyTrianglesOfOneColourInEitherForm) {
+  const struct {
+    int largeur, hauteur;
+  } tailles[] = {{4, 3}, {5, 6}, {9, 7}, {40, 30}};
+  Hasard hasard(2024);
+  for (const auto& t : tailles) {
+    SCOPED_TRACE(testing::Message() << t.largeur << " x " << t.hauteur);
+    std::vector<TTriangleUni> triangles(4000);
+    TPoint coin{0, 0};
+    for (TTriangleUni& tri : triangles) {
+      coin = {static_cast<int32_t>(std::clamp<int64_t>(coin.x + hasard.Entre(-2, 2), -3, t.largeur + 1)),
+              static_cast<int32_t>(std::clamp<int64_t>(coin.y + hasard.Entre(-2, 2), -3, t.hauteur + 1))};
+      const int64_t etendue = hasard.Entre(0, 9) == 0 ? 6 : hasard.Entre(0, 1) == 0 ? 2 : 4;
+      for (TPoint& p : tri.p)
+        p = {coin.x + static_cast<int32_t>(hasard.Entre(0, std::min<int64_t>(etendue, 2))),
+             coin.y + static_cast<int32_t>(hasard.Entre(0, etendue))};
+      tri.couleur = CouleurAuHasard(hasard);
+    }
+    std::vector<TColor> fond(static_cast<size_t>(t.largeur * t.hauteur));
+    for (TColor& c : fond) c = CouleurAuHasard(hasard);
+    std::vector<TColor> melange = fond, rapide = fond;
+    TRect inutile{};
+    TRect zoneMelange = kRectRien, zoneRapide = kRectRien;
+    const auto autre = [](const TRasterCible& c, const TPoint* p, TColor couleur) {
+      RemplirPolygone(c, p, 3, couleur);
+      TracerContour(c, p, 3, couleur);
+    };
+    DessinerMinusculesUnisParMelange({melange.data(), t.largeur, t.hauteur, &inutile}, triangles.data(),
+                                     triangles.size(), &zoneMelange, autre);
+    DessinerMinusculesUnis({rapide.data(), t.largeur, t.hauteur, &inutile}, triangles.data(), triangles.size(),
+                           &zoneRapide, autre);
+    EXPECT_EQ(melange, rapide);
+    EXPECT_TRUE(zoneMelange.Left == zoneRapide.Left && zoneMelange.Top == zoneRapide.Top &&
+                zoneMelange.Right == zoneRapide.Right && zoneMelange.Bottom == zoneRapide.Bottom);
+    EXPECT_NE(melange, fond);
+  }
+}
+
+}  // namespace

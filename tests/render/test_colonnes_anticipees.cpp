@@ -4,12 +4,16 @@
 // interruption between strips.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "faux_vue.h"
 #include "render/canvas/file_triangles.h"
+#include "render/colonnes_anticipees.h"
 #include "render/exact/lumiere.h"
 #include "terrain/alea.h"
 #include "terrain/parametres.h"
@@ -31,6 +35,30 @@ class Fils {
   TFileTriangles::TReglages avant_;
 };
 
+// The thread that places columns ahead, held once it has taken column
+// `colonne` until the pass has shown strip `bande` (or for 5 s at most, which
+// only a pass waiting for that column takes): the pass must place the
+// columns itself meanwhile, that one included.
+struct Retenue {
+  int colonne = -1;
+  int bande = 0;
+};
+std::atomic<int> colonneRetenue{-1};
+std::atomic<bool> bandeMontree{false};
+std::atomic<bool> retenueVaine{false};
+
+void Retenir(int j) {
+  if (j != colonneRetenue.load()) return;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!bandeMontree.load()) {
+    if (std::chrono::steady_clock::now() > fin) {
+      retenueVaine = true;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
+
 struct Cas {
   const char* nom;
   int iter;
@@ -38,6 +66,7 @@ struct Cas {
   int32_t niveau;
   // Run by the messages after presentation n, with an inner pass at hand.
   std::function<void(int n, TRendu& interne)> entre;
+  Retenue retenue = {};
 };
 
 struct Resultat {
@@ -73,7 +102,15 @@ TEST_F(ColonnesAnticipees, APassDrawsWhatItDrawsOnOneThread) {
        [](int n, TRendu&) {
          if (n == 10) Interrompu = true;
        }},
+      {"the thread late from its first column", 9, TModeDessin::Triangles, 0, nullptr, {0, 30}},
+      {"the thread held on column 5 up to strip 40", 9, TModeDessin::Triangles, 0, nullptr, {5, 40}},
+      {"the thread held on column 70, the pass taking its columns", 9, TModeDessin::Points, 0, nullptr,
+       {70, 150}},
   };
+  TColonnesAnticipees::Retard() = Retenir;
+  struct TRetard {
+    ~TRetard() { TColonnesAnticipees::Retard() = nullptr; }
+  } retard;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const auto passe = [&](int fils) {
@@ -94,11 +131,19 @@ TEST_F(ColonnesAnticipees, APassDrawsWhatItDrawsOnOneThread) {
       sourceInterne.lazimut = 90;
       FauxHote hoteInterne(200, 150);
       TRendu interne(sourceInterne, hoteInterne);
-      if (c.entre) hote.messages = [&](int n) { c.entre(n, interne); };
+      colonneRetenue = fils > 1 ? c.retenue.colonne : -1;
+      bandeMontree = false;
+      retenueVaine = false;
+      hote.messages = [&](int n) {
+        if (n >= c.retenue.bande) bandeMontree = true;
+        if (c.entre) c.entre(n, interne);
+      };
       Resultat r;
       rendu.Journaliser(&r.journal);
       rendu.Dessiner();
       rendu.Journaliser(nullptr);
+      bandeMontree = true;
+      EXPECT_FALSE(retenueVaine) << "the pass waited for a column held on its thread";
       r.image = hote.image;
       r.graine = Graine;
       r.presentations = hote.presentations;

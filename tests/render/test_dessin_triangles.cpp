@@ -114,6 +114,24 @@ TEST_F(Triangles, SeaAboveEverythingIsAllBlueTwoDrawsPerCell) {
   EXPECT_EQ(journal, FacettesAttendues(PreparerVue(5, 30, 30, 3, 120, 90), 3, true, 400));
 }
 
+// A shade that overflows ends the pass; the triangles before it are drawn,
+// and Graine has made exactly their sea draws.
+TEST_F(Triangles, AFaultAfterSeaDrawsLeavesGraineAsTheyLeftIt) {
+  CommandeConstruction({1, 5, 70});
+  PreparerSurface(true, 400);  // all sea
+  for (int i = 8; i <= 24; ++i) Surface[i][16] = -3.0e38f;  // land whose facets overflow
+  Lumiere = {0.0f, 0.867365f, 0.497657f};
+  TJournal journal;
+  rendu.Journaliser(&journal);
+  const uint32_t graine = Graine;
+  EXPECT_ANY_THROW(rendu.DessinTrianglesMer(5, 30, 30, 3, 400));
+  ASSERT_GT(journal.size(), 0u);
+  ASSERT_LT(journal.size(), 2u * 32 * 32);
+  int mer = 0;
+  for (const TFacette& f : journal) mer += EstMer(f.couleur) ? 1 : 0;
+  EXPECT_EQ(Graine, GraineApres(graine, mer));
+}
+
 TEST_F(Triangles, SeaBelowEverythingDrawsThePictureWithoutSea) {
   CommandeConstruction({1, 5, 70});
   PreparerSurface(false, 0);

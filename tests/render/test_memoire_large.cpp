@@ -40,3 +40,19 @@ TEST(MemoireLarge, APictureGrowsAndKeepsItsValues) {
   EXPECT_EQ(p[10], 9u);
   EXPECT_EQ(p.back(), 9u);
 }
+
+// The room last given back is kept for the next room of its size (a frame
+// of the window's size at every pass), and serves no other size.
+TEST(MemoireLarge, TheRoomGivenBackServesOnlyRoomOfItsSize) {
+  const std::size_t petite = kLargeMin + 5, grande = (std::size_t{12} << 20) + 1;
+  void* gardee = AllouerLarge(petite);
+  LibererLarge(gardee, petite);
+  void* autre = AllouerLarge(grande);
+  EXPECT_NE(autre, gardee);
+  std::memset(autre, 0x5A, grande);
+  void* reprise = AllouerLarge(petite);
+  EXPECT_EQ(reprise, gardee);
+  std::memset(reprise, 0x5A, petite);
+  LibererLarge(reprise, petite);
+  LibererLarge(autre, grande);
+}
