@@ -55,6 +55,7 @@ let graine = null;       // where the random source stands: the next pass begins
 let construit = null;    // the landscape in use: its PAYSAGE values
 let affiche = null;      // the values of the picture on show, as the module wrote them
 let prochaine = null;    // those of the pass under way, until its first block shows
+let ecrite = null;       // the address the pass under way wrote back
 const fileOuvrier = [];  // messages for a worker not ready yet
 let nomFichier = null;   // the file whose values are being drawn
 
@@ -163,13 +164,21 @@ function Demander(commande) {
   }
   enCours = true;
   attente = null;
-  Etat('dessin');
-  Dire(t('dessin'));
+  ecrite = null;
   if (commande.png !== undefined) {
     ouvrier.postMessage({ type: 'dessiner', png: commande.png, nom: commande.nom, construire: true }, [commande.png]);
   } else {
     ouvrier.postMessage({ type: 'dessiner', texte: texte, construire: construire });
   }
+  // Once the worker has its work: it starts while the page says so.
+  Etat('dessin');
+  Dire(t('dessin'));
+}
+
+// The address as the module wrote the values, without a new history entry.
+function Ecrire(texte) {
+  history.replaceState(null, '', '#' + texte);
+  ecrite = texte;
 }
 
 function Recevoir(m) {
@@ -194,6 +203,9 @@ function Recevoir(m) {
     }
     case 'debut':
       prochaine = m.texte;
+      // The address written back while the worker draws: it costs about a
+      // millisecond, which at the pass's end the user would wait for.
+      Ecrire(m.texte);
       break;
     case 'fichier':
       RecevoirFichier(m);
@@ -232,7 +244,7 @@ function Recevoir(m) {
       if (!attente) Remplir(v);
       $('regularite').max = m.iter;
       RemplirAffinage(m.iter);
-      history.replaceState(null, '', '#' + m.texte);
+      if (m.texte !== ecrite) Ecrire(m.texte);
       if (m.erreur) Dire(t('erreur') + m.erreur, true);
       else Dire(t('duree') + m.duree.toFixed(1) + ' ms');
       racine.dataset.duree = m.duree;

@@ -20,6 +20,23 @@ function Mediane(t) {
   return s[Math.floor(s.length / 2)];
 }
 
+// Sets the address's fragment and times, in the page, until the pass it
+// starts is done (or refused): [ms, the state it ended in].
+function Attente(page, fragment) {
+  return page.evaluate((f) => new Promise((fin) => {
+    const racine = document.documentElement;
+    racine.dataset.etat = '';
+    const observateur = new MutationObserver(() => {
+      if (!['fini', 'refus'].includes(racine.dataset.etat)) return;
+      observateur.disconnect();
+      fin([performance.now() - debut, racine.dataset.etat]);
+    });
+    observateur.observe(racine, { attributes: true, attributeFilter: ['data-etat'] });
+    const debut = performance.now();
+    location.hash = f;
+  }), fragment);
+}
+
 // In the page's worker, on the values last drawn: construction and pass
 // timed apart, FOIS times after two runs to warm up, and one frame's copy
 // and post as the host does them.
@@ -74,17 +91,27 @@ async function Detail(page) {
     await page.goto('file://' + path.resolve(pageHtml) + '#iterations=1');
     await Ouvrir(page, 'iterations=2');
     const detail = [];
-    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)');
+    // page: what the page says it took (its worker, from the construction to
+    // the pass's end, its blocks sent); attente: what a user waits for, from
+    // the address set to the picture shown and the page done with the pass
+    // (the messages both ways, the last block on the canvas, the fields and
+    // the address written back).
+    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport');
     for (const [nom, fragment] of VUES) {
       const t = [];
+      const a = [];
       // A construction each time, as the native benchmark does: every new
       // address builds; the same values are written two ways in turn.
       for (let i = 0; i < FOIS; ++i) {
-        await Ouvrir(page, fragment + (i % 2 ? '&numero=1' : ''));
+        const [attente, etat] = await Attente(page, fragment + (i % 2 ? '&numero=1' : ''));
+        if (etat !== 'fini') throw new Error(`${nom} : ${etat}`);
+        a.push(attente);
         t.push(await page.evaluate(() => +document.documentElement.dataset.duree));
       }
       const p = Mediane(t);
-      console.log(`${nom.padEnd(15)} ${p.toFixed(1).padStart(9)}  ${natif[nom].toFixed(1).padStart(10)}  ${(p / natif[nom]).toFixed(2).padStart(7)}`);
+      const w = Mediane(a);
+      console.log(`${nom.padEnd(15)} ${p.toFixed(1).padStart(9)}  ${natif[nom].toFixed(1).padStart(10)}  ${(p / natif[nom]).toFixed(2).padStart(7)}` +
+                  `               ${w.toFixed(1).padStart(9)}  ${(w / natif[nom]).toFixed(2).padStart(7)}`);
       detail.push([nom, await Detail(page)]);
     }
     // Where the page's time goes: the same calls made in a loop inside the

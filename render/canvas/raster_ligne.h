@@ -61,10 +61,20 @@ inline void TracerCourte(TColor* debut, int64_t l, int32_t n, int32_t dx, int32_
   for (int t = 1; t < T; ++t) debut[d[t - 1][dy + kCourt] * l + d[t - 1][dx + kCourt]] = couleur;
 }
 
+// GCC puts the segment inside its callers by itself; clang, for
+// WebAssembly, calls it, and a triangle's three outline calls then cost
+// 5-10 % of a pass in the browser. Forced there only, so that the native
+// code stays as GCC lays it out.
+#if defined(__wasm__)
+#define QUELVAN_LIGNE_EN_PLACE [[gnu::always_inline]]
+#else
+#define QUELVAN_LIGNE_EN_PLACE
+#endif
+
 // The segment a -> b when both ends lie inside the bitmap, so no pixel needs a
 // bounds check. Does not widen the changed area.
-inline void TracerLigneInterieure(const TRasterCible& c, int32_t x0, int32_t y0, int32_t x1,
-                                  int32_t y1, TColor couleur) {
+QUELVAN_LIGNE_EN_PLACE inline void TracerLigneInterieure(const TRasterCible& c, int32_t x0, int32_t y0,
+                                                         int32_t x1, int32_t y1, TColor couleur) {
   const int32_t dx = x1 - x0;
   const int32_t dy = y1 - y0;
   const int32_t ax = std::abs(dx);

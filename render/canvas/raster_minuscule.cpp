@@ -161,25 +161,35 @@ inline void Parcourir(const TRasterCible& c, const TTriangleUni* t, size_t n, TR
   const uint16_t* const table5 = TableUnie<5>();
   // The tiny ones' boxes, both bounds included.
   int32_t gauche = INT32_MAX, haut = INT32_MAX, droite = INT32_MIN, bas = INT32_MIN;
-  for (size_t i = 0; i < n; ++i) {
-    const TPoint* p = t[i].p;
-    const int32_t xMin = std::min({p[0].x, p[1].x, p[2].x}), xMax = std::max({p[0].x, p[1].x, p[2].x});
-    const int32_t yMin = std::min({p[0].y, p[1].y, p[2].y}), yMax = std::max({p[0].y, p[1].y, p[2].y});
-    // The bounds of DessinerMinuscule, below.
-    const bool etroit = int64_t{xMax} - xMin <= 2 && xMin >= 0 && yMin >= 0 && xMin < c.largeur - 3;
-    const int64_t hauteur = int64_t{yMax} - yMin;
-    if (etroit && hauteur <= 2 && yMin < c.hauteur - 2) {
-      Ecrire::template Uni<3>(table3, c, p, xMin, yMin, t[i].couleur);
-    } else if (etroit && hauteur <= 4 && yMin < c.hauteur - 4) {
-      Ecrire::template Uni<5>(table5, c, p, xMin, yMin, t[i].couleur);
-    } else {
-      autre(c, p, t[i].couleur);
-      continue;
+  size_t i = 0;
+  while (i < n) {
+    // A run of tiny ones in a loop without a call, left at the first other
+    // one, drawn after it: the same order. A call inside the loop makes the
+    // browser's compiler keep in memory every value that lives across it,
+    // at every turn (a fine mesh's pass spends half its time here).
+    for (; i < n; ++i) {
+      const TPoint* p = t[i].p;
+      const int32_t xMin = std::min({p[0].x, p[1].x, p[2].x}), xMax = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t yMin = std::min({p[0].y, p[1].y, p[2].y}), yMax = std::max({p[0].y, p[1].y, p[2].y});
+      // The bounds of DessinerMinuscule, below.
+      const bool etroit = int64_t{xMax} - xMin <= 2 && xMin >= 0 && yMin >= 0 && xMin < c.largeur - 3;
+      const int64_t hauteur = int64_t{yMax} - yMin;
+      if (etroit && hauteur <= 2 && yMin < c.hauteur - 2) {
+        Ecrire::template Uni<3>(table3, c, p, xMin, yMin, t[i].couleur);
+      } else if (etroit && hauteur <= 4 && yMin < c.hauteur - 4) {
+        Ecrire::template Uni<5>(table5, c, p, xMin, yMin, t[i].couleur);
+      } else {
+        break;
+      }
+      gauche = std::min(gauche, xMin);
+      droite = std::max(droite, xMax);
+      haut = std::min(haut, yMin);
+      bas = std::max(bas, yMax);
     }
-    gauche = std::min(gauche, xMin);
-    droite = std::max(droite, xMax);
-    haut = std::min(haut, yMin);
-    bas = std::max(bas, yMax);
+    if (i < n) {
+      autre(c, t[i].p, t[i].couleur);
+      ++i;
+    }
   }
   // Inside the bitmap: the + 1 cannot overflow.
   if (gauche <= droite) *zone = Union(*zone, {gauche, haut, droite + 1, bas + 1});
