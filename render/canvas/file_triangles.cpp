@@ -153,7 +153,6 @@ size_t TFileTriangles::RetenirSerie(int32_t largeur, int32_t hauteur, const TTri
   size_t m = nombre_;
   const size_t borne = std::min(capacite_, (m / kPublication + 1) * kPublication);
   TRect z = *zone;
-  TTriangle* const place = triangles_.get();
   constexpr int32_t kPlage = int32_t{1} << 30;  // DansPlage's
   size_t i = 0;
   bool refus = false;
@@ -163,20 +162,28 @@ size_t TFileTriangles::RetenirSerie(int32_t largeur, int32_t hauteur, const TTri
     const bool suite = m % kBloc != 0;
     const size_t finBloc = std::min(borne, (m / kBloc + 1) * kBloc);
     TRect b = kRectRien;
-    for (; i < n && m < finBloc; ++i) {
-      const TPoint* p = t[i].p;
+    // Pointers rather than counts: the loop's values then fit the registers.
+    const TTriangleUni* source = t + i;
+    const TTriangleUni* const sourceFin = t + n;
+    TTriangle* place = triangles_.get() + m;
+    TTriangle* const placeFin = triangles_.get() + finBloc;
+    const int32_t derniereColonne = largeur - 1, derniereRangee = hauteur - 1;
+    for (; source != sourceFin && place != placeFin; ++source) {
+      const TPoint* p = source->p;
       const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
       const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
       if ((x0 < -kPlage) | (y0 < -kPlage) | (x1 > kPlage) | (y1 > kPlage)) {  // !DansPlage(p)
         refus = true;
         break;
       }
-      const TRect boite{std::max(x0, 0), std::max(y0, 0), std::min(x1, largeur - 1) + 1, std::min(y1, hauteur - 1) + 1};
+      const TRect boite{std::max(x0, 0), std::max(y0, 0), std::min(x1, derniereColonne) + 1,
+                        std::min(y1, derniereRangee) + 1};
       if (boite.Vide()) continue;
       b = Union(b, boite);
-      place[m] = {{p[0], p[1], p[2]}, t[i].couleur, t[i].couleur};
-      ++m;
+      *place++ = {{p[0], p[1], p[2]}, source->couleur, source->couleur};
     }
+    i = static_cast<size_t>(source - t);
+    m = static_cast<size_t>(place - triangles_.get());
     if (b.Vide()) continue;  // none taken: the block is as it was
     TBloc& bloc = blocs_[(m - 1) / kBloc];
     bloc = suite ? TBloc{std::min(bloc.haut, b.Top), std::max(bloc.bas, b.Bottom - 1)} : TBloc{b.Top, b.Bottom - 1};
