@@ -14,13 +14,14 @@
 
 namespace {
 
-// Cells debut .. fin on etat, a copy of Graine's state kept in a register
-// (in memory, each draw would wait for the last one's store).
+// Cells debut .. fin, their draws made on `source` (Graine, or ParHuit's copy).
 void UnParUn(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan, TOmbres& ombres,
-             TColor* couleurs, uint32_t& etat) {
-  // The test corner is P2, not the drawn P1.
-  for (int k = debut; k <= fin; ++k)
-    couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer(etat) : Vert(ombres.Triangle1(bord, milieu, k));
+             TColor* couleurs, uint32_t& source) {
+  SurCopie(source, [&](uint32_t& etat) {
+    // The test corner is P2, not the drawn P1.
+    for (int k = debut; k <= fin; ++k)
+      couleurs[k - debut] = bord.surface[k] >= plan ? CouleurMer(etat) : Vert(ombres.Triangle1(bord, milieu, k));
+  });
 }
 
 #ifdef QUELVAN_COULEURS_AVX2
@@ -123,30 +124,17 @@ __attribute__((target("avx2"))) void ParHuit(const TColonne& bord, const TColonn
 
 #endif
 
-// Graine's state in a register for the run, put back however it ends.
-template <class Forme>
-void SurGraine(Forme&& forme) {
-  uint32_t etat = Graine;
-  try {
-    forme(etat);
-  } catch (...) {
-    Graine = etat;
-    throw;
-  }
-  Graine = etat;
-}
-
 }  // namespace
 
 void CouleursPoints(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan, TOmbres& ombres,
                     TColor* couleurs) {
 #ifdef QUELVAN_COULEURS_AVX2
-  if (Avx2()) return SurGraine([&](uint32_t& etat) { ParHuit(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
+  if (Avx2()) return SurCopie(Graine, [&](uint32_t& etat) { ParHuit(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
 #endif
-  SurGraine([&](uint32_t& etat) { UnParUn(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
+  UnParUn(bord, milieu, debut, fin, plan, ombres, couleurs, Graine);
 }
 
 void CouleursPointsUnParUn(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan,
                            TOmbres& ombres, TColor* couleurs) {
-  SurGraine([&](uint32_t& etat) { UnParUn(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
+  UnParUn(bord, milieu, debut, fin, plan, ombres, couleurs, Graine);
 }

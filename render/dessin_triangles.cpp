@@ -66,32 +66,29 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
   // P3 = (J - S, I), P4 = (J, I): k - 1 and k of the old edge and the new.
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
     // A fault in a shade leaves the triangles before it drawn, as one by
-    // one. The sea's draws take Graine's state in a register for the strip
-    // (in memory, each draw waited for the last one's store); it is put back
-    // however the strip ends.
-    uint32_t etat = Graine;
-    try {
-      for (int k = 1; k <= n; ++k) {
-        TColor couleur;
-        if (AvecMer && bord.surface[k] >= plan) {
-          couleur = CouleurMer(etat);
-        } else {
-          couleur = Vert(ombres.Triangle1(bord, milieu, k));
+    // one, and Graine with the draws made before it.
+    SurCopie(Graine, [&](uint32_t& etat) {
+      try {
+        for (int k = 1; k <= n; ++k) {
+          TColor couleur;
+          if (AvecMer && bord.surface[k] >= plan) {
+            couleur = CouleurMer(etat);
+          } else {
+            couleur = Vert(ombres.Triangle1(bord, milieu, k));
+          }
+          bande->Ajouter(couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
+          if (AvecMer && milieu.surface[k - 1] >= plan) {
+            couleur = CouleurMer(etat);
+          } else {
+            couleur = Vert(ombres.Triangle2(bord, milieu, k));
+          }
+          bande->Ajouter(couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
         }
-        bande->Ajouter(couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
-        if (AvecMer && milieu.surface[k - 1] >= plan) {
-          couleur = CouleurMer(etat);
-        } else {
-          couleur = Vert(ombres.Triangle2(bord, milieu, k));
-        }
-        bande->Ajouter(couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
+      } catch (...) {
+        bande->Dessiner();
+        throw;
       }
-    } catch (...) {
-      Graine = etat;
-      bande->Dessiner();
-      throw;
-    }
-    Graine = etat;
+    });
     bande->Dessiner();
   }, anticiper);
 }

@@ -83,7 +83,6 @@ class TOmbres {
   }
 
  private:
-
   // The memory a pass left for the next one on its thread, and what it holds for.
   struct TGardees {
     int16_t S = 0, D = 0;
