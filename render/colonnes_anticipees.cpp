@@ -90,21 +90,14 @@ void TColonnesAnticipees::Boucle() {
     }
     if (Retard()) Retard()(j);
     // Column j - kAvance, which had this place, is no longer needed.
-    TColonne& colonne = places_[j % kAvance];
-    try {
-      colonne.Viser(Indice(vue_, j));
-      colonne.Placer(vue_, rangees_, *reinterpret_cast<const TGrille*>(surface_.get()));
-      bonnes_[j % kAvance] = true;
-    } catch (...) {
-      bonnes_[j % kAvance] = false;
-    }
+    bonnes_[j % kAvance] = Placer(places_[j % kAvance], j);
     tenues_[j % kAvance].store(j + 1, std::memory_order_release);
   }
 }
 
 TColonne* TColonnesAnticipees::Colonne(int j) {
   const int k = j & 1;
-  if (propresIndices_[k] == j) return propresResultats_[k];
+  if (propresIndices_[k] == j) return propresBonnes_[k] ? &propres_[k] : nullptr;
   // Its place holds it until Liberer(j + 1): the thread fills a place only
   // once the column it held before is freed.
   const std::atomic<int>& tenue = tenues_[j % kAvance];
@@ -121,17 +114,21 @@ TColonne* TColonnesAnticipees::Colonne(int j) {
   return Propre(j);
 }
 
+bool TColonnesAnticipees::Placer(TColonne& colonne, int j) const {
+  try {
+    colonne.Viser(Indice(vue_, j));
+    colonne.Placer(vue_, rangees_, *reinterpret_cast<const TGrille*>(surface_.get()));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 TColonne* TColonnesAnticipees::Propre(int j) {
   const int k = j & 1;
   propresIndices_[k] = j;
-  propresResultats_[k] = nullptr;
-  try {
-    propres_[k].Viser(Indice(vue_, j));
-    propres_[k].Placer(vue_, rangees_, *reinterpret_cast<const TGrille*>(surface_.get()));
-    propresResultats_[k] = &propres_[k];
-  } catch (...) {
-  }
-  return propresResultats_[k];
+  propresBonnes_[k] = Placer(propres_[k], j);
+  return propresBonnes_[k] ? &propres_[k] : nullptr;
 }
 
 void TColonnesAnticipees::Liberer(int j) {

@@ -63,6 +63,8 @@ class TColonnesAnticipees {
  private:
   void Boucle();
   void Signaler();
+  // Column j placed into `colonne` from the copy; false when that raised.
+  bool Placer(TColonne& colonne, int j) const;
   // Column j placed on the calling thread into one of its own two columns
   // (a strip holds two), or nullptr when that raised.
   TColonne* Propre(int j);
@@ -79,7 +81,7 @@ class TColonnesAnticipees {
   // The pass's thread's own columns, for those it took or found not ready.
   TColonne propres_[2];
   int propresIndices_[2] = {-1, -1};
-  TColonne* propresResultats_[2] = {nullptr, nullptr};
+  bool propresBonnes_[2] = {false, false};  // placed without a fault
   std::atomic<int> prises_{0};  // columns taken, by either thread: the next one to place
   std::atomic<uint32_t> signal_{0};  // bumped by the pass's thread at every change below
   std::atomic<int> liberees_{0};
