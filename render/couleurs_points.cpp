@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "render/canvas/processeur.h"
 #include "render/perspective/mer.h"
 #include "terrain/alea.h"
 
@@ -25,11 +26,6 @@ void UnParUn(const TColonne& bord, const TColonne& milieu, int debut, int fin, f
 }
 
 #ifdef QUELVAN_COULEURS_AVX2
-
-bool Avx2() {
-  static const bool disponible = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return disponible;
-}
 
 // r steps of the random source at once: etat -> a[r] etat + c[r] modulo
 // 2^32, the step etat * m + 1 composed r times (a[r] = m^r, c[r] = m^(r-1)
@@ -129,7 +125,7 @@ __attribute__((target("avx2"))) void ParHuit(const TColonne& bord, const TColonn
 void CouleursPoints(const TColonne& bord, const TColonne& milieu, int debut, int fin, float plan, TOmbres& ombres,
                     TColor* couleurs) {
 #ifdef QUELVAN_COULEURS_AVX2
-  if (Avx2()) return SurCopie(Graine, [&](uint32_t& etat) { ParHuit(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
+  if (Avx2Disponible()) return SurCopie(Graine, [&](uint32_t& etat) { ParHuit(bord, milieu, debut, fin, plan, ombres, couleurs, etat); });
 #endif
   UnParUn(bord, milieu, debut, fin, plan, ombres, couleurs, Graine);
 }

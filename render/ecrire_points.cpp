@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "render/canvas/processeur.h"
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(QUELVAN_PORTABLE)
 #define QUELVAN_POINTS_AVX2 1
 #include <immintrin.h>
@@ -40,11 +42,6 @@ TRect Boite(const TBornes& b) {
 }
 
 #ifdef QUELVAN_POINTS_AVX2
-
-bool Avx2() {
-  static const bool disponible = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return disponible;
-}
 
 __attribute__((target("avx2"))) uint32_t MinVoies(__m256i v) {
   __m128i m = _mm_min_epu32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
@@ -118,7 +115,7 @@ TRect EcrirePointsUnParUn(const TEcran* ecran, const TColor* couleurs, int n, TC
 TRect EcrirePoints(const TEcran* ecran, const TColor* couleurs, int n, TColor* image, uint32_t largeur,
                    uint32_t hauteur) {
 #ifdef QUELVAN_POINTS_AVX2
-  if (largeur >= 1 && hauteur >= 1 && static_cast<uint64_t>(largeur) * hauteur <= (uint64_t{1} << 32) && Avx2())
+  if (largeur >= 1 && hauteur >= 1 && static_cast<uint64_t>(largeur) * hauteur <= (uint64_t{1} << 32) && Avx2Disponible())
     return EcrireParHuit(ecran, couleurs, n, image, largeur, hauteur);
 #endif
   return EcrirePointsUnParUn(ecran, couleurs, n, image, largeur, hauteur);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "render/canvas/processeur.h"
 #include "render/canvas/quatre_voies.h"
 #include "render/canvas/raster_polygone.h"
 
@@ -146,12 +147,6 @@ struct TParMasque {
   }
 };
 
-bool Avx512() {
-  // The compiler's test also asks whether the system saves the AVX-512 state.
-  static const bool disponible =
-      (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"));
-  return disponible;
-}
 #endif
 
 template <class Ecrire>
@@ -210,7 +205,7 @@ __attribute__((target("avx512f,avx512vl"), flatten)) void ParMasque(
 void DessinerMinusculesUnis(const TRasterCible& c, const TTriangleUni* t, size_t n, TRect* zone,
                             void (*autre)(const TRasterCible&, const TPoint*, TColor)) {
 #ifdef QUELVAN_MINUSCULES_AVX512
-  if (Avx512()) return ParMasque(c, t, n, zone, autre);
+  if (Avx512Disponible()) return ParMasque(c, t, n, zone, autre);
 #endif
   Parcourir<TParMelange>(c, t, n, zone, autre);
 }
