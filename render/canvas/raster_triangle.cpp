@@ -125,29 +125,41 @@ void RemplirBoiteParQuatre(const TRasterCible& c, const TAretes& t, int32_t x0, 
   const TQuatreEntiers pas1 = voies * static_cast<int32_t>(e1.pasX);
   const TQuatreEntiers pas2 = voies * static_cast<int32_t>(e2.pasX);
   const TQuatreEntiers vCouleur = TQuatreEntiers{} + static_cast<int32_t>(couleur);
+  // Each lane's edge values kept in the lanes from group to group: the same
+  // sums as from the row's start, without a splat of each at every group.
+  const TQuatreEntiers avance0 = TQuatreEntiers{} + 4 * static_cast<int32_t>(e0.pasX);
+  const TQuatreEntiers avance1 = TQuatreEntiers{} + 4 * static_cast<int32_t>(e1.pasX);
+  const TQuatreEntiers avance2 = TQuatreEntiers{} + 4 * static_cast<int32_t>(e2.pasX);
   int32_t ligne0 = static_cast<int32_t>(e0.valeur);
   int32_t ligne1 = static_cast<int32_t>(e1.valeur);
   int32_t ligne2 = static_cast<int32_t>(e2.valeur);
   TColor* ligne = c.pixels + int64_t{y0} * c.largeur;
+  const auto poser = [&](int32_t x, TQuatreEntiers dedans) {
+    TQuatreEntiers pixels;
+    std::memcpy(&pixels, ligne + x, sizeof pixels);
+    pixels = (pixels & ~dedans) | (vCouleur & dedans);
+    std::memcpy(ligne + x, &pixels, sizeof pixels);
+  };
   for (int32_t y = y0; y < y1; ++y, ligne += c.largeur) {
-    int32_t w0 = ligne0, w1 = ligne1, w2 = ligne2;
-    for (int32_t x = x0; x < x1; x += 4) {
-      TQuatreEntiers dedans = ((pas0 + w0) | (pas1 + w1) | (pas2 + w2)) >= 0;
-      dedans &= voies < (x1 - x);
+    TQuatreEntiers w0 = pas0 + ligne0, w1 = pas1 + ligne1, w2 = pas2 + ligne2;
+    int32_t x = x0;
+    // The groups wholly within [x0, x1), so within the bitmap: no lane to leave.
+    for (; x1 - x >= 4; x += 4) {
+      poser(x, (w0 | w1 | w2) >= 0);
+      w0 = w0 + avance0;
+      w1 = w1 + avance1;
+      w2 = w2 + avance2;
+    }
+    if (x < x1) {
+      const TQuatreEntiers dedans = ((w0 | w1 | w2) >= 0) & (voies < (x1 - x));
       if (x + 4 <= c.largeur) {
-        TQuatreEntiers pixels;
-        std::memcpy(&pixels, ligne + x, sizeof pixels);
-        pixels = (pixels & ~dedans) | (vCouleur & dedans);
-        std::memcpy(ligne + x, &pixels, sizeof pixels);
+        poser(x, dedans);
       } else {
         // The last columns of the bitmap: no room for four lanes.
         for (int k = 0; k < x1 - x; ++k) {
           if (dedans[k]) ligne[x + k] = couleur;
         }
       }
-      w0 += 4 * static_cast<int32_t>(e0.pasX);
-      w1 += 4 * static_cast<int32_t>(e1.pasX);
-      w2 += 4 * static_cast<int32_t>(e2.pasX);
     }
     ligne0 += static_cast<int32_t>(e0.pasY);
     ligne1 += static_cast<int32_t>(e1.pasY);
