@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The triangle renderer: two flat-shaded triangles per cell, with or without sea.
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "render/canvas/file_triangles.h"
@@ -20,30 +21,40 @@ void EchelleVerte(TCanvas& canvas) {
 }
 
 // A strip's triangles, drawn in one call once the strip's last one is known.
+// The strip's loop writes them through a cursor of its own, which stays in
+// a register: a count kept here would be read and written back at every
+// triangle, the triangles' stores being, for the compiler, stores that may
+// change it.
 class TTrianglesBande {
  public:
   TTrianglesBande(TCanvas& canvas, TJournal* journal) : canvas_(canvas), journal_(journal) {}
 
-  void Ajouter(TColor couleur, TEcran a, TEcran b, TEcran c) {
-    triangles_[n_++] = {{{a.X, a.Y}, {b.X, b.Y}, {c.X, c.Y}}, couleur};
+  TTriangleUni* Debut() { return triangles_; }
+  static TTriangleUni* Ajouter(TTriangleUni* t, TColor couleur, const TEcran& a, const TEcran& b,
+                               const TEcran& c) {
+    static_assert(sizeof(TEcran) == sizeof(TPoint));
+    std::memcpy(&t->p[0], &a, sizeof a);
+    std::memcpy(&t->p[1], &b, sizeof b);
+    std::memcpy(&t->p[2], &c, sizeof c);
+    t->couleur = couleur;
+    return t + 1;
   }
-  // Draws and forgets them, in the order they came.
-  void Dessiner() {
-    canvas_.Triangles(triangles_, n_);
+  // Draws those from Debut() to fin, in the order they came.
+  void Dessiner(const TTriangleUni* fin) {
+    const size_t n = static_cast<size_t>(fin - triangles_);
+    canvas_.Triangles(triangles_, n);
     if (journal_) {
-      for (size_t i = 0; i < n_; ++i) {
+      for (size_t i = 0; i < n; ++i) {
         const TTriangleUni& t = triangles_[i];
         journal_->push_back({t.couleur, 3, {t.p[0], t.p[1], t.p[2]}});
       }
     }
-    n_ = 0;
   }
 
  private:
   TCanvas& canvas_;
   TJournal* journal_;
   TTriangleUni triangles_[2 * kCoteGrille];  // two a cell
-  size_t n_ = 0;
 };
 
 // The sea test of a triangle reads its test corner's Surface value.
@@ -67,6 +78,7 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
   ParcourirBandes(vue, trame, ombres, [&](const TColonne& bord, const TColonne& milieu, int n) {
     // A fault in a shade leaves the triangles before it drawn, as one by
     // one, and Graine with the draws made before it.
+    TTriangleUni* t = bande->Debut();
     SurCopie(Graine, [&](uint32_t& etat) {
       try {
         for (int k = 1; k <= n; ++k) {
@@ -76,20 +88,20 @@ void Triangles(THoteDessin& hote, TJournal* journal, int16_t reg, float azimut, 
           } else {
             couleur = Vert(ombres.Triangle1(bord, milieu, k));
           }
-          bande->Ajouter(couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
+          t = TTrianglesBande::Ajouter(t, couleur, bord.ecran[k - 1], bord.ecran[k], milieu.ecran[k]);
           if (AvecMer && milieu.surface[k - 1] >= plan) {
             couleur = CouleurMer(etat);
           } else {
             couleur = Vert(ombres.Triangle2(bord, milieu, k));
           }
-          bande->Ajouter(couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
+          t = TTrianglesBande::Ajouter(t, couleur, bord.ecran[k - 1], milieu.ecran[k - 1], milieu.ecran[k]);
         }
       } catch (...) {
-        bande->Dessiner();
+        bande->Dessiner(t);
         throw;
       }
     });
-    bande->Dessiner();
+    bande->Dessiner(t);
   }, anticiper);
 }
 
