@@ -41,6 +41,11 @@ void HotePage::Presenter(const TBitmap& trame, std::span<const TRect> zones) {
   largeur_ = trame.Width();
   hauteur_ = trame.Height();
   for (const TRect& z : zones) attente_ = Union(attente_, z);
+  // The clock only every kPresentationsParLecture presentations: a reading
+  // is a call out to the browser, which a fine mesh's strips (hundreds a
+  // pass, a few microseconds each) would pay at every strip.
+  if (++presentations_ < kPresentationsParLecture) return;
+  presentations_ = 0;
   const double maintenant = emscripten_get_now();
   if (maintenant - dernier_ < attendre_) return;
   Envoyer(trame);

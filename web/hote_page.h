@@ -26,6 +26,7 @@ class HotePage : public THoteDessin {
 
   static constexpr double kIntervalleMs = 40;
   static constexpr double kFoisEnvoi = 10;
+  static constexpr int kPresentationsParLecture = 8;
 
  private:
   void Envoyer(const TBitmap& trame);
@@ -35,4 +36,5 @@ class HotePage : public THoteDessin {
   TRect attente_ = kRectRien;  // changed and not yet sent
   double dernier_;             // when the last block went (or the pass began)
   double attendre_ = kIntervalleMs;  // before the next one
+  int presentations_ = 0;            // since the clock was last read
 };

@@ -94,10 +94,11 @@ class TProjectionPaire {
     for (int i = 0; i < nRates; ++i) ecran[rates[i]] = ProjeterEtendu(vue, rates[i] * S, c_, grille);
   }
 
-#ifdef QUELVAN_QUATRE_VOIES_AVX
+#ifdef QUELVAN_QUATRE_RANGS
   // Colonne with poser(k, s) storing surface[k] = s, and arrondis, four
   // rows at a time with the same steps on every row; where
-  // QuatreVoiesDisponibles() only (projection_quatre.cpp).
+  // QuatreVoiesDisponibles() only (projection_quatre.cpp, and
+  // projection_quatre_simd128.cpp in WebAssembly).
   void ColonneQuatre(const TVue& vue, int n, TEcran* ecran, float* surface, int32_t* arrondis,
                      const TGrille& grille) const;
 #endif

@@ -6,7 +6,12 @@
 #include "render/exact/projection_paire.h"
 #include "render/exact/quatre_voies.h"
 
-#ifndef QUELVAN_QUATRE_VOIES_AVX
+#if defined(QUELVAN_DEUX_VOIES_SIMD128)
+
+// projection_quatre_simd128.cpp: every browser with SIMD runs it.
+bool QuatreVoiesDisponibles() { return true; }
+
+#elif !defined(QUELVAN_QUATRE_VOIES_AVX)
 
 bool QuatreVoiesDisponibles() { return false; }
 

@@ -11,6 +11,13 @@
 #include <immintrin.h>
 #endif
 
+// A column's four-row form (TProjectionPaire::ColonneQuatre) is built with
+// AVX, and in WebAssembly as two two-lane vectors side by side, which every
+// browser with SIMD runs.
+#if defined(QUELVAN_QUATRE_VOIES_AVX) || defined(QUELVAN_DEUX_VOIES_SIMD128)
+#define QUELVAN_QUATRE_RANGS 1
+#endif
+
 // Whether this processor (and its system) runs the four-lane forms; false
 // where they are not built. Asked once.
 bool QuatreVoiesDisponibles();

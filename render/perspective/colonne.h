@@ -54,7 +54,7 @@ class TColonne {
   void Placer(const TVue& vue, int n, const TGrille& grille) {
     TProjectionPaire projection;
     projection.Viser(vue, colonne_);
-#ifdef QUELVAN_QUATRE_VOIES_AVX
+#ifdef QUELVAN_QUATRE_RANGS
     if (QuatreVoiesDisponibles()) {
       projection.ColonneQuatre(vue, n, ecran, surface, h, grille);
       valides_ = n + 1;

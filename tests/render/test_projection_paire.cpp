@@ -21,7 +21,7 @@ namespace {
 // (ecran, heights read, rounded heights), and writes nothing past row n.
 void VerifierQuatreVoies(const TProjectionPaire& colonne, const TVue& v, int n, const std::vector<TEcran>& ecran,
                          const std::vector<float>& lues, const std::vector<int32_t>& arrondis) {
-#ifdef QUELVAN_QUATRE_VOIES_AVX
+#ifdef QUELVAN_QUATRE_RANGS
   if (!QuatreVoiesDisponibles()) return;
   const size_t taille = static_cast<size_t>(n) + 2;
   std::vector<TEcran> ecran4(taille, TEcran{7, 7});
