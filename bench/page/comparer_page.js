@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page's construction and pass in headless Chromium against the native ones on one thread, as ratios of one run, and where the page's time goes.
-// node comparer_page.js PAGE.html QUELVAN_BENCH   (run the bench under taskset -c 0 for one core)
+// node comparer_page.js PAGE.html QUELVAN_BENCH   (the bench runs on core 0, the browser on cores 1 to 3)
 // CHROMIUM_OPTIONS="--js-flags=..." passes more switches to the browser (V8's tiers, say).
 'use strict';
 const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { Lancer, Ouvrir } = require('../../tests/web/navigateur');
 
@@ -14,6 +16,7 @@ const VUES = [
   ['BM_PagePoster', 'iterations=9&dessin=triangles&taille=3840x2160&grossissement=6'],
 ];
 const FOIS = 7;
+const TOURS = 3;
 
 function Mediane(t) {
   const s = [...t].sort((a, b) => a - b);
@@ -77,50 +80,86 @@ async function Detail(page) {
   });
 }
 
-(async () => {
-  // The native side on one core, whatever the machine has.
-  const json = JSON.parse(execFileSync('taskset', ['-c', '0', banc, '--benchmark_filter=BM_Page',
+// The native side on one core, core 0, whatever the machine has: the
+// median of FOIS runs of one benchmark.
+function Natif(nom) {
+  const json = JSON.parse(execFileSync('taskset', ['-c', '0', banc, `--benchmark_filter=^${nom}$`,
     '--benchmark_format=json', '--benchmark_repetitions=' + FOIS, '--benchmark_report_aggregates_only=true'],
   { maxBuffer: 1 << 24 }).toString());
-  const natif = {};
-  for (const b of json.benchmarks) if (b.aggregate_name === 'median') natif[b.run_name] = b.real_time;
+  return json.benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+}
 
+// Every thread of the browser's processes on the cores after the first, so
+// that none of them takes the native side's core and the page's worker does
+// not wander over all of them: false where taskset or /proc is missing.
+function EpinglerNavigateur(racine) {
+  const n = os.cpus().length;
+  if (n < 2) return false;
+  const enfants = new Map();
+  for (const e of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(e)) continue;
+    try {
+      const ppid = +fs.readFileSync(`/proc/${e}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ')[1];
+      if (!enfants.has(ppid)) enfants.set(ppid, []);
+      enfants.get(ppid).push(+e);
+    } catch (err) {
+      // gone meanwhile
+    }
+  }
+  const file = [racine];
+  for (let i = 0; i < file.length; ++i) file.push(...(enfants.get(file[i]) || []));
+  for (const pid of file) execFileSync('taskset', ['-a', '-p', '-c', `1-${Math.min(n - 1, 3)}`, String(pid)], { stdio: 'ignore' });
+  return true;
+}
+
+(async () => {
   const navigateur = await Lancer();
   try {
     const page = await navigateur.newPage();
     await page.goto('file://' + path.resolve(pageHtml) + '#iterations=1');
     await Ouvrir(page, 'iterations=2');
+    const epingle = process.env.SANS_EPINGLE ? false : EpinglerNavigateur(navigateur.process().pid);
     const detail = [];
     // page: what the page says it took (its worker, from the construction to
     // the pass's end, its blocks sent); attente: what a user waits for, from
     // the address set to the picture shown and the page done with the pass
     // (the messages both ways, the last block on the canvas, the fields and
-    // the address written back).
-    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport');
+    // the address written back). The machine's speed drifts: each view's
+    // native and page runs alternate, TOURS times, and each ratio is of one
+    // round's two medians; the median round is shown.
+    console.log(`navigateur ${epingle ? 'sur les cœurs 1 à 3' : 'non épinglé'}, natif sur le cœur 0 ; ${TOURS} tours alternés par vue`);
+    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport   rapports des tours');
     for (const [nom, fragment] of VUES) {
-      const t = [];
-      const a = [];
-      // A construction each time, as the native benchmark does: every new
-      // address builds; the same values are written two ways in turn.
-      for (let i = 0; i < FOIS; ++i) {
-        const [attente, etat] = await Attente(page, fragment + (i % 2 ? '&numero=1' : ''));
-        if (etat !== 'fini') throw new Error(`${nom} : ${etat}`);
-        a.push(attente);
-        t.push(await page.evaluate(() => +document.documentElement.dataset.duree));
+      const tours = [];
+      for (let tour = 0; tour < TOURS; ++tour) {
+        const natif = Natif(nom);
+        // The page idle while the native side ran: a few passes untimed first.
+        for (let i = 0; i < 3; ++i) await Attente(page, fragment + (i % 2 ? '&numero=1' : ''));
+        const t = [];
+        const a = [];
+        // A construction each time, as the native benchmark does: every new
+        // address builds; the same values are written two ways in turn.
+        for (let i = 0; i < FOIS; ++i) {
+          const [attente, etat] = await Attente(page, fragment + (i % 2 ? '&numero=1' : ''));
+          if (etat !== 'fini') throw new Error(`${nom} : ${etat}`);
+          a.push(attente);
+          t.push(await page.evaluate(() => +document.documentElement.dataset.duree));
+        }
+        tours.push({ p: Mediane(t), w: Mediane(a), natif: natif, r: Mediane(t) / natif });
       }
-      const p = Mediane(t);
-      const w = Mediane(a);
-      console.log(`${nom.padEnd(15)} ${p.toFixed(1).padStart(9)}  ${natif[nom].toFixed(1).padStart(10)}  ${(p / natif[nom]).toFixed(2).padStart(7)}` +
-                  `               ${w.toFixed(1).padStart(9)}  ${(w / natif[nom]).toFixed(2).padStart(7)}`);
-      detail.push([nom, await Detail(page)]);
+      const m = [...tours].sort((x, y) => x.r - y.r)[Math.floor(TOURS / 2)];
+      console.log(`${nom.padEnd(15)} ${m.p.toFixed(1).padStart(9)}  ${m.natif.toFixed(1).padStart(10)}  ${m.r.toFixed(2).padStart(7)}` +
+                  `               ${m.w.toFixed(1).padStart(9)}  ${(m.w / m.natif).toFixed(2).padStart(7)}   ` +
+                  tours.map((x) => x.r.toFixed(2)).join(' '));
+      detail.push([nom, m.natif, await Detail(page)]);
     }
     // Where the page's time goes: the same calls made in a loop inside the
     // worker, once warm (no message from the page between them), and what
     // the blocks' copy out of the module's memory and their post cost for
     // one whole frame of this size.
     console.log('\nvue             construction  passe (ms)  rapport  copie+envoi d\'une trame (ms)');
-    for (const [nom, d] of detail) {
-      console.log(`${nom.padEnd(15)} ${d.construction.toFixed(2).padStart(12)}  ${d.passe.toFixed(1).padStart(10)}  ${((d.construction + d.passe) / natif[nom]).toFixed(2).padStart(7)}  ${d.copie.toFixed(2).padStart(8)}`);
+    for (const [nom, natif, d] of detail) {
+      console.log(`${nom.padEnd(15)} ${d.construction.toFixed(2).padStart(12)}  ${d.passe.toFixed(1).padStart(10)}  ${((d.construction + d.passe) / natif).toFixed(2).padStart(7)}  ${d.copie.toFixed(2).padStart(8)}`);
     }
   } finally {
     await navigateur.close();
