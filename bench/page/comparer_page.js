@@ -84,9 +84,9 @@ async function Detail(page) {
 // median of FOIS runs of one benchmark.
 function Natif(nom) {
   const json = JSON.parse(execFileSync('taskset', ['-c', '0', banc, `--benchmark_filter=^${nom}$`,
-    '--benchmark_format=json', '--benchmark_repetitions=' + FOIS, '--benchmark_report_aggregates_only=true'],
-  { maxBuffer: 1 << 24 }).toString());
-  return json.benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+    '--benchmark_format=json', '--benchmark_repetitions=' + FOIS], { maxBuffer: 1 << 24 }).toString());
+  const fois = json.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
+  return { mediane: Mediane(fois), min: Math.min(...fois) };
 }
 
 // Every thread of the browser's processes on the cores after the first, so
@@ -128,7 +128,7 @@ function EpinglerNavigateur(racine) {
     // native and page runs alternate, TOURS times, and each ratio is of one
     // round's two medians; the median round is shown.
     console.log(`navigateur ${epingle ? 'sur les cœurs 1 à 3' : 'non épinglé'}, natif sur le cœur 0 ; ${TOURS} tours alternés par vue`);
-    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport   rapports des tours');
+    console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport   rapports des tours   meilleurs temps');
     for (const [nom, fragment] of VUES) {
       const tours = [];
       for (let tour = 0; tour < TOURS; ++tour) {
@@ -145,12 +145,17 @@ function EpinglerNavigateur(racine) {
           a.push(attente);
           t.push(await page.evaluate(() => +document.documentElement.dataset.duree));
         }
-        tours.push({ p: Mediane(t), w: Mediane(a), natif: natif, r: Mediane(t) / natif });
+        tours.push({ p: Mediane(t), w: Mediane(a), natif: natif.mediane, r: Mediane(t) / natif.mediane,
+                     pMin: Math.min(...t), natifMin: natif.min });
       }
       const m = [...tours].sort((x, y) => x.r - y.r)[Math.floor(TOURS / 2)];
+      // The best times of all rounds, the least disturbed on either side.
+      const pMin = Math.min(...tours.map((x) => x.pMin));
+      const natifMin = Math.min(...tours.map((x) => x.natifMin));
       console.log(`${nom.padEnd(15)} ${m.p.toFixed(1).padStart(9)}  ${m.natif.toFixed(1).padStart(10)}  ${m.r.toFixed(2).padStart(7)}` +
                   `               ${m.w.toFixed(1).padStart(9)}  ${(m.w / m.natif).toFixed(2).padStart(7)}   ` +
-                  tours.map((x) => x.r.toFixed(2)).join(' '));
+                  tours.map((x) => x.r.toFixed(2)).join(' ') +
+                  `   ${pMin.toFixed(1)} / ${natifMin.toFixed(1)} = ${(pMin / natifMin).toFixed(2)}`);
       detail.push([nom, m.natif, await Detail(page)]);
     }
     // Where the page's time goes: the same calls made in a loop inside the
