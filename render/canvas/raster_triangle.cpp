@@ -112,7 +112,14 @@ void RemplirBoite(const TRasterCible& c, const TAretes& t, int32_t x0, int32_t y
 // Four edge values, or four pixels, of a row at once: TQuatreEntiers.
 
 // The same over four pixels at a time, in 32-bit lanes: for a triangle whose
-// box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4.
+// box is at most kPetit each way every edge value stays under 8 kPetit^2 + 4,
+// and under 8 (kPetit + 3)^2 + 4 < 2^31 from up to three columns further left.
+// The groups of four start at a multiple of four columns, so that every
+// triangle of a row loads and stores the same groups: a load of the group
+// a neighbour just stored then takes its bytes from that store, where one
+// straddling two of them waits until they are done. The columns before the
+// box are outside the triangle (their centres lie left of every point),
+// and keep their pixels.
 constexpr int64_t kPetit = int64_t{1} << 12;
 
 void RemplirBoiteParQuatre(const TRasterCible& c, const TAretes& t, int32_t x0, int32_t y0,
@@ -177,7 +184,7 @@ void RemplirDansBoite(const TRasterCible& c, const TPoint* p, const TBoite& boit
   const int32_t y1 = std::min(boite.yMax, c.hauteur);
   if (x0 >= x1 || y0 >= y1) return;
   if (int64_t{boite.xMax} - boite.xMin <= kPetit && int64_t{boite.yMax} - boite.yMin <= kPetit) {
-    RemplirBoiteParQuatre(c, t, x0, y0, x1, y1, couleur);
+    RemplirBoiteParQuatre(c, t, x0 & ~3, y0, x1, y1, couleur);
   } else {
     RemplirBoite(c, t, x0, y0, x1, y1, couleur);
   }
