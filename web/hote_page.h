@@ -14,6 +14,10 @@
 // on a large picture. On a large one, where each block holds millions of
 // pixels, the wait is also kFoisEnvoi times what the last block cost. What is
 // still due goes at Retirer, so the page ends with the whole last frame.
+// A tenth of a second: a pass shorter than that, which a user sees as at
+// once, sends only its end; a block sent meanwhile is mostly sent again
+// (a 3840 x 2160 poster's pass, about 0.1 s, took 13 % longer with its
+// first block at 40 ms).
 class HotePage : public THoteDessin {
  public:
   HotePage(int largeur, int hauteur);
@@ -24,7 +28,7 @@ class HotePage : public THoteDessin {
   void TraiterMessages() override {}
   void Retirer(TBitmap& trame, bool commePresentee) noexcept override;
 
-  static constexpr double kIntervalleMs = 40;
+  static constexpr double kIntervalleMs = 100;
   static constexpr double kFoisEnvoi = 10;
   static constexpr int kPresentationsParLecture = 8;
 
