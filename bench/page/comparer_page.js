@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page's construction and pass in headless Chromium against the native ones on one thread, as ratios of one run, and where the page's time goes.
-// node comparer_page.js PAGE.html QUELVAN_BENCH   (the bench runs on core 0, the browser on cores 1 to 3)
+// node comparer_page.js PAGE.html QUELVAN_BENCH   (the bench runs on core 0, the page's worker on core 1, the rest of the browser on 2 and 3)
 // CHROMIUM_OPTIONS="--js-flags=..." passes more switches to the browser (V8's tiers, say).
 'use strict';
 const { execFileSync } = require('child_process');
@@ -89,12 +89,14 @@ function Natif(nom) {
   return { mediane: Mediane(fois), min: Math.min(...fois) };
 }
 
-// Every thread of the browser's processes on the cores after the first, so
-// that none of them takes the native side's core and the page's worker does
-// not wander over all of them: false where taskset or /proc is missing.
+// The page's worker (the thread that draws) alone on core 1 and every
+// other thread of the browser's processes on cores 2 and 3, so that none
+// of them takes the native side's core, the worker does not wander from
+// core to core between passes, and the page's own threads (the address
+// written back, the canvas painted) do not share its core: false where
+// the machine has fewer than four cores or taskset or /proc is missing.
 function EpinglerNavigateur(racine) {
-  const n = os.cpus().length;
-  if (n < 2) return false;
+  if (os.cpus().length < 4) return false;
   const enfants = new Map();
   for (const e of fs.readdirSync('/proc')) {
     if (!/^[0-9]+$/.test(e)) continue;
@@ -108,8 +110,27 @@ function EpinglerNavigateur(racine) {
   }
   const file = [racine];
   for (let i = 0; i < file.length; ++i) file.push(...(enfants.get(file[i]) || []));
-  for (const pid of file) execFileSync('taskset', ['-a', '-p', '-c', `1-${Math.min(n - 1, 3)}`, String(pid)], { stdio: 'ignore' });
-  return true;
+  let ouvriers = 0;
+  for (const pid of file) {
+    let fils = [];
+    try {
+      fils = fs.readdirSync(`/proc/${pid}/task`);
+    } catch (err) {
+      continue;
+    }
+    for (const tid of fils) {
+      let nom = '';
+      try {
+        nom = fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim();
+      } catch (err) {
+        continue;
+      }
+      const ouvrier = nom === 'DedicatedWorker';
+      ouvriers += ouvrier ? 1 : 0;
+      execFileSync('taskset', ['-p', '-c', ouvrier ? '1' : '2-3', tid], { stdio: 'ignore' });
+    }
+  }
+  return ouvriers === 1;
 }
 
 (async () => {
@@ -127,7 +148,7 @@ function EpinglerNavigateur(racine) {
     // the address written back). The machine's speed drifts: each view's
     // native and page runs alternate, TOURS times, and each ratio is of one
     // round's two medians; the median round is shown.
-    console.log(`navigateur ${epingle ? 'sur les cœurs 1 à 3' : 'non épinglé'}, natif sur le cœur 0 ; ${TOURS} tours alternés par vue`);
+    console.log(`${epingle ? 'ouvrier de la page sur le cœur 1, le reste du navigateur sur 2 et 3' : 'navigateur non épinglé'}, natif sur le cœur 0 ; ${TOURS} tours alternés par vue`);
     console.log('vue             page (ms)  natif (ms)  rapport (but <= 1,5)  attente (ms)  rapport   rapports des tours   meilleurs temps');
     for (const [nom, fragment] of VUES) {
       const tours = [];
