@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "render/canvas/file_triangles.h"
 #include "render/parcours.h"
@@ -32,10 +33,11 @@ class TTrianglesBande {
   TTriangleUni* Debut() { return triangles_; }
   static TTriangleUni* Ajouter(TTriangleUni* t, TColor couleur, const TEcran& a, const TEcran& b,
                                const TEcran& c) {
-    static_assert(sizeof(TEcran) == sizeof(TPoint));
-    std::memcpy(&t->p[0], &a, sizeof a);
-    std::memcpy(&t->p[1], &b, sizeof b);
-    std::memcpy(&t->p[2], &c, sizeof c);
+    // Both are two int32, x then y, and copied as such.
+    static_assert(sizeof(TEcran) == sizeof(TPoint) && std::is_trivially_copyable_v<TPoint>);
+    std::memcpy(static_cast<void*>(&t->p[0]), &a, sizeof a);
+    std::memcpy(static_cast<void*>(&t->p[1]), &b, sizeof b);
+    std::memcpy(static_cast<void*>(&t->p[2]), &c, sizeof c);
     t->couleur = couleur;
     return t + 1;
   }
