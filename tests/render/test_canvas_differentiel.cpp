@@ -608,7 +608,10 @@ namespace {
 
 // Tiny triangles in long runs, as a fine mesh gives them: each within a few
 // pixels of the last, so that the rows of one overlap the next one's, some
-// across the frame's edges and some too large for the tables.
+// across the frame's edges and some too large for the tables; and some
+// within the last one's block (its points again, or one of them), drawing
+// all of its pixels or only some. Both forms, and each triangle drawn alone
+// by the general rasterisers.
 TEST(Differential, TinyTrianglesOfOneColourInEitherForm) {
   const struct {
     int largeur, hauteur;
@@ -618,18 +621,30 @@ TEST(Differential, TinyTrianglesOfOneColourInEitherForm) {
     SCOPED_TRACE(testing::Message() << t.largeur << " x " << t.hauteur);
     std::vector<TTriangleUni> triangles(4000);
     TPoint coin{0, 0};
-    for (TTriangleUni& tri : triangles) {
+    for (size_t i = 0; i < triangles.size(); ++i) {
+      TTriangleUni& tri = triangles[i];
+      tri.couleur = CouleurAuHasard(hasard);
+      const int64_t proche = i > 0 ? hasard.Entre(0, 5) : 0;
+      if (proche == 1) {
+        std::copy(std::begin(triangles[i - 1].p), std::end(triangles[i - 1].p), tri.p);
+        std::swap(tri.p[hasard.Entre(0, 2)], tri.p[hasard.Entre(0, 2)]);
+        continue;
+      }
+      if (proche == 2) {
+        const TPoint* avant = triangles[i - 1].p;
+        for (TPoint& p : tri.p) p = avant[hasard.Entre(0, 2)];
+        continue;
+      }
       coin = {static_cast<int32_t>(std::clamp<int64_t>(coin.x + hasard.Entre(-2, 2), -3, t.largeur + 1)),
               static_cast<int32_t>(std::clamp<int64_t>(coin.y + hasard.Entre(-2, 2), -3, t.hauteur + 1))};
       const int64_t etendue = hasard.Entre(0, 9) == 0 ? 6 : hasard.Entre(0, 1) == 0 ? 2 : 4;
       for (TPoint& p : tri.p)
         p = {coin.x + static_cast<int32_t>(hasard.Entre(0, std::min<int64_t>(etendue, 2))),
              coin.y + static_cast<int32_t>(hasard.Entre(0, etendue))};
-      tri.couleur = CouleurAuHasard(hasard);
     }
     std::vector<TColor> fond(static_cast<size_t>(t.largeur * t.hauteur));
     for (TColor& c : fond) c = CouleurAuHasard(hasard);
-    std::vector<TColor> melange = fond, rapide = fond;
+    std::vector<TColor> melange = fond, rapide = fond, seuls = fond;
     TRect inutile{};
     TRect zoneMelange = kRectRien, zoneRapide = kRectRien;
     const auto autre = [](const TRasterCible& c, const TPoint* p, TColor couleur) {
@@ -640,7 +655,9 @@ TEST(Differential, TinyTrianglesOfOneColourInEitherForm) {
                                      triangles.size(), &zoneMelange, autre);
     DessinerMinusculesUnis({rapide.data(), t.largeur, t.hauteur, &inutile}, triangles.data(), triangles.size(),
                            &zoneRapide, autre);
+    for (const TTriangleUni& tri : triangles) autre({seuls.data(), t.largeur, t.hauteur, &inutile}, tri.p, tri.couleur);
     EXPECT_EQ(melange, rapide);
+    EXPECT_EQ(melange, seuls);
     EXPECT_TRUE(zoneMelange.Left == zoneRapide.Left && zoneMelange.Top == zoneRapide.Top &&
                 zoneMelange.Right == zoneRapide.Right && zoneMelange.Bottom == zoneRapide.Bottom);
     EXPECT_NE(melange, fond);
